@@ -1,0 +1,74 @@
+// One pass of the steps, reader to answer, for the inputs whose size could make a pass slow.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "dialogue/drill.hpp"
+#include "dialogue/screen.hpp"
+#include "dialogue/working_state.hpp"
+
+namespace {
+
+// A screen that takes everything and keeps nothing, so that a pass costs only its own work.
+class DiscardingScreen final : public plindor::Screen {
+ public:
+  void clear() override {}
+  void set_colour(plindor::Colour) override {}
+  void print(std::string_view text, plindor::LineEnd) override { benchmark::DoNotOptimize(text.data()); }
+  std::string input_line(std::string_view) override { return {}; }
+  std::string pause(std::string_view message, plindor::LineEnd end) override {
+    print(message, end);
+    return {};
+  }
+};
+
+// Counts the printed lines, to put a pass's cost per line beside the reference case's.
+class LineCountingScreen final : public plindor::Screen {
+ public:
+  void clear() override {}
+  void set_colour(plindor::Colour) override {}
+  void print(std::string_view, plindor::LineEnd end) override { lines += end == plindor::LineEnd::ended; }
+  std::string input_line(std::string_view) override { return {}; }
+  std::string pause(std::string_view message, plindor::LineEnd end) override {
+    print(message, end);
+    return {};
+  }
+  int lines = 0;
+};
+
+void run_pass(benchmark::State& bench, const std::string& typed) {
+  DiscardingScreen screen;
+  plindor::WorkingState state;
+  for (auto _ : bench) {
+    state.A_str = typed;
+    plindor::run_pass(state, screen);
+    benchmark::ClobberMemory();
+  }
+  LineCountingScreen counter;
+  state.A_str = typed;
+  plindor::run_pass(state, counter);
+  bench.counters["lines"] = counter.lines;
+  bench.counters["ns_per_line"] = benchmark::Counter(
+      static_cast<double>(counter.lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+std::string mebibyte_line() {
+  std::string typed = "xx";
+  while (typed.size() < (1U << 20)) typed += "+-";
+  return typed + "-5x-6";
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(run_pass, reference, std::string("xx-5x-6"));
+BENCHMARK_CAPTURE(run_pass, largest_constant, std::string("xx+x-16777216"));
+BENCHMARK_CAPTURE(run_pass, most_divisors, std::string("xx+x-8648640"));
+BENCHMARK_CAPTURE(run_pass, large_prime_constant, std::string("xx+x+16777213"));
+BENCHMARK_CAPTURE(run_pass, large_positive_constant, std::string("xx+2x+16777215"));
+BENCHMARK_CAPTURE(run_pass, largest_common_factor, std::string("16777216xx+16777216x+16777216"));
+BENCHMARK_CAPTURE(run_pass, prime_common_factor, std::string("16777213xx+16777213x"));
+BENCHMARK_CAPTURE(run_pass, fraction_half, std::string("xx+x+8388607.5"));
+BENCHMARK_CAPTURE(run_pass, fraction_quarter, std::string("xx+x-4194303.25"));
+BENCHMARK_CAPTURE(run_pass, mebibyte_line, mebibyte_line())->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

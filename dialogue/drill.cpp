@@ -1,0 +1,77 @@
+#include "dialogue/drill.hpp"
+
+#include "analysis/common_factor.hpp"
+#include "analysis/reader.hpp"
+#include "analysis/term_count.hpp"
+#include "rules/answer_writer.hpp"
+#include "rules/common_x_factor.hpp"
+#include "rules/difference_of_squares.hpp"
+#include "rules/perfect_square.hpp"
+
+namespace plindor {
+namespace {
+
+constexpr const char* kBannerRule = "=====================";
+constexpr const char* kBannerTitle = "  因数分解(Plindor)";
+constexpr const char* kSeparator =
+    "＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝";
+constexpr const char* kInstructions[] = {
+    "xの２乗は，xxと入力します。(ex)　xx-5x-6　",
+    "エンターキーを押しながら進んでいきます。",
+    "「式を入力」で，そのままエンターキーを押すと終了します。",
+};
+constexpr const char* kPrompt = "式を入力しなさい。";
+constexpr const char* kVerdict = "因数分解はできません。";
+
+void print_separator(Screen& screen) {
+  screen.set_colour(Colour::separator);
+  screen.print(kSeparator, LineEnd::ended);
+  screen.set_colour(Colour::text);
+}
+
+}  // namespace
+
+void run_pass(WorkingState& state, Screen& screen) {
+  state.AA_str = state.A_str;
+  state.A_str += '+';
+  state.K = static_cast<float>(state.A_str.size());
+  state.ER = 0;
+  read_expression(state, screen);
+  if (state.ER != 1) {
+    state.Q_str = screen.pause("数の共通因数を調べます。", LineEnd::open);
+    take_common_factor(state, screen);
+    state.Q_str = screen.pause("項の数を調べます。", LineEnd::ended);
+    count_terms(state, screen);
+    if (state.V == 2) {
+      if (state.A_arr[1] != 0) {
+        apply_common_x_factor(state, screen);
+      } else {
+        apply_difference_of_squares(state, screen);
+      }
+    }
+    if (state.V == 3) apply_perfect_square(state, screen);
+    if (state.ER != 1) {
+      write_answer(state, screen);
+      return;
+    }
+  }
+  screen.print(kVerdict, LineEnd::ended);
+}
+
+void run_drill(WorkingState& state, Screen& screen) {
+  screen.clear();
+  screen.print(kBannerRule, LineEnd::ended);
+  screen.print(kBannerTitle, LineEnd::ended);
+  screen.print(kBannerRule, LineEnd::ended);
+  for (bool first_pass = true;; first_pass = false) {
+    if (!first_pass) print_separator(screen);
+    screen.print("", LineEnd::ended);
+    for (const char* line : kInstructions) screen.print(line, LineEnd::ended);
+    print_separator(screen);
+    state.A_str = screen.input_line(kPrompt);
+    if (state.A_str.empty()) return;
+    run_pass(state, screen);
+  }
+}
+
+}  // namespace plindor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "dialogue/screen.hpp"
+
+namespace plindor {
+
+// The screen on the process's standard streams: a terminal, or pipes and files.
+// Only one may exist; it installs the signal handlers that put the terminal back.
+class TerminalScreen final : public Screen {
+ public:
+  TerminalScreen();
+  ~TerminalScreen() override;
+  TerminalScreen(const TerminalScreen&) = delete;
+  TerminalScreen& operator=(const TerminalScreen&) = delete;
+
+  void clear() override;
+  void set_colour(Colour colour) override;
+  void print(std::string_view text, LineEnd end) override;
+  std::string input_line(std::string_view prompt) override;
+  std::string pause(std::string_view message, LineEnd end) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plindor

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogue/screen.hpp"
+#include "dialogue/working_state.hpp"
+
+namespace plindor {
+
+// Prints "## 答え ##" and the typed expression = the factorised form built from M1, T, M2,
+// M3 and M4.
+void write_answer(WorkingState& state, Screen& screen);
+
+}  // namespace plindor

@@ -1,0 +1,102 @@
+#include "rules/divisor_pairs.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <ranges>
+
+namespace plindor {
+namespace {
+
+// The primes up to 4096, enough to factorise any 24-bit number by trial division.
+constexpr auto kPrimes = [] {
+  constexpr int limit = 4096;
+  std::array<bool, limit + 1> composite{};
+  std::array<std::uint16_t, 564> primes{};
+  std::size_t count = 0;
+  for (int n = 2; n <= limit; ++n) {
+    if (composite[n]) continue;
+    primes[count++] = static_cast<std::uint16_t>(n);
+    for (int m = n * n; m <= limit; m += n) composite[m] = true;
+  }
+  return primes;
+}();
+
+// The divisors of n in ascending order.
+std::vector<std::uint32_t> divisors(std::uint32_t n) {
+  std::vector<std::uint32_t> result{1};
+  for (const std::uint32_t p : kPrimes) {
+    if (p * p > n) break;
+    if (n % p != 0) continue;
+    const std::size_t known = result.size();
+    for (std::uint32_t power = 1; n % p == 0; n /= p) {
+      power *= p;
+      for (std::size_t i = 0; i < known; ++i) result.push_back(result[i] * power);
+    }
+  }
+  if (n > 1) {
+    const std::size_t known = result.size();
+    for (std::size_t i = 0; i < known; ++i) result.push_back(result[i] * n);
+  }
+  std::ranges::sort(result);
+  return result;
+}
+
+std::vector<DivisorPair> whole_constant_pairs(double constant) {
+  const auto H = static_cast<std::uint32_t>(std::fabs(constant));
+  const std::vector<std::uint32_t> ds = divisors(H);
+  std::vector<DivisorPair> pairs;
+  pairs.reserve(ds.size());
+  if (constant < 0) {
+    // Every negative candidate is the partner of a positive one met before.
+    for (const std::uint32_t d : std::views::reverse(ds)) pairs.push_back({1.0 * d, constant / d});
+    return pairs;
+  }
+  // A positive candidate d pairs with H / d; the smaller of the two is met as a partner.
+  for (const std::uint32_t d : std::views::reverse(ds)) {
+    if (1.0 * d * d >= H) pairs.push_back({1.0 * d, constant / d});
+  }
+  for (const std::uint32_t d : ds) {
+    if (1.0 * d * d <= H) pairs.push_back({-1.0 * d, -constant / d});
+  }
+  return pairs;
+}
+
+// H = a / 2^k with a odd and k >= 1. A candidate H - j divides the constant only when it is
+// ±H / n for a divisor n of a, and H - H/n = (a/n)(n-1) / 2^k is whole only when n ≡ 1 (mod 2^k);
+// likewise -H/n needs n ≡ -1 (mod 2^k). Partners are whole, candidates are not, so no
+// candidate is ever skipped as a partner met before.
+std::vector<DivisorPair> fractional_constant_pairs(double constant) {
+  const double H = std::fabs(constant);
+  double scaled = H;
+  int k = 0;
+  while (scaled != std::floor(scaled)) {
+    scaled *= 2;
+    ++k;
+  }
+  assert(k >= 1 && scaled < 16777216.0 * 2);
+  const std::vector<std::uint32_t> ns = divisors(static_cast<std::uint32_t>(scaled));
+  // Any modulus above every divisor leaves only n = 1 for the positive candidates.
+  const std::uint64_t modulus = k < 40 ? std::uint64_t{1} << k : std::uint64_t{1} << 40;
+  const double sign = constant < 0 ? -1 : 1;
+  std::vector<DivisorPair> pairs;
+  for (const std::uint32_t n : ns) {
+    if (n % modulus == 1) pairs.push_back({H / n, sign * n});
+  }
+  for (const std::uint32_t n : std::views::reverse(ns)) {
+    if ((n + std::uint64_t{1}) % modulus == 0) pairs.push_back({-H / n, -sign * n});
+  }
+  return pairs;
+}
+
+}  // namespace
+
+std::vector<DivisorPair> divisor_pairs(float constant) {
+  assert(constant != 0 && std::isfinite(constant));
+  const double c = constant;
+  return c == std::floor(c) ? whole_constant_pairs(c) : fractional_constant_pairs(c);
+}
+
+}  // namespace plindor

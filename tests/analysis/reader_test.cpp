@@ -1,0 +1,142 @@
+#include "analysis/reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "dialogue/memory_screen.hpp"
+
+namespace plindor {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kBadTerm = "error 同類項があるか，ｘ以外の文字がある。\n";
+const std::string kNoSquare = "error Ｘの２乗の項がない。\n";
+const std::string kTooBig = "error 数が大きすぎる。\n";
+const std::string kInexact = "error 正確に扱えない小数がある。\n";
+
+struct Read {
+  std::array<float, 3> A;
+  float ER;
+  std::string screen;
+};
+
+Read read(const std::string& typed) {
+  WorkingState state;
+  state.A_str = typed + "+";
+  MemoryScreen screen;
+  read_expression(state, screen);
+  return {state.A_arr, state.ER, screen.transcript()};
+}
+
+TEST(Reader, CoefficientsOfReadableExpressions) {
+  const struct {
+    std::string typed;
+    std::array<float, 3> A;
+  } cases[] = {
+      {"xx-5x-6", {1, -5, -6}},
+      {"-6+xx-5x", {1, -5, -6}},
+      {"XX-5X-6", {1, -5, -6}},
+      {"-xx+1", {-1, 0, 1}},
+      {"xx--5", {1, 0, 5}},  // the signs in front of a term multiply
+      {"xx-+5", {1, 0, -5}},
+      {"xx+-5", {1, 0, -5}},
+      {"xx---9", {1, 0, -9}},
+      {"xx+2x-", {1, 2, 0}},  // a trailing sign is dropped
+      {"xx+2.5x", {1, 2.5, 0}},
+      {".5xx+5.x", {0.5, 5, 0}},
+      {"0xx+xx", {1, 0, 0}},  // a zero coefficient leaves its slot free
+      {"xx+0x-4", {1, 0, -4}},
+      {"3xx", {3, 0, 0}},
+      {"xx - 5x - 6", {1, -5, -6}},  // blanks are not part of the expression
+      {"\txx\u3000-5 x-6 ", {1, -5, -6}},
+      {" xx-1", {1, 0, -1}},
+      {"1 6xx", {16, 0, 0}},
+      {"ｘｘ－５ｘ－６", {1, -5, -6}},  // full-width forms read as ASCII
+      {"ＸＸ＋３．５Ｘ＋１", {1, 3.5, 1}},
+      {"xx+2x+1+--", {1, 2, 1}},  // only signs after the third term
+      {"xx-16777216", {1, 0, -16777216}},
+      {"xx+000000000000016777216.000", {1, 0, 16777216}},
+      {"xx+0.50000000000000000000000000000x", {1, 0.5, 0}},
+      {"4194304.5xx-0.000000000931322574615478515625", {4194304.5, 0, -0.000000000931322574615478515625F}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const Read result = read(c.typed);
+    EXPECT_EQ(result.A, c.A);
+    EXPECT_EQ(result.ER, 0);
+    EXPECT_EQ(result.screen, "");
+  }
+}
+
+TEST(Reader, MessagesForUnusableExpressions) {
+  const struct {
+    std::string typed;
+    std::string screen;
+    std::array<float, 3> A;  // what was read before the reader stopped
+  } cases[] = {
+      {"xx+2xx", kBadTerm, {1, 0, 0}},
+      {"xx+3x-x", kBadTerm, {1, 3, 0}},
+      {"xx+1+2", kBadTerm, {1, 0, 1}},
+      {"3x+2x", kBadTerm + kNoSquare, {0, 3, 0}},
+      {"xx+3y", kBadTerm, {1, 0, 0}},  // no letter but x
+      {"xx-9y", kBadTerm, {1, 0, 0}},
+      {"xx+y", kBadTerm, {1, 0, 0}},
+      {"y+xx", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"xxx+1", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"Xx+1", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"xx+2x3", kBadTerm, {1, 0, 0}},
+      {"x^2+1", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"xx+1e5", kBadTerm, {1, 0, 0}},
+      {"xx+1.2.3x", kBadTerm, {1, 0, 0}},
+      {"xx+.x", kBadTerm, {1, 0, 0}},
+      {"xx+1\0"s, kBadTerm, {1, 0, 0}},
+      {"xx\x1b[A-1", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"xx+x+1+2", kBadTerm, {1, 1, 1}},  // a fourth term
+      {"xx+2x+1+5", kBadTerm, {1, 2, 1}},
+      {"x", kNoSquare, {0, 1, 0}},
+      {"5", kNoSquare, {0, 0, 5}},
+      {"+", kNoSquare, {0, 0, 0}},
+      {"0xx+1", kNoSquare, {0, 0, 1}},
+      {"xx-16777217", kTooBig, {1, 0, 0}},
+      {"16777216.5xx", kTooBig + kNoSquare, {0, 0, 0}},
+      {"xx+1" + std::string(300, '0'), kTooBig, {1, 0, 0}},
+      {"xx+99999999xx", kTooBig, {1, 0, 0}},  // size is judged before the slot
+      {"xx+99999999y", kBadTerm, {1, 0, 0}},  // form is judged before size
+      {"xx+0.1x", kInexact, {1, 0, 0}},
+      {"xx+2.00000001x+1", kInexact, {1, 0, 0}},
+      {"16777215.5xx", kInexact + kNoSquare, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const Read result = read(c.typed);
+    EXPECT_EQ(result.screen, c.screen);
+    EXPECT_EQ(result.ER, 1);
+    EXPECT_EQ(result.A, c.A);
+  }
+}
+
+TEST(Reader, ReadsALineOfAMebibyteInFull) {
+  // An even run of minus signs gives the term a plus.
+  const std::string typed = "xx" + std::string(1 << 20, '-') + "5x-6";
+  const Read result = read(typed);
+  EXPECT_EQ(result.A, (std::array<float, 3>{1, 5, -6}));
+  EXPECT_EQ(result.ER, 0);
+
+  const std::string odd = "xx" + std::string((1 << 20) + 1, '-') + "5x-6";
+  EXPECT_EQ(read(odd).A, (std::array<float, 3>{1, -5, -6}));
+}
+
+TEST(Reader, LeavesTheUnreadTextInTheWorkingExpression) {
+  WorkingState state;
+  state.A_str = "xx-5x-6+";
+  MemoryScreen screen;
+  read_expression(state, screen);
+  EXPECT_EQ(state.A_str, "+");
+  EXPECT_EQ(state.K, 1);
+}
+
+}  // namespace
+}  // namespace plindor

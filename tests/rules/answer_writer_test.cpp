@@ -1,0 +1,58 @@
+#include "rules/answer_writer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dialogue/memory_screen.hpp"
+#include "tests/support/run_typed.hpp"
+
+namespace plindor {
+namespace {
+
+TEST(AnswerWriter, WritesEachKind) {
+  const struct {
+    const char* typed;
+    float M1, T, M2, M3, M4;
+    const char* answer_line;
+  } cases[] = {
+      {"xx+3x", 1, 1, 1, 3, 0, "xx+3x = x(x+ 3)"},
+      {"2xx-6x", 2, 1, 1, -3, 0, "2xx-6x =  2x(x-3)"},
+      {"3xx+2x", 1, 1, 3, 2, 0, "3xx+2x = x( 3x+ 2)"},
+      {"-xx+4x", -1, 1, 1, -4, 0, "-xx+4x = -x(x-4)"},
+      {"-2xx+3x", -1, 1, 2, -3, 0, "-2xx+3x = -x( 2x-3)"},
+      {"xx-9", 1, 2, 1, 3, -3, "xx-9 = (x+ 3)(x-3)"},
+      {"4xx-9", 1, 2, 2, 3, -3, "4xx-9 = ( 2x+ 3)( 2x-3)"},
+      {"2xx-8", 2, 2, 1, 2, -2, "2xx-8 =  2(x+ 2)(x-2)"},
+      {"xx-5x-6", 1, 2, 1, 1, -6, "xx-5x-6 = (x+ 1)(x-6)"},
+      {"-xx+5x-6", -1, 2, 1, -2, -3, "-xx+5x-6 = -(x-2)(x-3)"},
+      {"xx+6x+9", 1, 3, 1, 3, 0, "xx+6x+9 = (x+ 3)^2"},
+      {"4xx-4x+1", 1, 3, 2, -1, 0, "4xx-4x+1 = ( 2x-1)^2"},
+      {"2xx+4x+2", 2, 3, 1, 1, 0, "2xx+4x+2 =  2(x+ 1)^2"},
+      {"-6xx-12x-6", -6, 3, 1, 1, 0, "-6xx-12x-6 = -6(x+ 1)^2"},
+      {"XX-9", 1, 2, 1, 3, -3, "XX-9 = (x+ 3)(x-3)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WorkingState state;
+    state.AA_str = c.typed;
+    state.M1 = c.M1;
+    state.T = c.T;
+    state.M2 = c.M2;
+    state.M3 = c.M3;
+    state.M4 = c.M4;
+    MemoryScreen screen;
+    write_answer(state, screen);
+    EXPECT_EQ(screen.transcript(), std::string("## 答え ##\n") + c.answer_line + "\n");
+  }
+}
+
+TEST(AnswerWriter, MultiplyOutReadsWhatTheWriterWrites) {
+  EXPECT_EQ(testing::multiply_out(" 2(x+ 2)(x-2)"), (std::array<double, 3>{2, 0, -8}));
+  EXPECT_EQ(testing::multiply_out("-x( 2x-3)"), (std::array<double, 3>{-2, 3, 0}));
+  EXPECT_EQ(testing::multiply_out("-6(x+ 1)^2"), (std::array<double, 3>{-6, -12, -6}));
+  EXPECT_EQ(testing::multiply_out("(x+ 2.5)(x+ 1)"), (std::array<double, 3>{1, 3.5, 2.5}));
+  EXPECT_EQ(testing::multiply_out("( 1x+ 2)^2"), std::nullopt);
+  EXPECT_EQ(testing::multiply_out("(x+2)^2"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace plindor

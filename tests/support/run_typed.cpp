@@ -1,0 +1,120 @@
+#include "tests/support/run_typed.hpp"
+
+#include <charconv>
+
+#include "dialogue/drill.hpp"
+#include "dialogue/memory_screen.hpp"
+
+namespace plindor::testing {
+
+Pass run_pass_on(std::string_view typed) {
+  Pass pass;
+  MemoryScreen screen;
+  pass.state.A_str = typed;
+  run_pass(pass.state, screen);
+  pass.screen = screen.transcript();
+  return pass;
+}
+
+std::string run_dialogue(const std::vector<std::string>& typed_lines, bool mark_controls) {
+  MemoryScreen screen(typed_lines, mark_controls);
+  WorkingState state;
+  run_drill(state, screen);
+  return screen.transcript();
+}
+
+std::string last_line(std::string_view screen) {
+  if (screen.ends_with('\n')) screen.remove_suffix(1);
+  const auto start = screen.rfind('\n');
+  return std::string(start == std::string_view::npos ? screen : screen.substr(start + 1));
+}
+
+std::optional<std::string> answer_of(std::string_view screen) {
+  constexpr std::string_view heading = "## 答え ##\n";
+  const auto at = screen.find(heading);
+  if (at == std::string_view::npos) return std::nullopt;
+  const auto line_start = at + heading.size();
+  const auto line_end = screen.find('\n', line_start);
+  const auto line = screen.substr(line_start, line_end - line_start);
+  const auto equals = line.rfind(" = ");
+  if (equals == std::string_view::npos) return std::nullopt;
+  return std::string(line.substr(equals + 3));
+}
+
+namespace {
+
+// Reads the text of a number as the answer writer writes it: a sign position, then digits.
+struct Reader {
+  std::string_view text;
+
+  bool take(std::string_view expected) {
+    if (!text.starts_with(expected)) return false;
+    text.remove_prefix(expected.size());
+    return true;
+  }
+
+  std::optional<double> number() {
+    if (text.empty() || (text[0] != ' ' && text[0] != '-')) return std::nullopt;
+    const double sign = text[0] == '-' ? -1 : 1;
+    text.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end == text.data()) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return sign * value;
+  }
+
+  // A bracket's "[coefficient]x" and its signed constant: "x+ 3", " 2x-5".
+  std::optional<std::array<double, 2>> linear() {
+    double coefficient = 1;
+    if (!text.starts_with('x')) {
+      const auto written = number();
+      if (!written || *written == 1) return std::nullopt;
+      coefficient = *written;
+    }
+    if (!take("x")) return std::nullopt;
+    const bool plus = take("+");
+    const auto constant = number();
+    if (!constant || *constant == 0 || plus != (*constant > 0)) return std::nullopt;
+    return std::array<double, 2>{coefficient, *constant};
+  }
+};
+
+}  // namespace
+
+std::optional<std::array<double, 3>> multiply_out(std::string_view factorised) {
+  Reader reader{factorised};
+  double factor = 1;
+  if (reader.text.starts_with("-x") || reader.text.starts_with("-(")) {
+    reader.take("-");
+    factor = -1;
+  } else if (reader.text.starts_with(' ') || reader.text.starts_with('-')) {
+    const auto written = reader.number();
+    if (!written || *written == 1 || *written == -1) return std::nullopt;
+    factor = *written;
+  }
+  std::optional<std::array<double, 3>> result;
+  if (reader.take("x(")) {
+    const auto inner = reader.linear();
+    if (inner && reader.take(")")) result = {{factor * (*inner)[0], factor * (*inner)[1], 0}};
+  } else if (reader.take("(")) {
+    const auto first = reader.linear();
+    if (!first || !reader.take(")")) return std::nullopt;
+    std::optional<std::array<double, 2>> second;
+    if (reader.take("^2")) {
+      second = first;
+    } else if (reader.take("(")) {
+      second = reader.linear();
+      if (!second || !reader.take(")")) return std::nullopt;
+    }
+    if (second) {
+      const auto [a, b] = *first;
+      const auto [c, d] = *second;
+      result = {{factor * a * c, factor * (a * d + b * c), factor * b * d}};
+    }
+  }
+  if (!reader.text.empty()) return std::nullopt;
+  return result;
+}
+
+}  // namespace plindor::testing
