@@ -5,7 +5,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <ranges>
 
 namespace plindor {
 namespace {
@@ -40,7 +39,7 @@ std::vector<std::uint32_t> divisors(std::uint32_t n) {
     const std::size_t known = result.size();
     for (std::size_t i = 0; i < known; ++i) result.push_back(result[i] * n);
   }
-  std::ranges::sort(result);
+  std::sort(result.begin(), result.end());
   return result;
 }
 
@@ -51,12 +50,12 @@ std::vector<DivisorPair> whole_constant_pairs(double constant) {
   pairs.reserve(ds.size());
   if (constant < 0) {
     // Every negative candidate is the partner of a positive one met before.
-    for (const std::uint32_t d : std::views::reverse(ds)) pairs.push_back({1.0 * d, constant / d});
+    for (auto d = ds.rbegin(); d != ds.rend(); ++d) pairs.push_back({1.0 * *d, constant / *d});
     return pairs;
   }
   // A positive candidate d pairs with H / d; the smaller of the two is met as a partner.
-  for (const std::uint32_t d : std::views::reverse(ds)) {
-    if (1.0 * d * d >= H) pairs.push_back({1.0 * d, constant / d});
+  for (auto d = ds.rbegin(); d != ds.rend(); ++d) {
+    if (1.0 * *d * *d >= H) pairs.push_back({1.0 * *d, constant / *d});
   }
   for (const std::uint32_t d : ds) {
     if (1.0 * d * d <= H) pairs.push_back({-1.0 * d, -constant / d});
@@ -85,8 +84,8 @@ std::vector<DivisorPair> fractional_constant_pairs(double constant) {
   for (const std::uint32_t n : ns) {
     if (n % modulus == 1) pairs.push_back({H / n, sign * n});
   }
-  for (const std::uint32_t n : std::views::reverse(ns)) {
-    if ((n + std::uint64_t{1}) % modulus == 0) pairs.push_back({-H / n, -sign * n});
+  for (auto n = ns.rbegin(); n != ns.rend(); ++n) {
+    if ((*n + std::uint64_t{1}) % modulus == 0) pairs.push_back({-H / *n, -sign * *n});
   }
   return pairs;
 }
