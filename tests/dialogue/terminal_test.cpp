@@ -1,0 +1,571 @@
+// The real binary on a pseudo-terminal and on pipes. What the dialogue prints comes from the
+// library's own in-memory run, so these tests check the screen, not the steps.
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/drill.hpp"
+#include "dialogue/echo.hpp"
+#include "dialogue/memory_screen.hpp"
+#include "dialogue/working_state.hpp"
+#include "tests/support/pty_session.hpp"
+#include "tests/support/run_typed.hpp"
+
+namespace plindor::testing {
+namespace {
+
+constexpr std::string_view kPrompt = "式を入力しなさい。? ";
+constexpr std::string_view kExpression = "xx-5x-6";
+constexpr char kEsc = '\x1b';
+constexpr std::string_view kReset = "\x1b[0m";
+
+const std::string kBinary = PLINDOR_BINARY;
+
+// A fixed locale and no user readline settings, whatever the machine running the tests has.
+EnvChanges base_env() {
+  return {{"LC_ALL", "C.UTF-8"}, {"INPUTRC", "/dev/null"}, {"LANGUAGE", std::nullopt}};
+}
+
+EnvChanges terminal_env(const EnvChanges& changes = {}) {
+  EnvChanges env = base_env();
+  env["TERM"] = "xterm";
+  env["NO_COLOR"] = std::nullopt;
+  for (const auto& [name, value] : changes) env[name] = value;
+  return env;
+}
+
+std::size_t count_of(std::string_view text, std::string_view piece) {
+  std::size_t count = 0;
+  for (auto at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+std::string first_lines(std::string_view text, std::size_t lines) {
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < lines && end != std::string_view::npos; ++i) {
+    end = text.find('\n', end);
+    if (end != std::string_view::npos) ++end;
+  }
+  return std::string(text.substr(0, end));
+}
+
+// How the terminal shows text: it turns each newline into CR LF.
+std::string as_on_terminal(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c == '\n') shown += '\r';
+    shown += c;
+  }
+  return shown;
+}
+
+std::string encode(const char* encoding, std::string_view utf8) {
+  const iconv_t cd = iconv_open(encoding, "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no iconv for encoding");
+  std::string out(utf8.size() * 2 + 16, '\0');
+  char* in = const_cast<char*>(utf8.data());
+  std::size_t in_left = utf8.size();
+  char* at = out.data();
+  std::size_t out_left = out.size();
+  const std::size_t result = iconv(cd, &in, &in_left, &at, &out_left);
+  iconv_close(cd);
+  if (result == static_cast<std::size_t>(-1)) throw std::runtime_error("text not encodable");
+  out.resize(out.size() - out_left);
+  return out;
+}
+
+int pauses_for(std::string_view typed) {
+  MemoryScreen screen({std::string(typed)});
+  WorkingState state;
+  run_drill(state, screen);
+  return screen.pauses();
+}
+
+bool exited_with(const std::optional<int>& status, int code) {
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+}
+
+bool killed_by(const std::optional<int>& status, int signal_number) {
+  return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
+}
+
+// The pause waits with echo and canonical mode off and the input flags left alone; readline,
+// editing a line, also stops the terminal turning CR into NL. That tells the two waits apart.
+bool waits_for_key(const termios& mode) {
+  return (mode.c_lflag & (ECHO | ICANON)) == 0 && (mode.c_iflag & ICRNL) != 0;
+}
+bool edits_line(const termios& mode) {
+  return (mode.c_lflag & (ECHO | ICANON)) == 0 && (mode.c_iflag & ICRNL) == 0;
+}
+
+enum class Wait { key, line, nothing };
+
+// Waits until the program, having printed something after `from`, waits in a pause or at the
+// prompt. Echo is off in a pause, so new output means the key typed before was taken.
+Wait next_wait(PtySession& session, std::size_t from) {
+  Wait wait = Wait::nothing;
+  session.wait_until([&] {
+    if (session.output().size() <= from) return false;
+    const termios mode = session.mode();
+    if (waits_for_key(mode)) wait = Wait::key;
+    if (edits_line(mode) && session.output().find(kPrompt, from) != std::string::npos) {
+      wait = Wait::line;
+    }
+    return wait != Wait::nothing;
+  });
+  session.drain();
+  return wait;
+}
+
+// Types the expression at the prompt and waits for its first pause.
+void reach_pause(PtySession& session) {
+  ASSERT_EQ(next_wait(session, 0), Wait::line) << session.output();
+  const std::size_t mark = session.output().size();
+  session.type(std::string(kExpression) + "\r");
+  ASSERT_EQ(next_wait(session, mark), Wait::key) << session.output();
+}
+
+// Answers pauses with Enter until the prompt is back; the count of keys it took.
+int answer_pauses(PtySession& session) {
+  for (int keys = 0; keys < 1000; ++keys) {
+    const std::size_t mark = session.output().size();
+    session.type("\r");
+    const Wait wait = next_wait(session, mark);
+    if (wait == Wait::line) return keys + 1;
+    if (wait == Wait::nothing) break;
+  }
+  ADD_FAILURE() << "no prompt after the pauses:\n" << session.output();
+  return -1;
+}
+
+std::vector<std::string> plindor() { return {kBinary}; }
+
+// ---------------------------------------------------------------- pseudo-terminal
+
+struct EndingAnswer {
+  const char* name;
+  const char* keys;
+};
+
+TEST(TerminalPty, EmptyAnswerAtThePromptEndsWithTheTerminalAsFound) {
+  for (const EndingAnswer& answer : {EndingAnswer{"Enter", "\r"}, EndingAnswer{"Ctrl-D", "\x04"}}) {
+    SCOPED_TRACE(answer.name);
+    PtySession session(plindor(), terminal_env());
+    ASSERT_EQ(next_wait(session, 0), Wait::line) << session.output();
+    session.type(answer.keys);
+    EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+    EXPECT_NE(session.output().find("  因数分解(Plindor)\r\n"), std::string::npos);
+    EXPECT_NE(session.output().find(kPrompt), std::string::npos);
+    EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+  }
+}
+
+struct EscapeCase {
+  const char* name;
+  EnvChanges env;
+  bool escapes;
+};
+
+TEST(TerminalPty, EscapesOnlyWhenColourIsWantedAndTheTerminalCanShowIt) {
+  const EscapeCase cases[] = {
+      {"xterm", {}, true},
+      {"NO_COLOR empty", {{"NO_COLOR", ""}}, true},
+      {"NO_COLOR set", {{"NO_COLOR", "1"}}, false},
+      {"dumb terminal", {{"TERM", "dumb"}}, false},
+  };
+  for (const EscapeCase& escape_case : cases) {
+    SCOPED_TRACE(escape_case.name);
+    PtySession session(plindor(), terminal_env(escape_case.env));
+    ASSERT_EQ(next_wait(session, 0), Wait::line) << session.output();
+    session.type("\r");
+    ASSERT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+    const std::string& out = session.output();
+    if (escape_case.escapes) {
+      EXPECT_TRUE(out.starts_with("\x1b[H\x1b[2J"));
+      EXPECT_NE(out.find("\x1b[36m"), std::string::npos);
+      EXPECT_NE(out.find("\x1b[39m"), std::string::npos);
+      EXPECT_TRUE(out.ends_with(kReset));
+    } else {
+      EXPECT_EQ(out.find(kEsc), std::string::npos) << out;
+    }
+  }
+}
+
+struct SignalCase {
+  const char* name;
+  bool in_pause;
+  const char* keys;  // typed, or nothing to send the signal with kill()
+  int signal_number;
+};
+
+TEST(TerminalPty, EndingSignalPutsTheTerminalBackAndKills) {
+  const SignalCase cases[] = {
+      {"Ctrl-C at the prompt", false, "\x03", SIGINT},
+      {"Ctrl-C in a pause", true, "\x03", SIGINT},
+      {"SIGTERM at the prompt", false, nullptr, SIGTERM},
+      {"SIGTERM in a pause", true, nullptr, SIGTERM},
+      {"SIGHUP in a pause", true, nullptr, SIGHUP},
+  };
+  for (const SignalCase& signal_case : cases) {
+    SCOPED_TRACE(signal_case.name);
+    PtySession session(plindor(), terminal_env());
+    if (signal_case.in_pause) {
+      ASSERT_NO_FATAL_FAILURE(reach_pause(session));
+    } else {
+      ASSERT_EQ(next_wait(session, 0), Wait::line);
+    }
+    if (signal_case.keys != nullptr) {
+      session.type(signal_case.keys);
+    } else {
+      ::kill(session.pid(), signal_case.signal_number);
+    }
+    EXPECT_TRUE(killed_by(session.wait_status(), signal_case.signal_number)) << session.output();
+    const std::string& out = session.output();
+    const auto reset = out.rfind(kReset);
+    ASSERT_NE(reset, std::string::npos) << out;
+    EXPECT_EQ(out.substr(reset + kReset.size()), "\r\n");
+    EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+  }
+}
+
+TEST(TerminalPty, LostTerminalEndsTheProgram) {
+  for (const bool in_pause : {false, true}) {
+    SCOPED_TRACE(in_pause ? "in a pause" : "at the prompt");
+    PtySession session(plindor(), terminal_env());
+    if (in_pause) {
+      ASSERT_NO_FATAL_FAILURE(reach_pause(session));
+    } else {
+      ASSERT_EQ(next_wait(session, 0), Wait::line);
+    }
+    session.close_master();
+    const auto status = session.wait_status();
+    ASSERT_TRUE(status.has_value()) << "still running after the terminal went";
+    EXPECT_TRUE(WIFEXITED(*status) || killed_by(status, SIGHUP)) << *status;
+  }
+}
+
+TEST(TerminalPty, CtrlZInAPauseStopsInTheNormalModeAndGoesBackToThePause) {
+  PtySession session(plindor(), terminal_env(), /*as_job=*/true);
+  ASSERT_NO_FATAL_FAILURE(reach_pause(session));
+  session.type("\x1a");
+  const auto stopped = session.wait_status(/*stops=*/true);
+  ASSERT_TRUE(stopped && WIFSTOPPED(*stopped) && WSTOPSIG(*stopped) == SIGTSTP) << session.output();
+  EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+
+  ::kill(session.pid(), SIGCONT);
+  EXPECT_TRUE(session.wait_until([&] { return waits_for_key(session.mode()); }));
+  EXPECT_GE(answer_pauses(session), 1);
+  session.type("\r");
+  EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+  EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+}
+
+struct KeyCase {
+  const char* name;
+  const char* bytes;
+};
+
+// The key goes to the last pause of the pass, so a byte of it left over would reach the
+// prompt, and the Enter after it would not end the program.
+TEST(TerminalPty, KeyAtAPauseIsTakenWhole) {
+  const int pauses = pauses_for(kExpression);
+  ASSERT_GE(pauses, 1);
+  const KeyCase keys[] = {
+      {"arrow up", "\x1b[A"}, {"ctrl-right", "\x1b[1;5C"}, {"F5", "\x1b[15~"},
+      {"F1 (SS3)", "\x1bOP"}, {"alt-x", "\x1bx"},          {"lone ESC", "\x1b"},
+      {"あ (UTF-8)", "あ"},   {"😀 (UTF-8)", "😀"},          {"letter", "q"},
+  };
+  for (const KeyCase& key : keys) {
+    SCOPED_TRACE(key.name);
+    PtySession session(plindor(), terminal_env());
+    ASSERT_NO_FATAL_FAILURE(reach_pause(session));
+    for (int i = 1; i < pauses; ++i) {
+      const std::size_t mark = session.output().size();
+      session.type("\r");
+      ASSERT_EQ(next_wait(session, mark), Wait::key) << "pause " << i + 1;
+    }
+    const std::size_t mark = session.output().size();
+    session.type(key.bytes);
+    ASSERT_EQ(next_wait(session, mark), Wait::line) << session.output();
+    session.type("\r");
+    EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+  }
+}
+
+TEST(TerminalPty, UpArrowAtThePromptRecallsTheLastLine) {
+  PtySession session(plindor(), terminal_env());
+  ASSERT_NO_FATAL_FAILURE(reach_pause(session));
+  const int keys = answer_pauses(session);
+  ASSERT_GE(keys, 1);
+  const std::size_t mark = session.output().size();
+  session.type("\x1b[A\r");
+  ASSERT_EQ(next_wait(session, mark), Wait::key) << session.output();
+  EXPECT_EQ(answer_pauses(session), keys);
+  session.type("\r");
+  EXPECT_TRUE(exited_with(session.wait_status(), 0));
+}
+
+// The line that shows `piece` in the text.
+std::string line_with(std::string_view text, std::string_view piece) {
+  const auto at = text.find(piece);
+  if (at == std::string_view::npos) return {};
+  const auto start = text.rfind('\n', at) + 1;
+  return std::string(text.substr(start, text.find('\n', at) - start));
+}
+
+// The answer line shows the line as typed, Tab and all. In a folder with one file, a
+// completing Tab would also have a name to put in.
+TEST(TerminalPty, TabIsTypedNotCompleted) {
+  const std::string typed = "xx\t-5x-6";
+  const auto answer = answer_of(run_dialogue({typed}));
+  ASSERT_TRUE(answer.has_value());
+  const std::string answer_line = line_with(run_dialogue({typed}), " = " + *answer);
+  ASSERT_NE(answer_line.find(typed), std::string::npos);
+  char folder_template[] = "/tmp/plindor-tab-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder_template), nullptr);
+  const std::filesystem::path folder(folder_template);
+  {
+    std::FILE* file = std::fopen((folder / "xxfile").c_str(), "w");
+    std::fclose(file);
+  }
+  {
+    PtySession session({"/bin/sh", "-c", "cd \"$1\" && exec \"$0\"", kBinary, folder.string()},
+                       terminal_env());
+    ASSERT_EQ(next_wait(session, 0), Wait::line) << session.output();
+    const std::size_t mark = session.output().size();
+    session.type(typed + "\r");
+    ASSERT_EQ(next_wait(session, mark), Wait::key) << session.output();
+    answer_pauses(session);
+    EXPECT_NE(session.output().find(answer_line, mark), std::string::npos) << session.output();
+    session.type("\r");
+    EXPECT_TRUE(exited_with(session.wait_status(), 0));
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(TerminalPty, ClosedOutputEndsTheProgramQuietly) {
+  PtySession session({"/bin/sh", "-c", "\"$0\" | head -n 3", kBinary}, terminal_env());
+  const auto status = session.wait_status();
+  EXPECT_TRUE(exited_with(status, 0)) << session.output();
+  EXPECT_EQ(session.output(), as_on_terminal(first_lines(run_dialogue({}), 3)));
+  EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+}
+
+// The reader holds the pipe open until the prompt waits, so only the program itself can
+// notice that nobody reads it any more: no key is typed.
+TEST(TerminalPty, OutputClosedWhileThePromptWaitsEndsTheProgram) {
+  char folder_template[] = "/tmp/plindor-fifo-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder_template), nullptr);
+  const std::filesystem::path folder(folder_template);
+  const std::string go = (folder / "go").string();
+  ASSERT_EQ(::mkfifo(go.c_str(), 0600), 0);
+  {
+    PtySession session({"/bin/sh", "-c", "\"$0\" | { head -n 3; read go < \"$1\"; }", kBinary, go},
+                       terminal_env());
+    ASSERT_TRUE(session.wait_until([&] { return edits_line(session.mode()); }));
+    int fifo = -1;
+    ASSERT_TRUE(session.wait_until([&] {
+      fifo = ::open(go.c_str(), O_WRONLY | O_NONBLOCK);
+      return fifo >= 0;
+    }));
+    ASSERT_EQ(::write(fifo, "\n", 1), 1);
+    ::close(fifo);
+    EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+    EXPECT_EQ(session.output(), as_on_terminal(first_lines(run_dialogue({}), 3)));
+    EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// ---------------------------------------------------------------- pipes
+
+TEST(TerminalPipe, EmptyLineShowsTheBannerAndEnds) {
+  const PipedRun run = run_piped(plindor(), "\n", base_env());
+  EXPECT_TRUE(exited_with(run.status, 0));
+  EXPECT_EQ(run.out,
+            "=====================\n"
+            "  因数分解(Plindor)\n"
+            "=====================\n"
+            "\n"
+            "xの２乗は，xxと入力します。(ex)　xx-5x-6　\n"
+            "エンターキーを押しながら進んでいきます。\n"
+            "「式を入力」で，そのままエンターキーを押すと終了します。\n"
+            "＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝\n"
+            "式を入力しなさい。? \n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(TerminalPipe, ShowsWhatTheDialogueShows) {
+  const std::vector<std::string> lines = {"xx-5x-6", "xx+2x+1", "2xx-8", "xx+x+1", "3x"};
+  std::string input;
+  for (const auto& line : lines) input += line + "\n";
+  const PipedRun run = run_piped(plindor(), input + "\n", base_env());
+  EXPECT_TRUE(exited_with(run.status, 0));
+  EXPECT_EQ(run.out, run_dialogue(lines));
+}
+
+TEST(TerminalPipe, ManyLinesRunThroughWithAnAnswerEach) {
+  constexpr std::size_t kLines = 100'000;
+  std::string input;
+  for (std::size_t i = 0; i < kLines; ++i) input += std::string(kExpression) + "\n";
+  const PipedRun run = run_piped(plindor(), input, base_env());
+  EXPECT_TRUE(exited_with(run.status, 0));
+  EXPECT_EQ(count_of(run.out, "\nxx-5x-6 = (x+ 1)(x-6)\n"), kLines);
+  EXPECT_EQ(count_of(run.out, kPrompt), kLines + 1);
+}
+
+struct BadInput {
+  const char* name;
+  std::string input;
+  std::vector<std::string> lines;  // as the program should read them
+};
+
+std::vector<BadInput> bad_inputs() {
+  const std::string long_line(1 << 20, 'x');
+  const std::string digits = "xx-" + std::string(400, '9') + "x";
+  return {
+      {"empty file", "", {}},
+      {"no final newline", "xx-5x-6\nxx+2x+1", {"xx-5x-6", "xx+2x+1"}},
+      {"CRLF line ends", "xx-5x-6\r\nxx+2x+1\r\n", {"xx-5x-6", "xx+2x+1"}},
+      {"a mebibyte line", long_line + "\n", {long_line}},
+      {"NUL bytes", std::string("xx\0-5x-6\n\0\n", 11), {std::string("xx\0-5x-6", 8), {"\0", 1}}},
+      {"invalid UTF-8",
+       "xx\xff-5x\xc3\n\xe3\x81\n\xed\xa0\x80x\n",
+       {"xx\xff-5x\xc3", "\xe3\x81", "\xed\xa0\x80x"}},
+      {"control characters",
+       "\x1b[31mxx\x07\b-5x-6\n\x1b\n\x7fx\x9b\n",
+       {"\x1b[31mxx\x07\b-5x-6", "\x1b", "\x7fx\x9b"}},
+      {"hundreds of digits", digits + "\n", {digits}},
+  };
+}
+
+TEST(TerminalPipe, BadInputGivesTheNextPromptAndEnds) {
+  for (const BadInput& bad : bad_inputs()) {
+    SCOPED_TRACE(bad.name);
+    const PipedRun run = run_piped(plindor(), bad.input, base_env());
+    ASSERT_TRUE(exited_with(run.status, 0)) << (run.status ? *run.status : -1);
+    EXPECT_EQ(run.out.find(kEsc), std::string::npos);
+    EXPECT_EQ(count_of(run.out, kPrompt), bad.lines.size() + 1);
+    EXPECT_TRUE(run.out.ends_with(std::string(kPrompt) + "\n"));
+    std::size_t at = 0;
+    for (const auto& line : bad.lines) {
+      at = run.out.find(std::string(kPrompt) + echo_text(line) + "\n", at);
+      ASSERT_NE(at, std::string::npos) << "no echo of a line";
+    }
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+struct PipeEnd {
+  const char* name;
+  const char* shell_prefix;
+};
+
+TEST(TerminalPipe, ClosedOutputEndsTheProgramQuietly) {
+  char file_template[] = "/tmp/plindor-lines-XXXXXX";
+  const int fd = ::mkstemp(file_template);
+  ASSERT_GE(fd, 0);
+  std::string lines;
+  for (int i = 0; i < 10'000; ++i) lines += std::string(kExpression) + "\n";
+  ASSERT_EQ(::write(fd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  ::close(fd);
+  const PipeEnd cases[] = {{"SIGPIPE as usual", ""},
+                           {"SIGPIPE ignored by the parent", "trap '' PIPE; "}};
+  for (const PipeEnd& pipe_end : cases) {
+    SCOPED_TRACE(pipe_end.name);
+    const std::string script = std::string(pipe_end.shell_prefix) + "\"$0\" < \"$1\" | head -n 3";
+    const PipedRun run =
+        run_piped({"/bin/sh", "-c", script, kBinary, file_template}, "", base_env());
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_EQ(run.out, first_lines(run_dialogue({}), 3));
+    EXPECT_EQ(run.err, "");
+  }
+  ::unlink(file_template);
+}
+
+// ---------------------------------------------------------------- legacy encodings
+
+struct LegacyLocale {
+  const char* charmap;   // as localedef and nl_langinfo name it
+  const char* name;      // the locale
+  const char* keyboard;  // what a terminal of this encoding sends: the Microsoft tables map
+                         // the full-width minus, which glibc's plain tables do not
+};
+
+constexpr LegacyLocale kLegacyLocales[] = {
+    {"SHIFT_JIS", "ja_JP.SJIS", "CP932"},
+    {"EUC-JP", "ja_JP.EUC-JP", "EUC-JP-MS"},
+};
+
+class TerminalLegacy : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char folder_template[] = "/tmp/plindor-locales-XXXXXX";
+    if (::mkdtemp(folder_template) != nullptr) folder_ = folder_template;
+  }
+  static void TearDownTestSuite() {
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+
+  // Makes the locale in the test's folder; the reason when that cannot be done.
+  static std::optional<std::string> make_locale(const LegacyLocale& locale) {
+    if (folder_.empty()) return "no temporary folder";
+    const std::string target = folder_ + "/" + locale.name;
+    if (std::filesystem::exists(target)) return std::nullopt;
+    const PipedRun run =
+        run_piped({"/bin/sh", "-c", "exec localedef --no-warnings=ascii -f \"$0\" -i ja_JP \"$1\"",
+                   locale.charmap, target},
+                  "");
+    if (exited_with(run.status, 0)) return std::nullopt;
+    return "localedef failed: " + run.err;
+  }
+
+  static EnvChanges env(const LegacyLocale& locale) {
+    EnvChanges changes = base_env();
+    changes["LOCPATH"] = folder_;
+    changes["LC_ALL"] = locale.name;
+    return changes;
+  }
+
+  static inline std::string folder_;
+};
+
+TEST_F(TerminalLegacy, OutputIsInTheLocaleEncoding) {
+  for (const LegacyLocale& locale : kLegacyLocales) {
+    SCOPED_TRACE(locale.name);
+    if (const auto failed = make_locale(locale)) GTEST_SKIP() << *failed;
+    const PipedRun run = run_piped(plindor(), "\n", env(locale));
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_EQ(run.out, encode(locale.charmap, run_dialogue({})));
+  }
+}
+
+TEST_F(TerminalLegacy, TypedLineIsReadFromTheLocaleEncoding) {
+  const std::string typed = "ｘｘ－５ｘ－６";
+  const std::string expected = run_dialogue({typed});
+  ASSERT_TRUE(answer_of(expected).has_value());
+  for (const LegacyLocale& locale : kLegacyLocales) {
+    SCOPED_TRACE(locale.name);
+    if (const auto failed = make_locale(locale)) GTEST_SKIP() << *failed;
+    const PipedRun run = run_piped(plindor(), encode(locale.keyboard, typed) + "\n", env(locale));
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_EQ(run.out, encode(locale.keyboard, expected));
+  }
+}
+
+}  // namespace
+}  // namespace plindor::testing
