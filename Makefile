@@ -16,7 +16,8 @@ test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: all
-	./$(BUILD)/plindor_bench
+	./$(BUILD)/plindor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	python3 bench/whole_program.py ./$(BUILD)/plindor
 
 clean:
 	rm -rf $(BUILD)
