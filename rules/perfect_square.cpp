@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "rules/failure_reason.hpp"
 #include "rules/square_root.hpp"
 #include "rules/sum_and_product.hpp"
 
@@ -12,11 +13,7 @@ void apply_perfect_square(WorkingState& state, Screen& screen) {
   const auto& coefficients = state.A_arr;
   const float XX = stored_square_root(coefficients[0]);
   if (!is_whole_root(XX, coefficients[0])) {
-    state.ER = 1;
-    state.A_str = "Ｘの係数が何かの２乗";
-    screen.print("    ", LineEnd::open);
-    screen.print(state.A_str, LineEnd::open);
-    screen.print("ではないので、", LineEnd::open);
+    fail_with_reason(state, screen, "Ｘの係数が何かの２乗");
     return;
   }
   if (coefficients[2] < 0) {
