@@ -90,5 +90,14 @@ TEST(PerfectSquare, AnXCoefficientThatDoesNotFitGoesToTheSearch) {
   }
 }
 
+TEST(PerfectSquare, ARootThatIsWholeOnlyAfterRoundingIsNoSquare) {
+  // sqrt(4194304.5) rounds to 2048 in 32 bits, and 2 * 1 * 2048 is the x coefficient.
+  const auto pass = run_pass_on("xx+4096x+4194304.5");
+  EXPECT_NE(pass.screen.find("    数が何かの２乗ではないので、できません。\n"), std::string::npos);
+  EXPECT_EQ(last_line(pass.screen), "    すべて × なので、因数分解はできません。");
+  EXPECT_EQ(rule_lines(run_pass_on("4194304.5xx+4096x+1").screen),
+            std::string(kAnnouncement) + "    Ｘの係数が何かの２乗ではないので、因数分解はできません。\n");
+}
+
 }  // namespace
 }  // namespace plindor
