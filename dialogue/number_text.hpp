@@ -4,8 +4,8 @@
 
 namespace plindor {
 
-// A sign position ("-" or a blank) followed by the digits: every digit of a whole value,
-// otherwise the shortest fixed-notation text that reads back as the same value.
+// A sign position ("-" or a blank) followed by the digits: every digit of a whole value, and
+// a fraction exactly, with as many places as it needs.
 std::string number_to_text(double value);
 
 // The text of a printed number item: number_to_text followed by one blank.
