@@ -107,6 +107,8 @@ TEST(Reader, MessagesForUnusableExpressions) {
       {"xx+99999999y", kBadTerm, {1, 0, 0}},  // form is judged before size
       {"xx+0.1x", kInexact, {1, 0, 0}},
       {"xx+2.00000001x+1", kInexact, {1, 0, 0}},
+      // Read as the nearest 32-bit numbers, 0.29999995 + 1 would make 1.3.
+      {"xx+1.3x+0.29999995", kInexact, {1, 0, 0}},
       {"16777215.5xx", kInexact + kNoSquare, {0, 0, 0}},
   };
   for (const auto& c : cases) {
