@@ -26,8 +26,9 @@ std::string_view strip_trailing_zeros(std::string_view digits) {
 NumberLiteral read_number_literal(std::string_view digits) {
   const auto point = digits.find('.');
   const auto whole_digits = strip_leading_zeros(digits.substr(0, point));
-  const auto fraction_digits =
-      point == std::string_view::npos ? std::string_view{} : strip_trailing_zeros(digits.substr(point + 1));
+  const auto fraction_digits = point == std::string_view::npos
+                                   ? std::string_view{}
+                                   : strip_trailing_zeros(digits.substr(point + 1));
 
   constexpr NumberLiteral too_big{LiteralKind::too_big, 0};
   constexpr NumberLiteral inexact{LiteralKind::inexact, 0};
@@ -50,8 +51,9 @@ NumberLiteral read_number_literal(std::string_view digits) {
 
   // The value is exact when its full decimal expansion is the typed text.
   std::array<char, 8 + 1 + kMostFractionDigits> expansion;
-  const auto written = std::to_chars(expansion.data(), expansion.data() + expansion.size(), value,
-                                     std::chars_format::fixed, static_cast<int>(kMostFractionDigits));
+  const auto written =
+      std::to_chars(expansion.data(), expansion.data() + expansion.size(), value,
+                    std::chars_format::fixed, static_cast<int>(kMostFractionDigits));
   if (written.ec != std::errc{}) return inexact;
   const auto exact = strip_trailing_zeros(std::string_view(expansion.data(), written.ptr));
   if (exact != typed) return inexact;

@@ -98,7 +98,8 @@ Term read_term(Symbols& symbols) {
     symbols.advance();
   }
   std::string letters;
-  for (char c = symbols.current(); (c == 'x' || c == 'X') && letters.size() < 3; c = symbols.current()) {
+  for (char c = symbols.current(); (c == 'x' || c == 'X') && letters.size() < 3;
+       c = symbols.current()) {
     letters += c;
     symbols.advance();
   }

@@ -14,7 +14,9 @@ class DiscardingScreen final : public plindor::Screen {
  public:
   void clear() override {}
   void set_colour(plindor::Colour) override {}
-  void print(std::string_view text, plindor::LineEnd) override { benchmark::DoNotOptimize(text.data()); }
+  void print(std::string_view text, plindor::LineEnd) override {
+    benchmark::DoNotOptimize(text.data());
+  }
   std::string input_line(std::string_view) override { return {}; }
   std::string pause(std::string_view message, plindor::LineEnd end) override {
     print(message, end);
@@ -27,7 +29,9 @@ class LineCountingScreen final : public plindor::Screen {
  public:
   void clear() override {}
   void set_colour(plindor::Colour) override {}
-  void print(std::string_view, plindor::LineEnd end) override { lines += end == plindor::LineEnd::ended; }
+  void print(std::string_view, plindor::LineEnd end) override {
+    lines += end == plindor::LineEnd::ended;
+  }
   std::string input_line(std::string_view) override { return {}; }
   std::string pause(std::string_view message, plindor::LineEnd end) override {
     print(message, end);
@@ -49,7 +53,8 @@ void run_pass(benchmark::State& bench, const std::string& typed) {
   plindor::run_pass(state, counter);
   bench.counters["lines"] = counter.lines;
   bench.counters["ns_per_line"] = benchmark::Counter(
-      static_cast<double>(counter.lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      static_cast<double>(counter.lines),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 std::string mebibyte_line() {

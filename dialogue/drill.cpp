@@ -13,8 +13,7 @@ namespace {
 
 constexpr const char* kBannerRule = "=====================";
 constexpr const char* kBannerTitle = "  因数分解(Plindor)";
-constexpr const char* kSeparator =
-    "＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝";
+constexpr const char* kSeparator = "＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝";
 constexpr const char* kInstructions[] = {
     "xの２乗は，xxと入力します。(ex)　xx-5x-6　",
     "エンターキーを押しながら進んでいきます。",

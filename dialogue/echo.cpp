@@ -47,7 +47,8 @@ std::string echo_text(std::string_view typed) {
     }
     const std::size_t length = utf8_length(typed, i);
     // U+0080 to U+009F are the C1 controls, which a terminal may obey.
-    const bool c1_control = length == 2 && lead == 0xC2 && static_cast<unsigned char>(typed[i + 1]) < 0xA0;
+    const bool c1_control =
+        length == 2 && lead == 0xC2 && static_cast<unsigned char>(typed[i + 1]) < 0xA0;
     if (length == 0 || c1_control) {
       shown += '?';
       i += length == 0 ? 1 : length;

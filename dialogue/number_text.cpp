@@ -40,7 +40,8 @@ char* write_number(Buffer& out, double value) {
   for (int i = 0; i < places; ++i) fraction_digits *= 5;
   *end++ = '.';
   std::array<char, 20> digits;
-  char* const digits_end = std::to_chars(digits.data(), digits.data() + digits.size(), fraction_digits).ptr;
+  char* const digits_end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), fraction_digits).ptr;
   end = std::fill_n(end, places - (digits_end - digits.data()), '0');
   return std::copy(digits.data(), digits_end, end);
 }

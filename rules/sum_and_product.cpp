@@ -5,8 +5,7 @@
 namespace plindor {
 
 void search_sum_and_product(WorkingState& state, Screen& screen) {
-  state.Q_str =
-      screen.pause("次にxx+(a+b)x+ab=(x+a)(x+b)の公式の利用を考えます。", LineEnd::ended);
+  state.Q_str = screen.pause("次にxx+(a+b)x+ab=(x+a)(x+b)の公式の利用を考えます。", LineEnd::ended);
   const auto& coefficients = state.A_arr;
   if (coefficients[0] != 1) {
     state.ER = 1;

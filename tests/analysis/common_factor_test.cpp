@@ -53,9 +53,11 @@ TEST(CommonFactor, ReportsOnTheOpenLine) {
     const char* screen;
   } cases[] = {
       {{1, -5, -6}, "xx-5x-6", "ありませんでした。\n"},
-      {{4, 0, -4}, "4xx-4",
+      {{4, 0, -4},
+       "4xx-4",
        " 4 がありました。\n    今後は4xx-4を 4 で割った式で考えていきます。\n"},
-      {{-1, 5, -6}, "-xx+5x-6",
+      {{-1, 5, -6},
+       "-xx+5x-6",
        "-1 がありました。\n    今後は-xx+5x-6を-1 で割った式で考えていきます。\n"},
   };
   for (const auto& c : cases) {

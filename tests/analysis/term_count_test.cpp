@@ -19,7 +19,9 @@ TEST(TermCount, CountLineWithItsHintOrComplaint) {
       {{3, 0, 0}, 1, 1, "    項の数は 1 です。項の数が少なすぎます。\n"},
       {{1, 0, -4}, 2, 0, "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) です。\n"},
       {{1, 2.5, 0}, 2, 0, "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) です。\n"},
-      {{1, -5, -6}, 3, 0,
+      {{1, -5, -6},
+       3,
+       0,
        "    項の数は 3 です。aa+2ab+bb=(a+b)^2 か xx+(a+b)x+ab=(x+a)(x+b) です。\n"},
   };
   for (const auto& c : cases) {

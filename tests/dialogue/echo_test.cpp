@@ -19,11 +19,13 @@ TEST(Echo, ControlsAndInvalidBytesShowAsQuestionMarks) {
       {"a\0b"s, "a?b"},
       {"\x7f", "?"},
       {"ｘｘ－５　あ", "ｘｘ－５　あ"},
-      {"\xc2\x9b" "2J", "?2J"},  // C1 control sequence introducer
+      {"\xc2\x9b"
+       "2J",
+       "?2J"},  // C1 control sequence introducer
       {"\xff\xfe", "??"},
-      {"\xe3\x81", "??"},         // a cut-off character
-      {"\xed\xa0\x80", "???"},   // a surrogate
-      {"\xc0\xaf", "??"},        // an overlong form
+      {"\xe3\x81", "??"},       // a cut-off character
+      {"\xed\xa0\x80", "???"},  // a surrogate
+      {"\xc0\xaf", "??"},       // an overlong form
       {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 // Golden transcripts: each NAME.typed holds the typed lines of one session and NAME.screen the
 // screen it must show, byte for byte, in memory and from the real program on pipes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,8 +9,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "tests/support/run_typed.hpp"
 
@@ -53,7 +52,8 @@ TEST(Transcript, SessionsInMemory) {
 }
 
 TEST(Transcript, SessionsThroughThePipedProgram) {
-  const fs::path out = fs::temp_directory_path() / ("plindor-transcript-" + std::to_string(::getpid()));
+  const fs::path out =
+      fs::temp_directory_path() / ("plindor-transcript-" + std::to_string(::getpid()));
   for (const auto& typed : sessions()) {
     SCOPED_TRACE(typed.filename().string());
     auto expected = typed;

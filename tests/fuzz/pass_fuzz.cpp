@@ -35,13 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const plindor::testing::Pass pass = plindor::testing::run_pass_on(typed);
   const auto answer = plindor::testing::answer_of(pass.screen);
   if (!answer) {
-    if (!pass.screen.ends_with("因数分解はできません。\n")) finding("no answer and no verdict", pass.screen);
+    if (!pass.screen.ends_with("因数分解はできません。\n"))
+      finding("no answer and no verdict", pass.screen);
     return 0;
   }
   if (read_only.ER != 0) finding("an answer for an expression the reader refused", pass.screen);
   const auto product = plindor::testing::multiply_out(*answer);
   if (!product) finding("an answer the writer cannot have written", pass.screen);
   const std::array<double, 3> read{read_only.A_arr[0], read_only.A_arr[1], read_only.A_arr[2]};
-  if (*product != read) finding("an answer that does not multiply out to the expression", pass.screen);
+  if (*product != read)
+    finding("an answer that does not multiply out to the expression", pass.screen);
   return 0;
 }

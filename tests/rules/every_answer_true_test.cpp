@@ -40,7 +40,8 @@ TEST(EveryAnswer, MultipliesOutToTheTypedExpression) {
         ++answered;
         const auto product = testing::multiply_out(*answer);
         ASSERT_TRUE(product) << typed << " = " << *answer;
-        ASSERT_EQ(*product, (std::array<double, 3>{1.0 * a, 1.0 * b, 1.0 * c})) << typed << " = " << *answer;
+        ASSERT_EQ(*product, (std::array<double, 3>{1.0 * a, 1.0 * b, 1.0 * c}))
+            << typed << " = " << *answer;
       }
     }
   }

@@ -80,7 +80,8 @@ TEST(PerfectSquare, AnXCoefficientThatDoesNotFitGoesToTheSearch) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     const auto pass = run_pass_on(c.typed);
-    EXPECT_NE(pass.screen.find("    Ｘの係数が、Ｘの２乗の係数と数の積の２倍ではないので、できません。\n"),
+    EXPECT_NE(pass.screen.find(
+                  "    Ｘの係数が、Ｘの２乗の係数と数の積の２倍ではないので、できません。\n"),
               std::string::npos);
     if (c.answer_line) {
       EXPECT_EQ(last_line(pass.screen), c.answer_line);
@@ -96,7 +97,8 @@ TEST(PerfectSquare, ARootThatIsWholeOnlyAfterRoundingIsNoSquare) {
   EXPECT_NE(pass.screen.find("    数が何かの２乗ではないので、できません。\n"), std::string::npos);
   EXPECT_EQ(last_line(pass.screen), "    すべて × なので、因数分解はできません。");
   EXPECT_EQ(rule_lines(run_pass_on("4194304.5xx+4096x+1").screen),
-            std::string(kAnnouncement) + "    Ｘの係数が何かの２乗ではないので、因数分解はできません。\n");
+            std::string(kAnnouncement) +
+                "    Ｘの係数が何かの２乗ではないので、因数分解はできません。\n");
 }
 
 }  // namespace

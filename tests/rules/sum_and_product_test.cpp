@@ -97,7 +97,8 @@ TEST(SumAndProduct, ListsEveryPairOfManyDivisors) {
     const auto pass = run_pass_on(c.typed);
     const std::string lines = search_lines(pass.screen);
     int pair_lines = 0;
-    for (auto at = lines.find("の積で"); at != std::string::npos; at = lines.find("の積で", at + 1)) {
+    for (auto at = lines.find("の積で"); at != std::string::npos;
+         at = lines.find("の積で", at + 1)) {
       ++pair_lines;
     }
     EXPECT_EQ(pair_lines, c.lines);
@@ -133,11 +134,12 @@ TEST(SumAndProduct, DivisorPairsFollowTheCandidateWalk) {
   for (int constant = -2000; constant <= 2000; ++constant) {
     if (constant == 0) continue;
     SCOPED_TRACE(constant);
-    ASSERT_EQ(divisor_pairs(static_cast<float>(constant)), candidate_walk(static_cast<float>(constant)));
+    ASSERT_EQ(divisor_pairs(static_cast<float>(constant)),
+              candidate_walk(static_cast<float>(constant)));
   }
-  const float fractions[] = {2.5F,     -2.5F,   0.5F,    -0.5F,    0.25F,    7.5F,   -7.5F,
-                             13.75F,   -13.75F, 22.5F,   105.375F, -105.375F, 0.125F, 1.5F,
-                             31.875F,  -63.5F,  225.25F, 3.0625F,  -1.75F,   1000.5F};
+  const float fractions[] = {2.5F,    -2.5F,   0.5F,    -0.5F,    0.25F,     7.5F,   -7.5F,
+                             13.75F,  -13.75F, 22.5F,   105.375F, -105.375F, 0.125F, 1.5F,
+                             31.875F, -63.5F,  225.25F, 3.0625F,  -1.75F,    1000.5F};
   for (const float constant : fractions) {
     SCOPED_TRACE(constant);
     EXPECT_EQ(divisor_pairs(constant), candidate_walk(constant));

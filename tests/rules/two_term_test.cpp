@@ -15,18 +15,12 @@ TEST(TwoTermRules, Answers) {
     const char* typed;
     const char* answer_line;
   } cases[] = {
-      {"xx+3x", "xx+3x = x(x+ 3)"},
-      {"3xx-6x", "3xx-6x =  3x(x-2)"},
-      {"-2xx+3x", "-2xx+3x = -x( 2x-3)"},
-      {"3xx+2x", "3xx+2x = x( 3x+ 2)"},
-      {"xx+2.5x", "xx+2.5x = x(x+ 2.5)"},
-      {"xx-9", "xx-9 = (x+ 3)(x-3)"},
-      {"XX-9", "XX-9 = (x+ 3)(x-3)"},
-      {"4xx-25", "4xx-25 = ( 2x+ 5)( 2x-5)"},
-      {"2xx-8", "2xx-8 =  2(x+ 2)(x-2)"},
-      {"-xx+4", "-xx+4 = -(x+ 2)(x-2)"},
-      {"4xx-4", "4xx-4 =  4(x+ 1)(x-1)"},
-      {"xx-16777216", "xx-16777216 = (x+ 4096)(x-4096)"},
+      {"xx+3x", "xx+3x = x(x+ 3)"},       {"3xx-6x", "3xx-6x =  3x(x-2)"},
+      {"-2xx+3x", "-2xx+3x = -x( 2x-3)"}, {"3xx+2x", "3xx+2x = x( 3x+ 2)"},
+      {"xx+2.5x", "xx+2.5x = x(x+ 2.5)"}, {"xx-9", "xx-9 = (x+ 3)(x-3)"},
+      {"XX-9", "XX-9 = (x+ 3)(x-3)"},     {"4xx-25", "4xx-25 = ( 2x+ 5)( 2x-5)"},
+      {"2xx-8", "2xx-8 =  2(x+ 2)(x-2)"}, {"-xx+4", "-xx+4 = -(x+ 2)(x-2)"},
+      {"4xx-4", "4xx-4 =  4(x+ 1)(x-1)"}, {"xx-16777216", "xx-16777216 = (x+ 4096)(x-4096)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -52,7 +46,8 @@ TEST(TwoTermRules, DifferenceOfSquaresGivesTheFirstReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     const auto pass = run_pass_on(c.typed);
-    EXPECT_EQ(last_line(pass.screen), std::string("    ") + c.reason + "ではないので、因数分解はできません。");
+    EXPECT_EQ(last_line(pass.screen),
+              std::string("    ") + c.reason + "ではないので、因数分解はできません。");
     EXPECT_EQ(pass.state.ER, 1);
   }
 }
