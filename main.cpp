@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "dialogue/drill.hpp"
-#include "dialogue/terminal_screen.hpp"
+#include "drill/drill.hpp"
+#include "terminal/terminal_screen.hpp"
 #include "dialogue/working_state.hpp"
 
 namespace {

@@ -13,6 +13,7 @@ constexpr const char* kBadTerm = "error 同類項があるか，ｘ以外の文�
 constexpr const char* kTooBig = "error 数が大きすぎる。";
 constexpr const char* kInexact = "error 正確に扱えない小数がある。";
 constexpr const char* kNoSquare = "error Ｘの２乗の項がない。";
+constexpr const char* kTooLong = "error 式が長すぎる。";
 
 constexpr char kEnd = '\0';
 constexpr char kOther = '\x7F';
@@ -124,6 +125,10 @@ void fail(WorkingState& state, Screen& screen, const char* message) {
 
 void read_expression(WorkingState& state, Screen& screen) {
   state.A_arr = {0, 0, 0};
+  if (state.AA_str.size() > kLongestLine) {
+    fail(state, screen, kTooLong);
+    return;
+  }
   Symbols symbols(state.A_str);
   std::size_t unread = 0;
   for (int terms_read = 0; terms_read < 3; ++terms_read) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "dialogue/drill.hpp"
+#include "drill/drill.hpp"
 #include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace plindor {
+
+// The longest typed line the dialogue takes, in bytes of UTF-8. A screen gives a longer line
+// cut to kLongestLine + 1 bytes and drops the rest unkept, so the reader can refuse it.
+inline constexpr std::size_t kLongestLine = std::size_t{4} << 20;
 
 // How a printed item leaves the cursor: on the same line, or at the start of the next one.
 enum class LineEnd { open, ended };
@@ -28,8 +33,8 @@ class Screen {
   // Prints a number item: its text followed by one blank.
   void print_number(double value, LineEnd end);
 
-  // Prints the prompt and the prompt mark, reads one typed line and returns it as typed.
-  // The empty text means Enter alone, or the end of input.
+  // Prints the prompt and the prompt mark, reads one typed line and returns it as typed
+  // (cut as kLongestLine says). The empty text means Enter alone, or the end of input.
   virtual std::string input_line(std::string_view prompt) = 0;
 
   // Prints the message, then waits for one key and returns its bytes.

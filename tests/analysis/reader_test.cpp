@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogue/memory_screen.hpp"
+#include "tests/support/run_typed.hpp"
 
 namespace plindor {
 namespace {
@@ -130,6 +131,15 @@ TEST(Reader, ReadsALineOfAMebibyteInFull) {
 
   const std::string odd = "xx" + std::string((1 << 20) + 1, '-') + "5x-6";
   EXPECT_EQ(read(odd).A, (std::array<float, 3>{1, -5, -6}));
+}
+
+TEST(Reader, RefusesALineLongerThanTheDialogueTakes) {
+  const std::string verdict = "因数分解はできません。\n";
+  const std::string blanks(kLongestLine - 7, ' ');
+  const std::string longest = "xx-5x-6" + blanks;
+  ASSERT_EQ(longest.size(), kLongestLine);
+  EXPECT_TRUE(testing::answer_of(testing::run_pass_on(longest).screen));
+  EXPECT_EQ(testing::run_pass_on(longest + " ").screen, "error 式が長すぎる。\n" + verdict);
 }
 
 TEST(Reader, LeavesTheUnreadTextInTheWorkingExpression) {

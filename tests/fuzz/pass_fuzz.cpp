@@ -9,7 +9,7 @@
 #include <string>
 
 #include "analysis/reader.hpp"
-#include "dialogue/drill.hpp"
+#include "drill/drill.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "tests/support/run_typed.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "dialogue/drill.hpp"
+#include "drill/drill.hpp"
 #include "dialogue/memory_screen.hpp"
 
 namespace plindor::testing {

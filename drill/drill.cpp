@@ -1,4 +1,4 @@
-#include "dialogue/drill.hpp"
+#include "drill/drill.hpp"
 
 #include "analysis/common_factor.hpp"
 #include "analysis/reader.hpp"

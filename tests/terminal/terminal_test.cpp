@@ -16,10 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/drill.hpp"
+#include "drill/drill.hpp"
 #include "dialogue/echo.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/working_state.hpp"
+#include "tests/support/pipe_session.hpp"
 #include "tests/support/pty_session.hpp"
 #include "tests/support/run_typed.hpp"
 
@@ -468,6 +469,27 @@ TEST(TerminalPipe, BadInputGivesTheNextPromptAndEnds) {
     }
     EXPECT_EQ(run.err, "");
   }
+}
+
+// The rest of an over-long line is read and dropped, not kept, and the next line is read as
+// usual.
+TEST(TerminalPipe, OverLongLineIsRefusedWithoutBeingKept) {
+  PipeSession session(plindor(), base_env());
+  ASSERT_TRUE(session.read_until(kPrompt));
+  const std::size_t first_prompt = session.output().size();
+  const std::string mebibyte(1 << 20, 'x');
+  for (int i = 0; i < 64; ++i) ASSERT_TRUE(session.send(mebibyte)) << i;
+  ASSERT_TRUE(session.send("\n"));
+  ASSERT_TRUE(session.read_until(kPrompt, first_prompt));
+  EXPECT_NE(session.output().find("\nerror 式が長すぎる。\n因数分解はできません。\n", first_prompt),
+            std::string::npos);
+  const long peak_kib = session.peak_memory_kib();
+  EXPECT_GT(peak_kib, 0);
+  EXPECT_LT(peak_kib, 16 * 1024);
+  const std::size_t second_prompt = session.output().size();
+  ASSERT_TRUE(session.send("xx-5x-6\n\n"));
+  EXPECT_TRUE(session.read_until("\nxx-5x-6 = (x+ 1)(x-6)\n", second_prompt));
+  EXPECT_TRUE(exited_with(session.wait_status(), 0));
 }
 
 struct PipeEnd {

@@ -1,0 +1,117 @@
+#include "terminal/line_input.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(PLINDOR_HAVE_READLINE)
+#include <readline/history.h>
+#include <readline/readline.h>
+#endif
+
+#include "dialogue/screen.hpp"
+#include "terminal/terminal_mode.hpp"
+
+namespace plindor {
+namespace {
+
+// One byte past the longest line tells the reader that the line was too long.
+constexpr std::size_t kKeptBytes = kLongestLine + 1;
+
+#if defined(PLINDOR_HAVE_READLINE)
+int check_output() {
+  if (output_gone()) end_now(1);
+  return 0;
+}
+
+char* no_completion(const char*, int) { return nullptr; }
+
+char** no_completions(const char*, int, int) {
+  rl_attempted_completion_over = 1;
+  return nullptr;
+}
+#endif
+
+}  // namespace
+
+bool InputLines::fill() {
+  while (!at_end_) {
+    const ssize_t got = ::read(STDIN_FILENO, block_.data(), block_.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      at_end_ = true;
+      break;
+    }
+    begin_ = 0;
+    end_ = static_cast<std::size_t>(got);
+    return true;
+  }
+  return false;
+}
+
+std::optional<std::string> InputLines::next() {
+  if (begin_ == end_ && !fill()) return std::nullopt;
+  std::string line;
+  for (;;) {
+    const char* const start = block_.data() + begin_;
+    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+    const std::size_t length = newline != nullptr ? newline - start : end_ - begin_;
+    line.append(start, std::min(length, kKeptBytes - line.size()));
+    begin_ += length;
+    if (newline != nullptr) {
+      ++begin_;
+      break;
+    }
+    if (!fill()) break;
+  }
+  if (line.ends_with('\r')) line.pop_back();
+  return line;
+}
+
+#if defined(PLINDOR_HAVE_READLINE)
+bool have_line_editing() { return true; }
+
+void set_up_line_editing(bool escapes) {
+  rl_readline_name = "plindor";
+  rl_instream = stdin;
+  rl_outstream = stdout;
+  // Without escapes readline must not send any either (bracketed paste, meta key mode).
+  static char dumb[] = "dumb";
+  if (!escapes) rl_terminal_name = dumb;
+  using_history();
+  rl_initialize();
+  // Bytes of any encoding are text, never meta keys.
+  rl_variable_bind("input-meta", "on");
+  rl_variable_bind("output-meta", "on");
+  rl_variable_bind("convert-meta", "off");
+  if (!escapes) rl_variable_bind("enable-bracketed-paste", "off");
+  // Nothing here to complete, and a listing of the user's files has no place in a drill.
+  rl_bind_key('\t', rl_insert);
+  rl_completion_entry_function = no_completion;
+  rl_attempted_completion_function = no_completions;
+  // Called while readline waits, so a reader that has gone ends us without a key press.
+  rl_event_hook = check_output;
+}
+
+std::optional<std::string> read_edited_line(const std::string& prompt) {
+  char* typed = ::readline(prompt.c_str());
+  if (typed == nullptr) return std::nullopt;
+  if (*typed != '\0') add_history(typed);
+  std::string line(typed, std::min(std::strlen(typed), kKeptBytes));
+  std::free(typed);
+  return line;
+}
+
+void forget_edited_lines() { clear_history(); }
+#else
+bool have_line_editing() { return false; }
+void set_up_line_editing(bool) {}
+std::optional<std::string> read_edited_line(const std::string&) { return std::nullopt; }
+void forget_edited_lines() {}
+#endif
+
+}  // namespace plindor

@@ -1,0 +1,139 @@
+#include "terminal/terminal_screen.hpp"
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "dialogue/echo.hpp"
+#include "terminal/encoding.hpp"
+#include "terminal/key_reader.hpp"
+#include "terminal/line_input.hpp"
+#include "terminal/terminal_mode.hpp"
+
+namespace plindor {
+namespace {
+
+constexpr char kClear[] = "\x1b[H\x1b[2J";
+constexpr char kSeparatorColour[] = "\x1b[36m";
+constexpr char kTextColour[] = "\x1b[39m";
+constexpr char kReset[] = "\x1b[0m";
+constexpr char kPromptMark[] = "? ";
+
+// stdio keeps using the buffer until the process ends, after the screen is gone.
+char g_output_buffer[1 << 18];
+
+bool colour_wanted() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  const char* term = std::getenv("TERM");
+  return ::isatty(STDOUT_FILENO) == 1 && (no_colour == nullptr || *no_colour == '\0') &&
+         !(term != nullptr && std::strcmp(term, "dumb") == 0);
+}
+
+void use_user_locale() {
+  std::setlocale(LC_ALL, "");
+  // Numbers are written the same way whatever the user's locale says.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace
+
+struct TerminalScreen::Impl {
+  bool in_terminal = save_terminal_mode();  // keys are read and the mode is changed
+  bool escapes = colour_wanted();
+  LocaleEncoding encoding;
+  InputLines lines;
+
+  Impl() {
+    std::setvbuf(stdout, g_output_buffer, _IOFBF, sizeof g_output_buffer);
+    install_signal_handlers(in_terminal, escapes);
+    if (in_terminal && have_line_editing()) set_up_line_editing(escapes);
+  }
+
+  ~Impl() {
+    if (in_terminal) forget_edited_lines();
+  }
+
+  void put(std::string_view bytes) {
+    if (bytes.empty()) return;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) end_now(1);
+  }
+
+  void put_text(std::string_view text) {
+    if (encoding.encoding() == Encoding::utf8) {
+      put(text);
+    } else {
+      put(encoding.shown(text));
+    }
+  }
+
+  void flush() {
+    if (std::fflush(stdout) != 0) end_now(1);
+  }
+
+};
+
+TerminalScreen::TerminalScreen() {
+  // The encoding is the locale's, so the locale comes first.
+  use_user_locale();
+  impl_ = std::make_unique<Impl>();
+}
+
+TerminalScreen::~TerminalScreen() {
+  if (impl_->escapes) impl_->put(kReset);
+  impl_->flush();
+  release_terminal();
+}
+
+void TerminalScreen::clear() {
+  if (impl_->escapes) impl_->put(kClear);
+}
+
+void TerminalScreen::set_colour(Colour colour) {
+  if (impl_->escapes) impl_->put(colour == Colour::separator ? kSeparatorColour : kTextColour);
+}
+
+void TerminalScreen::print(std::string_view text, LineEnd end) {
+  impl_->put_text(text);
+  if (end == LineEnd::ended) impl_->put("\n");
+}
+
+std::string TerminalScreen::input_line(std::string_view prompt) {
+  std::string full_prompt(prompt);
+  full_prompt += kPromptMark;
+  if (impl_->in_terminal && have_line_editing()) {
+    impl_->flush();
+    const auto typed = read_edited_line(impl_->encoding.shown(full_prompt));
+    if (!typed) impl_->put("\n");
+    impl_->flush();
+    return typed ? impl_->encoding.typed(*typed) : std::string();
+  }
+  impl_->put_text(full_prompt);
+  impl_->flush();
+  // At the end of input the cursor still goes to a new line, as Enter would have moved it.
+  const auto typed = impl_->lines.next();
+  if (!typed) {
+    impl_->put("\n");
+    return {};
+  }
+  std::string line = impl_->encoding.typed(*typed);
+  // A terminal has echoed the line already.
+  if (!impl_->in_terminal) {
+    impl_->put_text(echo_text(line));
+    impl_->put("\n");
+  }
+  return line;
+}
+
+std::string TerminalScreen::pause(std::string_view message, LineEnd end) {
+  print(message, end);
+  // Piped input has nobody to wait for.
+  if (!impl_->in_terminal) return {};
+  impl_->flush();
+  const KeyMode key_mode;
+  return read_key(impl_->encoding.encoding());
+}
+
+}  // namespace plindor
