@@ -1,37 +1,31 @@
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
+#include "dialogue/working_state.hpp"
+#include "drill/command_line.hpp"
 #include "drill/drill.hpp"
 #include "terminal/terminal_screen.hpp"
-#include "dialogue/working_state.hpp"
-
-namespace {
-
-constexpr std::string_view kUsage =
-    "Usage: plindor [--help | --version]\n"
-    "\n"
-    "Plindor is an interactive tutor that factorises quadratic expressions in x and\n"
-    "explains every step in Japanese. Type an expression such as xx-5x-6 (x squared is\n"
-    "typed as xx) and press Enter; press a key to go on after each step.\n"
-    "An empty line ends the program.\n";
-
-}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::fputs(kUsage.data(), stdout);
-    return 0;
-  }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::puts("plindor " PLINDOR_VERSION);
-    return 0;
-  }
-  if (argc != 1) {
-    std::fputs(kUsage.data(), stderr);
-    return 2;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const plindor::CommandLine command = plindor::parse_command_line(arguments);
+  const std::string_view usage = plindor::usage_text();
+  switch (command.action) {
+    case plindor::CommandLine::Action::help:
+      std::fwrite(usage.data(), 1, usage.size(), stdout);
+      return 0;
+    case plindor::CommandLine::Action::version:
+      std::puts("plindor " PLINDOR_VERSION);
+      return 0;
+    case plindor::CommandLine::Action::usage_error:
+      std::fwrite(usage.data(), 1, usage.size(), stderr);
+      return 2;
+    case plindor::CommandLine::Action::drill:
+      break;
   }
   plindor::TerminalScreen screen;
   plindor::WorkingState state;
-  plindor::run_drill(state, screen);
+  plindor::run_drill(state, screen, command.options);
   return 0;
 }

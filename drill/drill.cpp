@@ -30,7 +30,7 @@ void print_separator(Screen& screen) {
 
 }  // namespace
 
-void run_pass(WorkingState& state, Screen& screen) {
+void run_pass(WorkingState& state, Screen& screen, const DrillOptions& /*options*/) {
   state.AA_str = state.A_str;
   state.A_str += '+';
   state.K = static_cast<float>(state.A_str.size());
@@ -57,7 +57,7 @@ void run_pass(WorkingState& state, Screen& screen) {
   screen.print(kVerdict, LineEnd::ended);
 }
 
-void run_drill(WorkingState& state, Screen& screen) {
+void run_drill(WorkingState& state, Screen& screen, const DrillOptions& options) {
   screen.clear();
   screen.print(kBannerRule, LineEnd::ended);
   screen.print(kBannerTitle, LineEnd::ended);
@@ -69,7 +69,7 @@ void run_drill(WorkingState& state, Screen& screen) {
     print_separator(screen);
     state.A_str = screen.input_line(kPrompt);
     if (state.A_str.empty()) return;
-    run_pass(state, screen);
+    run_pass(state, screen, options);
   }
 }
 

@@ -72,7 +72,6 @@ struct TerminalScreen::Impl {
   void flush() {
     if (std::fflush(stdout) != 0) end_now(1);
   }
-
 };
 
 TerminalScreen::TerminalScreen() {

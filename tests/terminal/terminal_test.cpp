@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "drill/drill.hpp"
 #include "dialogue/echo.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/working_state.hpp"
+#include "drill/drill.hpp"
 #include "tests/support/pipe_session.hpp"
 #include "tests/support/pty_session.hpp"
 #include "tests/support/run_typed.hpp"
