@@ -34,6 +34,15 @@ constexpr std::string_view kReset = "\x1b[0m";
 
 const std::string kBinary = PLINDOR_BINARY;
 
+// AddressSanitizer's shadow memory and quarantine make memory figures meaningless.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // A fixed locale and no user readline settings, whatever the machine running the tests has.
 EnvChanges base_env() {
   return {{"LC_ALL", "C.UTF-8"}, {"INPUTRC", "/dev/null"}, {"LANGUAGE", std::nullopt}};
@@ -485,7 +494,9 @@ TEST(TerminalPipe, OverLongLineIsRefusedWithoutBeingKept) {
             std::string::npos);
   const long peak_kib = session.peak_memory_kib();
   EXPECT_GT(peak_kib, 0);
-  EXPECT_LT(peak_kib, 16 * 1024);
+  if (!kSanitized) {
+    EXPECT_LT(peak_kib, 16 * 1024);
+  }
   const std::size_t second_prompt = session.output().size();
   ASSERT_TRUE(session.send("xx-5x-6\n\n"));
   EXPECT_TRUE(session.read_until("\nxx-5x-6 = (x+ 1)(x-6)\n", second_prompt));
