@@ -35,21 +35,34 @@ CrossTrials::CrossTrials(std::int64_t x_squared, std::int64_t constant)
   }
   const bool has_equal_split = split_as_.back() * split_as_.back() == x_squared;
   unequal_splits_ = split_as_.size() - (has_equal_split ? 1 : 0);
-  for (const std::uint32_t m : divisors(static_cast<std::uint32_t>(std::llabs(constant)))) {
+  constant_divisors_ = divisors(static_cast<std::uint32_t>(std::llabs(constant)));
+  if (!has_equal_split) return;
+  for (const std::uint32_t m : constant_divisors_) {
     for (const std::int64_t b : {std::int64_t{m}, -std::int64_t{m}}) {
-      bs_.push_back(b);
-      if (has_equal_split && trying_rank(b) <= trying_rank(constant / b)) equal_bs_.push_back(b);
+      if (trying_rank(b) <= trying_rank(constant / b)) equal_bs_.push_back(b);
     }
   }
 }
 
-std::uint64_t CrossTrials::size() const { return unequal_splits_ * bs_.size() + equal_bs_.size(); }
+std::uint64_t CrossTrials::size() const {
+  return unequal_splits_ * trials_per_unequal_split() + equal_bs_.size();
+}
+
+std::uint64_t CrossTrials::trials_per_unequal_split() const {
+  return 2 * constant_divisors_.size();
+}
 
 CrossTrial CrossTrials::operator[](std::uint64_t index) const {
   assert(index < size());
-  const std::uint64_t split = index / bs_.size();
-  const std::int64_t b =
-      split < unequal_splits_ ? bs_[index % bs_.size()] : equal_bs_[index - split * bs_.size()];
+  const std::uint64_t split = index / trials_per_unequal_split();
+  const std::uint64_t position = index - split * trials_per_unequal_split();
+  std::int64_t b = 0;
+  if (split < unequal_splits_) {
+    b = constant_divisors_[position / 2];
+    if (position % 2 == 1) b = -b;
+  } else {
+    b = equal_bs_[position];
+  }
   const std::int64_t a = split_as_[split];
   return {a, b, x_squared_ / a, constant_ / b};
 }
@@ -63,22 +76,31 @@ std::optional<std::uint64_t> CrossTrials::first_fit(std::int64_t x_coefficient) 
   for (std::uint64_t split = 0; split < split_as_.size(); ++split) {
     const std::int64_t a = split_as_[split];
     const std::int64_t c = x_squared_ / a;
-    const std::vector<std::int64_t>& order = split < unequal_splits_ ? bs_ : equal_bs_;
     std::optional<std::uint64_t> best;
     for (const std::int64_t twice_cb : {x_coefficient + *root, x_coefficient - *root}) {
       if (twice_cb % (2 * c) != 0) continue;
       const std::int64_t b = twice_cb / (2 * c);
       if (b == 0 || constant_ % b != 0 || a * (constant_ / b) + b * c != x_coefficient) continue;
-      const auto at = std::lower_bound(order.begin(), order.end(), b, [](auto x, auto y) {
-        return trying_rank(x) < trying_rank(y);
-      });
-      if (at == order.end() || *at != b) continue;
-      const auto position = static_cast<std::uint64_t>(at - order.begin());
-      if (!best || position < *best) best = position;
+      const std::optional<std::uint64_t> position = position_in_split(split, b);
+      if (position && (!best || *position < *best)) best = position;
     }
-    if (best) return split * bs_.size() + *best;
+    if (best) return split * trials_per_unequal_split() + *best;
   }
   return std::nullopt;
+}
+
+std::optional<std::uint64_t> CrossTrials::position_in_split(std::uint64_t split,
+                                                            std::int64_t b) const {
+  if (split < unequal_splits_) {
+    const auto m = static_cast<std::uint32_t>(std::llabs(b));
+    const auto at = std::lower_bound(constant_divisors_.begin(), constant_divisors_.end(), m);
+    assert(at != constant_divisors_.end() && *at == m);
+    return 2 * static_cast<std::uint64_t>(at - constant_divisors_.begin()) + (b < 0 ? 1 : 0);
+  }
+  const auto at = std::lower_bound(equal_bs_.begin(), equal_bs_.end(), b,
+                                   [](auto x, auto y) { return trying_rank(x) < trying_rank(y); });
+  if (at == equal_bs_.end() || *at != b) return std::nullopt;
+  return static_cast<std::uint64_t>(at - equal_bs_.begin());
 }
 
 }  // namespace plindor

@@ -35,12 +35,17 @@ class CrossTrials {
   std::optional<std::uint64_t> first_fit(std::int64_t x_coefficient) const;
 
  private:
+  std::uint64_t trials_per_unequal_split() const;
+  // Where b, a divisor of the constant, stands among the trials of a split; none when the split
+  // has a = c and tries b only in the other order.
+  std::optional<std::uint64_t> position_in_split(std::uint64_t split, std::int64_t b) const;
+
   std::int64_t x_squared_;
   std::int64_t constant_;
-  std::vector<std::int64_t> split_as_;  // a of each split, ascending
-  std::uint64_t unequal_splits_;        // the splits with a < c, which come first
-  std::vector<std::int64_t> bs_;        // b of each trial of a split with a < c
-  std::vector<std::int64_t> equal_bs_;  // b of each trial of the split with a = c
+  std::vector<std::int64_t> split_as_;            // a of each split, ascending
+  std::uint64_t unequal_splits_;                  // the splits with a < c, which come first
+  std::vector<std::uint32_t> constant_divisors_;  // ascending; b is each, then minus each
+  std::vector<std::int64_t> equal_bs_;            // b of each trial of the split with a = c
 };
 
 }  // namespace plindor

@@ -25,21 +25,26 @@ constexpr auto kPrimes = [] {
 
 std::vector<std::uint32_t> divisors(std::uint32_t n) {
   assert(n >= 1 && n <= 4096U * 4096U);
+  // The divisors known before a prime, times a power of it, are again in order, so merging them
+  // in keeps the list in order: cheaper than sorting it at the end, which took most of the time.
   std::vector<std::uint32_t> result{1};
+  std::vector<std::uint32_t> times_power;
+  std::vector<std::uint32_t> merged;
+  const auto multiply_in = [&](std::uint32_t prime, std::uint32_t& rest) {
+    times_power = result;
+    for (; rest % prime == 0; rest /= prime) {
+      for (std::uint32_t& d : times_power) d *= prime;
+      merged.resize(result.size() + times_power.size());
+      std::merge(result.begin(), result.end(), times_power.begin(), times_power.end(),
+                 merged.begin());
+      result.swap(merged);
+    }
+  };
   for (const std::uint32_t p : kPrimes) {
     if (p * p > n) break;
-    if (n % p != 0) continue;
-    const std::size_t known = result.size();
-    for (std::uint32_t power = 1; n % p == 0; n /= p) {
-      power *= p;
-      for (std::size_t i = 0; i < known; ++i) result.push_back(result[i] * power);
-    }
+    if (n % p == 0) multiply_in(p, n);
   }
-  if (n > 1) {
-    const std::size_t known = result.size();
-    for (std::size_t i = 0; i < known; ++i) result.push_back(result[i] * n);
-  }
-  std::sort(result.begin(), result.end());
+  if (n > 1) multiply_in(n, n);
   return result;
 }
 
