@@ -51,9 +51,9 @@ void apply_cross_method(WorkingState& state, Screen& screen) {
   const CrossTrials trials(static_cast<std::int64_t>(coefficients[0]),
                            static_cast<std::int64_t>(coefficients[2]));
   const auto fit = trials.first_fit(static_cast<std::int64_t>(coefficients[1]));
-  const std::uint64_t not_fitting = fit ? *fit : trials.size();
+  const std::uint64_t not_fitting = fit ? fit->index : trials.size();
   const std::uint64_t shown = std::min(not_fitting, kShownTrials);
-  for (std::uint64_t i = 0; i < shown; ++i) print_trial(screen, trials[i], false);
+  for (const CrossTrial& trial : trials.first(shown)) print_trial(screen, trial, false);
   if (not_fitting > shown) {
     screen.print(kMoreStart, LineEnd::open);
     screen.print_number(static_cast<double>(not_fitting - shown), LineEnd::open);
@@ -64,7 +64,7 @@ void apply_cross_method(WorkingState& state, Screen& screen) {
     screen.print(kNoneFits, LineEnd::open);
     return;
   }
-  const CrossTrial answer = trials[*fit];
+  const CrossTrial& answer = fit->trial;
   print_trial(screen, answer, true);
   state.T = 4;
   state.M2 = static_cast<float>(answer.a);

@@ -15,6 +15,13 @@ struct CrossTrial {
   bool operator==(const CrossTrial&) const = default;
 };
 
+// A trial that fits, and where it stands in the order of trying, counted from 0.
+struct CrossFit {
+  std::uint64_t index;
+  CrossTrial trial;
+  bool operator==(const CrossFit&) const = default;
+};
+
 // The trials of the cross method for an x-squared coefficient and a constant, in the order they
 // are tried: each split a·c of the x-squared coefficient, a ascending and a <= c; within it,
 // b through the divisors of the constant by size, each first positive, then negative, with
@@ -28,24 +35,27 @@ class CrossTrials {
   // How many trials there are.
   std::uint64_t size() const;
 
-  // The trial at `index`, counted from 0 in the order of trying.
-  CrossTrial operator[](std::uint64_t index) const;
+  // The first `count` trials in the order of trying; `count` is at most size().
+  std::vector<CrossTrial> first(std::uint64_t count) const;
 
-  // The index of the first trial whose ad + bc is `x_coefficient`, or none when no trial fits.
-  std::optional<std::uint64_t> first_fit(std::int64_t x_coefficient) const;
+  // The first trial whose ad + bc is `x_coefficient`, or none when no trial fits.
+  std::optional<CrossFit> first_fit(std::int64_t x_coefficient) const;
 
  private:
   std::uint64_t trials_per_unequal_split() const;
-  // Where b, a divisor of the constant, stands among the trials of a split; none when the split
-  // has a = c and tries b only in the other order.
-  std::optional<std::uint64_t> position_in_split(std::uint64_t split, std::int64_t b) const;
+  // True when the split with a = c tries b: (b, d) comes before (d, b).
+  bool tried_in_equal_split(std::int64_t b) const;
+  // Where b, a divisor of the constant, stands among the trials of its split.
+  std::uint64_t position_in_split(bool equal_split, std::int64_t b) const;
 
   std::int64_t x_squared_;
   std::int64_t constant_;
-  std::vector<std::int64_t> split_as_;            // a of each split, ascending
-  std::uint64_t unequal_splits_;                  // the splits with a < c, which come first
-  std::vector<std::uint32_t> constant_divisors_;  // ascending; b is each, then minus each
-  std::vector<std::int64_t> equal_bs_;            // b of each trial of the split with a = c
+  // Only the first trials are listed, so the divisors are kept in any order and only as many
+  // as those need are put in order: sorting them all cost more than the rest of the search.
+  std::vector<std::uint32_t> split_as_;           // a of each split, in any order
+  std::vector<std::uint32_t> constant_divisors_;  // in any order; b is each, then minus each
+  bool has_equal_split_ = false;
+  std::uint64_t equal_split_trials_ = 0;
 };
 
 }  // namespace plindor

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,14 @@ std::vector<CrossTrial> plain_walk(std::int64_t x_squared, std::int64_t constant
   return trials;
 }
 
+// The first trial of the walk whose ad + bc is x, by looking at each in turn.
+std::optional<CrossFit> first_fit_in(const std::vector<CrossTrial>& walk, std::int64_t x) {
+  const auto fits = [x](const CrossTrial& t) { return t.a * t.d + t.b * t.c == x; };
+  const auto first = std::find_if(walk.begin(), walk.end(), fits);
+  if (first == walk.end()) return std::nullopt;
+  return CrossFit{static_cast<std::uint64_t>(first - walk.begin()), *first};
+}
+
 TEST(CrossTrials, FollowThePlainWalk) {
   for (std::int64_t x_squared = 1; x_squared <= 36; ++x_squared) {
     for (std::int64_t constant = -48; constant <= 48; ++constant) {
@@ -215,16 +224,11 @@ TEST(CrossTrials, FollowThePlainWalk) {
       const CrossTrials trials(x_squared, constant);
       const std::vector<CrossTrial> walk = plain_walk(x_squared, constant);
       ASSERT_EQ(trials.size(), walk.size());
-      for (std::size_t i = 0; i < walk.size(); ++i) ASSERT_EQ(trials[i], walk[i]) << i;
+      for (std::uint64_t count = 0; count <= walk.size(); ++count) {
+        ASSERT_EQ(trials.first(count), std::vector(walk.begin(), walk.begin() + count)) << count;
+      }
       for (std::int64_t x = -60; x <= 60; ++x) {
-        const auto fits = [&](const CrossTrial& t) { return t.a * t.d + t.b * t.c == x; };
-        const auto first = std::find_if(walk.begin(), walk.end(), fits);
-        const auto fit = trials.first_fit(x);
-        if (first == walk.end()) {
-          ASSERT_FALSE(fit) << "x coefficient " << x;
-        } else {
-          ASSERT_EQ(fit, static_cast<std::uint64_t>(first - walk.begin())) << "x coefficient " << x;
-        }
+        ASSERT_EQ(trials.first_fit(x), first_fit_in(walk, x)) << "x coefficient " << x;
       }
     }
   }
@@ -247,14 +251,13 @@ TEST(CrossTrials, LargeCoefficientsFollowThePlainWalk) {
     const CrossTrials trials(x_squared, constant);
     const std::vector<CrossTrial> walk = plain_walk(x_squared, constant);
     ASSERT_EQ(trials.size(), walk.size());
-    const auto fits = [&](const CrossTrial& t) { return t.a * t.d + t.b * t.c == x; };
-    const auto first = std::find_if(walk.begin(), walk.end(), fits);
-    ASSERT_NE(first, walk.end());
-    EXPECT_EQ(trials.first_fit(x), static_cast<std::uint64_t>(first - walk.begin()));
-    EXPECT_EQ(trials.first_fit(x + 1).has_value(),
-              std::find_if(walk.begin(), walk.end(), [&](const CrossTrial& t) {
-                return t.a * t.d + t.b * t.c == x + 1;
-              }) != walk.end());
+    for (const std::uint64_t count : {std::uint64_t{64}, std::uint64_t{1000}}) {
+      const std::uint64_t listed = std::min<std::uint64_t>(count, walk.size());
+      EXPECT_EQ(trials.first(listed), std::vector(walk.begin(), walk.begin() + listed));
+    }
+    ASSERT_TRUE(first_fit_in(walk, x));
+    EXPECT_EQ(trials.first_fit(x), first_fit_in(walk, x));
+    EXPECT_EQ(trials.first_fit(x + 1), first_fit_in(walk, x + 1));
   }
 }
 
