@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "drill/drill.hpp"
 #include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
+#include "drill/drill.hpp"
 
 namespace {
 
@@ -40,17 +40,18 @@ class LineCountingScreen final : public plindor::Screen {
   int lines = 0;
 };
 
-void run_pass(benchmark::State& bench, const std::string& typed) {
+void run_pass(benchmark::State& bench, const std::string& typed,
+              const plindor::DrillOptions& options = {}) {
   DiscardingScreen screen;
   plindor::WorkingState state;
   for (auto _ : bench) {
     state.A_str = typed;
-    plindor::run_pass(state, screen);
+    plindor::run_pass(state, screen, options);
     benchmark::ClobberMemory();
   }
   LineCountingScreen counter;
   state.A_str = typed;
-  plindor::run_pass(state, counter);
+  plindor::run_pass(state, counter, options);
   bench.counters["lines"] = counter.lines;
   bench.counters["ns_per_line"] = benchmark::Counter(
       static_cast<double>(counter.lines),
@@ -62,6 +63,8 @@ std::string mebibyte_line() {
   while (typed.size() < (1U << 20)) typed += "+-";
   return typed + "-5x-6";
 }
+
+constexpr plindor::DrillOptions kCrossMethod{.cross_method = true};
 
 }  // namespace
 
@@ -75,5 +78,13 @@ BENCHMARK_CAPTURE(run_pass, prime_common_factor, std::string("16777213xx+1677721
 BENCHMARK_CAPTURE(run_pass, fraction_half, std::string("xx+x+8388607.5"));
 BENCHMARK_CAPTURE(run_pass, fraction_quarter, std::string("xx+x-4194303.25"));
 BENCHMARK_CAPTURE(run_pass, mebibyte_line, mebibyte_line())->Unit(benchmark::kMillisecond);
+// The cross method over the 224 splits of 8648640 and the 896 signed divisors of 8648640,
+// the most of any number up to 2^24: 200704 trials, none fitting.
+BENCHMARK_CAPTURE(run_pass, cross_method_none_fits, std::string("8648640xx+x+8648640"),
+                  kCrossMethod);
+// The same splits with a fit as the 56970th trial.
+BENCHMARK_CAPTURE(run_pass, cross_method_late_fit, std::string("8648640xx-1162803x-640640"),
+                  kCrossMethod);
+BENCHMARK_CAPTURE(run_pass, cross_method_first_fits, std::string("2xx+3x+1"), kCrossMethod);
 
 BENCHMARK_MAIN();

@@ -25,14 +25,19 @@ struct WorkingState {
   float V = 0;
   // The numeric factor taken out, with the sign of the x-squared coefficient (common factor).
   float M1 = 0;
-  // The answer kind, 1: x(M2x+M3), 2: (M2x+M3)(M2x+M4), 3: (M2x+M3)^2 (rules).
+  // The answer kind, 1: x(M2x+M3), 2: (M2x+M3)(M2x+M4), 3: (M2x+M3)^2,
+  // 4: (M2x+M3)(M5x+M4) (rules).
   float T = 0;
-  // The coefficient of x inside the bracket or brackets (rules).
+  // The coefficient of x inside the bracket, or inside the first of two (rules).
   float M2 = 0;
   // The constant of the only or the first bracket (rules).
   float M3 = 0;
-  // The constant of the second bracket, answer kind 2 (rules).
+  // The constant of the second bracket, answer kinds 2 and 4 (rules).
   float M4 = 0;
+  // The coefficient of x in the second bracket, answer kind 4 (cross method).
+  float M5 = 0;
+  // True when the learner has switched on the cross method (drill loop, from its options).
+  bool cross_method = false;
   // The key read by the latest pause; never read (drill loop, rules).
   std::string Q_str;
 };

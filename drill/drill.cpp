@@ -30,7 +30,9 @@ void print_separator(Screen& screen) {
 
 }  // namespace
 
-void run_pass(WorkingState& state, Screen& screen, const DrillOptions& /*options*/) {
+void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options) {
+  // The rules read the switch from the working state, which is all that the steps share.
+  state.cross_method = options.cross_method;
   state.AA_str = state.A_str;
   state.A_str += '+';
   state.K = static_cast<float>(state.A_str.size());

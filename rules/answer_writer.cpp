@@ -38,12 +38,12 @@ void write_answer(WorkingState& state, Screen& screen) {
     append_coefficient(W_str, state.M2);
     append_constant(W_str, state.M3);
     W_str += ')';
-  } else if (state.T == 2) {
+  } else if (state.T == 2 || state.T == 4) {
     W_str += '(';
     append_coefficient(W_str, state.M2);
     append_constant(W_str, state.M3);
     W_str += ")(";
-    append_coefficient(W_str, state.M2);
+    append_coefficient(W_str, state.T == 4 ? state.M5 : state.M2);
     append_constant(W_str, state.M4);
     W_str += ')';
   } else {

@@ -6,7 +6,7 @@
 namespace plindor {
 
 // Prints "## 答え ##" and the typed expression = the factorised form built from M1, T, M2,
-// M3 and M4.
+// M3, M4 and M5.
 void write_answer(WorkingState& state, Screen& screen);
 
 }  // namespace plindor

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "rules/cross_method.hpp"
 #include "rules/failure_reason.hpp"
 #include "rules/square_root.hpp"
 #include "rules/sum_and_product.hpp"
@@ -13,7 +14,12 @@ void apply_perfect_square(WorkingState& state, Screen& screen) {
   const auto& coefficients = state.A_arr;
   const float XX = stored_square_root(coefficients[0]);
   if (!is_whole_root(XX, coefficients[0])) {
-    fail_with_reason(state, screen, "Ｘの係数が何かの２乗");
+    if (cross_method_applies(state)) {
+      hand_over_with_reason(state, screen, "Ｘの係数が何かの２乗");
+      apply_cross_method(state, screen);
+    } else {
+      fail_with_reason(state, screen, "Ｘの係数が何かの２乗");
+    }
     return;
   }
   if (coefficients[2] < 0) {

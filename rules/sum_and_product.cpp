@@ -1,5 +1,6 @@
 #include "rules/sum_and_product.hpp"
 
+#include "rules/cross_method.hpp"
 #include "rules/divisor_pairs.hpp"
 
 namespace plindor {
@@ -8,8 +9,12 @@ void search_sum_and_product(WorkingState& state, Screen& screen) {
   state.Q_str = screen.pause("次にxx+(a+b)x+ab=(x+a)(x+b)の公式の利用を考えます。", LineEnd::ended);
   const auto& coefficients = state.A_arr;
   if (coefficients[0] != 1) {
-    state.ER = 1;
     screen.print("    Ｘの係数が１ではないので、", LineEnd::ended);
+    if (cross_method_applies(state)) {
+      apply_cross_method(state, screen);
+    } else {
+      state.ER = 1;
+    }
     return;
   }
   float AA = 0;

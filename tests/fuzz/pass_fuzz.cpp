@@ -1,7 +1,9 @@
-// One whole pass of the steps on arbitrary bytes. Besides crashes, it stops on a pass that ends
-// with neither an answer nor the verdict, and on an answer that does not multiply out to the
-// coefficients that were read.
+// One whole pass of the steps on arbitrary bytes, with the cross method switched on when the
+// first byte is odd. Besides crashes, it stops on a pass that ends with neither an answer nor
+// the verdict, on an answer that does not multiply out to the coefficients that were read, and,
+// with the cross method on, on a verdict for whole coefficients that do factorise.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,8 +11,8 @@
 #include <string>
 
 #include "analysis/reader.hpp"
-#include "drill/drill.hpp"
 #include "dialogue/memory_screen.hpp"
+#include "drill/drill.hpp"
 #include "tests/support/run_typed.hpp"
 
 namespace {
@@ -20,29 +22,52 @@ namespace {
   std::abort();
 }
 
+// Whole a, b, c with a not 0 and b or c not 0 split into two linear factors over the whole
+// numbers exactly when bb - 4ac is the square of a whole number (the content taken out first
+// changes neither side).
+bool splits_over_whole_numbers(const std::array<double, 3>& read) {
+  for (const double c : read) {
+    if (c != std::floor(c)) return false;
+  }
+  if (read[0] == 0 || (read[1] == 0 && read[2] == 0)) return false;
+  const auto a = static_cast<std::int64_t>(read[0]);
+  const auto b = static_cast<std::int64_t>(read[1]);
+  const auto c = static_cast<std::int64_t>(read[2]);
+  const std::int64_t discriminant = b * b - 4 * a * c;
+  if (discriminant < 0) return false;
+  const auto root = static_cast<std::int64_t>(std::llround(std::sqrt(1.0L * discriminant)));
+  for (std::int64_t r = root - 1; r <= root + 1; ++r) {
+    if (r >= 0 && r * r == discriminant) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // An empty line ends the dialogue before any step runs.
   if (size == 0) return 0;
   const std::string typed(reinterpret_cast<const char*>(data), size);
+  const plindor::DrillOptions options{.cross_method = (data[0] & 1) != 0};
 
   plindor::WorkingState read_only;
   read_only.A_str = typed + "+";
   plindor::MemoryScreen discarded;
   plindor::read_expression(read_only, discarded);
+  const std::array<double, 3> read{read_only.A_arr[0], read_only.A_arr[1], read_only.A_arr[2]};
 
-  const plindor::testing::Pass pass = plindor::testing::run_pass_on(typed);
+  const plindor::testing::Pass pass = plindor::testing::run_pass_on(typed, options);
   const auto answer = plindor::testing::answer_of(pass.screen);
   if (!answer) {
     if (!pass.screen.ends_with("因数分解はできません。\n"))
       finding("no answer and no verdict", pass.screen);
+    if (options.cross_method && read_only.ER == 0 && splits_over_whole_numbers(read))
+      finding("a verdict for whole coefficients that factorise", pass.screen);
     return 0;
   }
   if (read_only.ER != 0) finding("an answer for an expression the reader refused", pass.screen);
   const auto product = plindor::testing::multiply_out(*answer);
   if (!product) finding("an answer the writer cannot have written", pass.screen);
-  const std::array<double, 3> read{read_only.A_arr[0], read_only.A_arr[1], read_only.A_arr[2]};
   if (*product != read)
     finding("an answer that does not multiply out to the expression", pass.screen);
   return 0;

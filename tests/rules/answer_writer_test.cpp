@@ -45,11 +45,43 @@ TEST(AnswerWriter, WritesEachKind) {
   }
 }
 
+TEST(AnswerWriter, WritesTwoBracketsWithTheirOwnXCoefficients) {
+  const struct {
+    const char* typed;
+    float M1, M2, M3, M5, M4;
+    const char* answer_line;
+  } cases[] = {
+      {"2xx+3x+1", 1, 1, 1, 2, 1, "2xx+3x+1 = (x+ 1)( 2x+ 1)"},
+      {"4xx+2x-2", 2, 1, 1, 2, -1, "4xx+2x-2 =  2(x+ 1)( 2x-1)"},
+      {"-2xx-3x-1", -1, 1, 1, 2, 1, "-2xx-3x-1 = -(x+ 1)( 2x+ 1)"},
+      {"-12xx+8x+4", -4, 1, -1, 3, 1, "-12xx+8x+4 = -4(x-1)( 3x+ 1)"},
+      {"6xx+5x+1", 1, 2, 1, 3, 1, "6xx+5x+1 = ( 2x+ 1)( 3x+ 1)"},
+      {"4xx+4x-3", 1, 2, -1, 2, 3, "4xx+4x-3 = ( 2x-1)( 2x+ 3)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WorkingState state;
+    state.AA_str = c.typed;
+    state.M1 = c.M1;
+    state.T = 4;
+    state.M2 = c.M2;
+    state.M3 = c.M3;
+    state.M4 = c.M4;
+    state.M5 = c.M5;
+    MemoryScreen screen;
+    write_answer(state, screen);
+    EXPECT_EQ(screen.transcript(), std::string("## 答え ##\n") + c.answer_line + "\n");
+  }
+}
+
 TEST(AnswerWriter, MultiplyOutReadsWhatTheWriterWrites) {
   EXPECT_EQ(testing::multiply_out(" 2(x+ 2)(x-2)"), (std::array<double, 3>{2, 0, -8}));
   EXPECT_EQ(testing::multiply_out("-x( 2x-3)"), (std::array<double, 3>{-2, 3, 0}));
   EXPECT_EQ(testing::multiply_out("-6(x+ 1)^2"), (std::array<double, 3>{-6, -12, -6}));
   EXPECT_EQ(testing::multiply_out("(x+ 2.5)(x+ 1)"), (std::array<double, 3>{1, 3.5, 2.5}));
+  EXPECT_EQ(testing::multiply_out(" 2(x+ 1)( 2x-1)"), (std::array<double, 3>{4, 2, -2}));
+  EXPECT_EQ(testing::multiply_out("-( 3x+ 2)( 3x-4)"), (std::array<double, 3>{-9, 6, 8}));
+  EXPECT_EQ(testing::multiply_out("(x+ 1)( 1x+ 1)"), std::nullopt);
   EXPECT_EQ(testing::multiply_out("( 1x+ 2)^2"), std::nullopt);
   EXPECT_EQ(testing::multiply_out("(x+2)^2"), std::nullopt);
 }

@@ -2,24 +2,25 @@
 
 #include <charconv>
 
-#include "drill/drill.hpp"
 #include "dialogue/memory_screen.hpp"
+#include "drill/drill.hpp"
 
 namespace plindor::testing {
 
-Pass run_pass_on(std::string_view typed) {
+Pass run_pass_on(std::string_view typed, const DrillOptions& options) {
   Pass pass;
   MemoryScreen screen;
   pass.state.A_str = typed;
-  run_pass(pass.state, screen);
+  run_pass(pass.state, screen, options);
   pass.screen = screen.transcript();
   return pass;
 }
 
-std::string run_dialogue(const std::vector<std::string>& typed_lines, bool mark_controls) {
+std::string run_dialogue(const std::vector<std::string>& typed_lines, bool mark_controls,
+                         const DrillOptions& options) {
   MemoryScreen screen(typed_lines, mark_controls);
   WorkingState state;
-  run_drill(state, screen);
+  run_drill(state, screen, options);
   return screen.transcript();
 }
 

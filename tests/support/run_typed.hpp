@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogue/working_state.hpp"
+#include "drill/drill.hpp"
 
 namespace plindor::testing {
 
@@ -16,10 +17,11 @@ struct Pass {
 };
 
 // Runs the steps of one pass on a typed line, from a fresh working state.
-Pass run_pass_on(std::string_view typed);
+Pass run_pass_on(std::string_view typed, const DrillOptions& options = {});
 
 // Runs the whole dialogue on the typed lines and returns the screen.
-std::string run_dialogue(const std::vector<std::string>& typed_lines, bool mark_controls = false);
+std::string run_dialogue(const std::vector<std::string>& typed_lines, bool mark_controls = false,
+                         const DrillOptions& options = {});
 
 // The last line of a screen, without its newline.
 std::string last_line(std::string_view screen);

@@ -1,3 +1,5 @@
+#include "drill/command_line.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -39,6 +41,53 @@ TEST(CommandLine, HelpVersionAndAnythingElse) {
     } else {
       EXPECT_EQ(run.err, "");
     }
+  }
+}
+
+TEST(CommandLine, TheCrossMethodSwitch) {
+  using Action = CommandLine::Action;
+  const struct {
+    std::vector<std::string_view> arguments;
+    Action action;
+    bool cross_method;
+  } cases[] = {
+      {{}, Action::drill, false},
+      {{"--tasukigake"}, Action::drill, true},
+      {{"-t"}, Action::drill, true},
+      {{"-t", "--tasukigake"}, Action::drill, true},
+      {{"--help"}, Action::help, false},
+      {{"-t", "--help"}, Action::usage_error, true},
+      {{"-t", "xx-5x-6"}, Action::usage_error, true},
+      {{"--tasuki"}, Action::usage_error, false},
+      {{"-T"}, Action::usage_error, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments[0]);
+    const CommandLine command = parse_command_line(c.arguments);
+    EXPECT_EQ(command.action, c.action);
+    EXPECT_EQ(command.options.cross_method, c.cross_method);
+  }
+  EXPECT_NE(usage_text().find("-t, --tasukigake"), std::string_view::npos);
+}
+
+TEST(CommandLine, TheSwitchReachesTheDialogue) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* shows;
+  } cases[] = {
+      {{}, "    Ｘの係数が何かの２乗ではないので、因数分解はできません。\n"},
+      {{"--tasukigake"}, "## 答え ##\n2xx+3x+1 = (x+ 1)( 2x+ 1)\n"},
+      {{"-t"}, "## 答え ##\n2xx+3x+1 = (x+ 1)( 2x+ 1)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments[0]);
+    std::vector<std::string> argv{PLINDOR_BINARY};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const PipedRun run = run_piped(argv, "2xx+3x+1\n");
+    ASSERT_TRUE(run.status);
+    EXPECT_TRUE(WIFEXITED(*run.status) && WEXITSTATUS(*run.status) == 0);
+    EXPECT_NE(run.out.find(c.shows), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
   }
 }
 

@@ -1,0 +1,76 @@
+#include "rules/cross_method.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+
+#include "dialogue/number_text.hpp"
+#include "rules/cross_trials.hpp"
+
+namespace plindor {
+namespace {
+
+// Every text the rule prints.
+constexpr const char* kAnnouncement = "次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。";
+constexpr const char* kTrialStart = "   ";
+constexpr const char* kBetweenBrackets = "と";
+constexpr const char* kBeforeSum = "で，  ad+bc は  ";
+constexpr const char* kFits = "  ○";
+constexpr const char* kDoesNotFit = "  ×";
+constexpr const char* kMoreStart = "    ほかに";
+constexpr const char* kMoreEnd = "通り試しましたが，すべて ×";
+constexpr const char* kNoneFits = "    すべて × なので、";
+
+// A learner reads this many trials; the rest are only counted, so a pass stays short.
+constexpr std::uint64_t kShownTrials = 64;
+
+// One line: the numbers of the two brackets, a b and c d, and ad + bc with its mark.
+void print_trial(Screen& screen, const CrossTrial& trial, bool fits) {
+  screen.print(kTrialStart, LineEnd::open);
+  screen.print_number(static_cast<double>(trial.a), LineEnd::open);
+  screen.print_number(static_cast<double>(trial.b), LineEnd::open);
+  screen.print(kBetweenBrackets, LineEnd::open);
+  screen.print_number(static_cast<double>(trial.c), LineEnd::open);
+  screen.print_number(static_cast<double>(trial.d), LineEnd::open);
+  screen.print(kBeforeSum, LineEnd::open);
+  screen.print_number(static_cast<double>(trial.a * trial.d + trial.b * trial.c), LineEnd::open);
+  screen.print(fits ? kFits : kDoesNotFit, LineEnd::ended);
+}
+
+}  // namespace
+
+bool cross_method_applies(const WorkingState& state) {
+  return state.cross_method &&
+         std::all_of(state.A_arr.begin(), state.A_arr.end(), [](float c) { return is_whole(c); });
+}
+
+void apply_cross_method(WorkingState& state, Screen& screen) {
+  state.Q_str = screen.pause(kAnnouncement, LineEnd::ended);
+  const auto& coefficients = state.A_arr;
+  assert(cross_method_applies(state) && coefficients[0] >= 1 && coefficients[2] != 0);
+  const CrossTrials trials(static_cast<std::int64_t>(coefficients[0]),
+                           static_cast<std::int64_t>(coefficients[2]));
+  const auto fit = trials.first_fit(static_cast<std::int64_t>(coefficients[1]));
+  const std::uint64_t not_fitting = fit ? fit->index : trials.size();
+  const std::uint64_t shown = std::min(not_fitting, kShownTrials);
+  for (const CrossTrial& trial : trials.first(shown)) print_trial(screen, trial, false);
+  if (not_fitting > shown) {
+    screen.print(kMoreStart, LineEnd::open);
+    screen.print_number(static_cast<double>(not_fitting - shown), LineEnd::open);
+    screen.print(kMoreEnd, LineEnd::ended);
+  }
+  if (!fit) {
+    state.ER = 1;
+    screen.print(kNoneFits, LineEnd::open);
+    return;
+  }
+  const CrossTrial& answer = fit->trial;
+  print_trial(screen, answer, true);
+  state.T = 4;
+  state.M2 = static_cast<float>(answer.a);
+  state.M3 = static_cast<float>(answer.b);
+  state.M5 = static_cast<float>(answer.c);
+  state.M4 = static_cast<float>(answer.d);
+}
+
+}  // namespace plindor
