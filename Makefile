@@ -2,6 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+WEB_BUILD ?= build-web
 
 .PHONY: all run test bench clean web
 
@@ -12,8 +13,16 @@ all:
 run: all
 	./$(BUILD)/plindor
 
+# PAGE_GROUP=no leaves out the page and its browser tests (a second build that shares them).
+PAGE_GROUP ?= yes
+
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+ifeq ($(PAGE_GROUP),yes)
+	WEB_BUILD=$(WEB_BUILD) tests/web/run
+else
+	@echo "== page group not asked for here (PAGE_GROUP=$(PAGE_GROUP))"
+endif
 
 bench: all
 	./$(BUILD)/plindor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -21,7 +30,6 @@ bench: all
 
 # The page, built with Debian's emscripten into $(WEB_BUILD)/site. Its JavaScript optimiser runs
 # under node and needs Debian's node-acorn, which a node from elsewhere finds through NODE_PATH.
-WEB_BUILD ?= build-web
 export NODE_PATH ?= $(shell dpkg -L node-acorn 2>/dev/null | grep -m1 '/nodejs/acorn$$' | xargs -r dirname)
 
 web:
