@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 WEB_BUILD ?= build-web
 
-.PHONY: all run test bench clean web
+.PHONY: all run test bench bench-page clean web
 
 all:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -35,6 +35,10 @@ export NODE_PATH ?= $(shell dpkg -L node-acorn 2>/dev/null | grep -m1 '/nodejs/a
 web:
 	emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page's weight and speed in Chromium, beside the native pass.
+bench-page: all web
+	node bench/page_bench.mjs
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD)

@@ -161,12 +161,12 @@ test('on a 375 px touch screen taps go on and nothing scrolls sideways', async (
   }
   assert.equal(await screenText(page), session.screen);
   assert.equal(pauses, occurrences(session.screen, pauseMessages));
-  // The longest lines the dialogue prints: many pairs and a long typed line.
+  // The longest lines the dialogue prints: many pairs, and typed lines with no place to break.
   await page.keyboard.press('Enter');
-  await typeLine(page, 'xx+x-8648640');
-  await continuePauses(page, () => page.touchscreen.tap(150, 200));
-  await typeLine(page, `xx${'-'.repeat(400)}5x-6`);
-  await continuePauses(page, () => page.touchscreen.tap(150, 200));
+  for (const line of ['xx+x-8648640', 'x'.repeat(300), `xx+${'0'.repeat(300)}1`]) {
+    await typeLine(page, line);
+    await continuePauses(page, () => page.touchscreen.tap(150, 200));
+  }
   const widths = await page.evaluate(() => [
     document.documentElement.scrollWidth, document.documentElement.clientWidth]);
   assert.ok(widths[0] <= widths[1], `scroll width ${widths[0]} in ${widths[1]}`);
