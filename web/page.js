@@ -182,6 +182,25 @@
 
   window.addEventListener('hashchange', runLinked);
 
+  // The separator line is the widest line the dialogue prints on its own; the screen's text is
+  // as large as lets it fit the width, within 10 and 16 pixels. A column's width depends on the
+  // system's monospace font, so it is measured.
+  const columns = 58;
+  function fitWidth() {
+    const probe = document.createElement('span');
+    probe.textContent = '0'.repeat(columns);
+    probe.style.whiteSpace = 'pre';
+    probe.style.display = 'inline-block';
+    screen.style.fontSize = '100px';
+    screen.append(probe);
+    const columnPerPixel = probe.getBoundingClientRect().width / 100;
+    probe.remove();
+    const room = screen.clientWidth - 1;
+    screen.style.fontSize = `${Math.max(10, Math.min(16, room / columnPerPixel))}px`;
+  }
+  window.addEventListener('resize', fitWidth);
+  fitWidth();
+
   cross.checked = new URLSearchParams(location.search).has('tasukigake');
   createPlindor().then((module) => {
     core = module;
