@@ -80,7 +80,8 @@ async function continuePauses(page, next) {
       `a pause after ${JSON.stringify(shown.slice(-60))}`);
     await next();
     ++pauses;
-    assert.notEqual(await screenText(page), shown, 'the key went on');
+    await page.waitForFunction((before) => document.querySelector('#screen').innerText !== before,
+      shown, { timeout: 5000 });
   }
 }
 
