@@ -1,7 +1,8 @@
 #include "analysis/number_literal.hpp"
 
-#include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,9 @@ namespace {
 // Every fraction that a 32-bit number holds ends within this many decimal places.
 constexpr std::size_t kMostFractionDigits = 149;
 
+// The significant bits of a 32-bit number.
+constexpr int kSignificantBits = 24;
+
 std::string_view strip_leading_zeros(std::string_view digits) {
   const auto first = digits.find_first_not_of('0');
   return first == std::string_view::npos ? std::string_view{} : digits.substr(first);
@@ -19,6 +23,17 @@ std::string_view strip_leading_zeros(std::string_view digits) {
 std::string_view strip_trailing_zeros(std::string_view digits) {
   const auto last = digits.find_last_not_of('0');
   return last == std::string_view::npos ? std::string_view{} : digits.substr(0, last + 1);
+}
+
+// Divides a decimal number in place by 5; false when that leaves a remainder.
+bool divide_by_five(std::string& digits) {
+  int remainder = 0;
+  for (char& digit : digits) {
+    const int dividend = remainder * 10 + (digit - '0');
+    digit = static_cast<char>('0' + dividend / 5);
+    remainder = dividend % 5;
+  }
+  return remainder == 0;
 }
 
 }  // namespace
@@ -42,22 +57,24 @@ NumberLiteral read_number_literal(std::string_view digits) {
   if (fraction_digits.empty()) return {LiteralKind::exact, static_cast<float>(whole)};
   if (fraction_digits.size() > kMostFractionDigits) return inexact;
 
-  std::string typed = whole_digits.empty() ? "0" : std::string(whole_digits);
-  typed += '.';
-  typed += fraction_digits;
-  float value = 0;
-  const auto parsed = std::from_chars(typed.data(), typed.data() + typed.size(), value);
-  if (parsed.ec != std::errc{}) return inexact;
-
-  // The value is exact when its full decimal expansion is the typed text.
-  std::array<char, 8 + 1 + kMostFractionDigits> expansion;
-  const auto written =
-      std::to_chars(expansion.data(), expansion.data() + expansion.size(), value,
-                    std::chars_format::fixed, static_cast<int>(kMostFractionDigits));
-  if (written.ec != std::errc{}) return inexact;
-  const auto exact = strip_trailing_zeros(std::string_view(expansion.data(), written.ptr));
-  if (exact != typed) return inexact;
-  return {LiteralKind::exact, value};
+  // A fraction of n decimal places, the last not 0, is F / 10^n = (F / 5^n) / 2^n. It is a
+  // binary fraction only when 5^n divides F, and then the odd F / 5^n needs all n binary
+  // places. A 32-bit number holds whole * 2^n + F / 5^n over 2^n when that takes no more than
+  // its significant bits; n itself stays within 149 (the finest subnormal is 2^-149).
+  const auto places = static_cast<int>(fraction_digits.size());
+  std::string scaled_fraction(fraction_digits);
+  for (int i = 0; i < places; ++i) {
+    if (!divide_by_five(scaled_fraction)) return inexact;
+  }
+  const auto significant = strip_leading_zeros(scaled_fraction);
+  if (significant.size() > 8) return inexact;
+  std::uint32_t odd_part = 0;
+  std::from_chars(significant.data(), significant.data() + significant.size(), odd_part);
+  const auto bits = [](std::uint32_t n) { return static_cast<int>(std::bit_width(n)); };
+  if (whole != 0 && bits(whole) + places > kSignificantBits) return inexact;
+  const std::uint32_t numerator = whole == 0 ? odd_part : (whole << places) + odd_part;
+  if (bits(numerator) > kSignificantBits) return inexact;
+  return {LiteralKind::exact, std::ldexp(static_cast<float>(numerator), -places)};
 }
 
 }  // namespace plindor

@@ -1,0 +1,142 @@
+// The page's drill in both builds: the golden sessions, shown segment by segment, read as
+// the piped program prints them, and every pause of the dialogue is a pause on the page.
+#include "web/page_drill.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogue/memory_screen.hpp"
+#include "dialogue/working_state.hpp"
+
+namespace plindor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string file_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> typed_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct Shown {
+  std::string text;
+  int pauses = 0;
+  int prompts = 0;
+  bool ended = false;
+};
+
+// What the page shows for the segments, appended to `shown`.
+void show(const std::vector<Segment>& segments, Shown& shown) {
+  for (const Segment& segment : segments) {
+    shown.text += segment.text;
+    shown.pauses += segment.kind == Segment::Kind::pause;
+    shown.prompts += segment.kind == Segment::Kind::prompt;
+    shown.ended = segment.kind == Segment::Kind::end;
+  }
+}
+
+Shown visit(const std::vector<std::string>& lines, const DrillOptions& options = {}) {
+  PageDrill drill;
+  Shown shown;
+  show(drill.start(options), shown);
+  for (const std::string& line : lines) show(drill.submit(line), shown);
+  return shown;
+}
+
+TEST(PageDrill, GoldenSessionsSegmentBySegment) {
+  std::vector<fs::path> sessions;
+  for (const auto& entry : fs::directory_iterator(PLINDOR_TRANSCRIPTS)) {
+    if (entry.path().extension() == ".typed") sessions.push_back(entry.path());
+  }
+  std::sort(sessions.begin(), sessions.end());
+  ASSERT_FALSE(sessions.empty());
+  for (const auto& typed : sessions) {
+    SCOPED_TRACE(typed.filename().string());
+    auto expected = typed;
+    expected.replace_extension(".screen");
+    const auto lines = typed_lines(file_text(typed));
+    const Shown shown = visit(lines);
+    EXPECT_EQ(shown.text, file_text(expected));
+
+    WorkingState state;
+    MemoryScreen memory(lines);
+    run_drill(state, memory);
+    EXPECT_EQ(shown.pauses, memory.pauses());
+    EXPECT_EQ(shown.prompts, static_cast<int>(lines.size()));
+    EXPECT_TRUE(shown.ended);
+  }
+}
+
+TEST(PageDrill, EachStepShowsFromTheTypedLineToTheNextPrompt) {
+  PageDrill drill;
+  const auto& opening = drill.start({});
+  ASSERT_GE(opening.size(), 3U);
+  EXPECT_EQ(opening.front().kind, Segment::Kind::clear);
+  EXPECT_EQ(opening[1].text,
+            "=====================\n  因数分解(Plindor)\n=====================\n\n"
+            "xの２乗は，xxと入力します。(ex)　xx-5x-6　\n"
+            "エンターキーを押しながら進んでいきます。\n"
+            "「式を入力」で，そのままエンターキーを押すと終了します。\n");
+  EXPECT_EQ(opening[1].colour, 0);  // the colour the screen starts in
+  EXPECT_EQ(opening[2].text, "＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝\n");
+  EXPECT_EQ(opening[2].colour, static_cast<int>(Colour::separator));
+  EXPECT_EQ(opening.back().kind, Segment::Kind::prompt);
+  EXPECT_EQ(opening.back().text, "式を入力しなさい。? ");
+
+  const auto& pass = drill.submit("xx-9");
+  ASSERT_GE(pass.size(), 2U);
+  EXPECT_EQ(pass.front().kind, Segment::Kind::text);
+  EXPECT_EQ(pass.front().text.substr(0, 5), "xx-9\n");
+  EXPECT_EQ(pass.front().colour, static_cast<int>(Colour::text));
+  EXPECT_EQ(pass[1].kind, Segment::Kind::pause);
+  EXPECT_EQ(pass.back().kind, Segment::Kind::prompt);
+
+  const auto& end = drill.submit("");
+  ASSERT_EQ(end.size(), 2U);
+  EXPECT_EQ(end[0].text, "\n");
+  EXPECT_EQ(end[1].kind, Segment::Kind::end);
+}
+
+TEST(PageDrill, StartsAnewAfterTheEnd) {
+  PageDrill drill;
+  drill.start({});
+  drill.submit("xx-1");
+  ASSERT_EQ(drill.submit("").back().kind, Segment::Kind::end);
+  const auto& opening = drill.start({});
+  EXPECT_EQ(opening.front().kind, Segment::Kind::clear);
+  EXPECT_EQ(opening.back().kind, Segment::Kind::prompt);
+  Shown shown;
+  show(drill.submit(""), shown);
+  EXPECT_EQ(shown.text, "\n");
+  EXPECT_TRUE(shown.ended);
+}
+
+TEST(PageDrill, RefusesALineLongerThanTheDialogueTakes) {
+  const Shown shown = visit({"xx-5x-6" + std::string(kLongestLine, ' ')});
+  EXPECT_NE(shown.text.find("error 式が長すぎる。\n因数分解はできません。\n"), std::string::npos);
+  EXPECT_EQ(shown.prompts, 2);
+}
+
+TEST(PageDrill, TypedMarkupIsEchoedAsTyped) {
+  const Shown shown = visit({"<img src=x onerror=alert(1)>xx-1"});
+  EXPECT_NE(shown.text.find("式を入力しなさい。? <img src=x onerror=alert(1)>xx-1\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace plindor
