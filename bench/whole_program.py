@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Whole-program figures for build/plindor: 100,000 piped expressions, the start-up time to
-the first prompt on a pseudo-terminal, and the peak memory of the piped run."""
+"""Whole-program figures for build/plindor against its in-process passes (build/plindor_bench):
+a varied batch of 10,000 piped quadratics, the 448-pair case xx+x-8648640, 100,000 piped
+expressions, the start-up time to the first prompt on a pseudo-terminal, and the peak memory
+of the piped runs."""
+import json
 import os
 import pty
+import random
 import select
 import statistics
 import subprocess
@@ -11,7 +15,73 @@ import tempfile
 import time
 
 BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/plindor"
+BENCH = os.path.join(os.path.dirname(BINARY) or ".", "plindor_bench")
 PROMPT = "式を入力しなさい。? ".encode()
+RUNS = 5
+
+
+def term(coefficient, power, first):
+    """One term of a typed quadratic, as a pupil would type it: no 1 before x, no zero term."""
+    if coefficient == 0:
+        return ""
+    sign = "-" if coefficient < 0 else ("" if first else "+")
+    size = abs(coefficient)
+    digits = "" if size == 1 and power > 0 else str(size)
+    return sign + digits + "x" * power
+
+
+def quadratic(a, b, c):
+    text = term(a, 2, True)
+    return text + term(b, 1, not text) + term(c, 0, False)
+
+
+def varied_batch(count):
+    """Factorable products k(x - r)(x - s), with some two-term, square and unfactorable ones."""
+    pick = random.Random(12)
+    lines = []
+    for i in range(count):
+        k = pick.choice([1, 1, 1, 1, 2, 3, -1, 6])
+        r, s = pick.randint(-60, 60), pick.randint(-60, 60)
+        if i % 10 == 9:
+            lines.append(quadratic(k, pick.randint(-40, 40), pick.choice([7, 11, 13, 29, 31])))
+        else:
+            lines.append(quadratic(k, -k * (r + s), k * r * s))
+    return "".join(line + "\n" for line in lines).encode()
+
+
+def piped_run(batch):
+    """Best of RUNS wall times of the program reading `batch` on a pipe-like file, output to
+    /dev/null, and the peak memory of those runs in KiB (GNU time: the program's own figure,
+    not this interpreter's)."""
+    with tempfile.NamedTemporaryFile() as lines, tempfile.NamedTemporaryFile() as report:
+        lines.write(batch)
+        lines.flush()
+        best, peak = None, 0
+        for _ in range(RUNS):
+            lines.seek(0)
+            start = time.perf_counter()
+            subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name, BINARY], stdin=lines,
+                           stdout=subprocess.DEVNULL, check=True)
+            took = time.perf_counter() - start
+            best = took if best is None else min(best, took)
+            report.seek(0)
+            peak = max(peak, int(report.read().split()[-1]))
+        return best, peak
+
+
+def in_process(batch):
+    """The median time of one in-process pass per line of `batch`, in seconds."""
+    with tempfile.NamedTemporaryFile() as lines:
+        lines.write(batch)
+        lines.flush()
+        out = subprocess.run([BENCH, "--benchmark_filter=^batch$", "--benchmark_format=json",
+                              f"--benchmark_repetitions={RUNS}"], check=True,
+                             capture_output=True, env=dict(os.environ, PLINDOR_BENCH_BATCH=lines.name))
+    report = json.loads(out.stdout)
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+    times = [run["real_time"] * scale[run["time_unit"]] for run in report["benchmarks"]
+             if run.get("run_type") == "iteration"]
+    return statistics.median(times) / batch.count(b"\n")
 
 
 def time_to_prompt(argv):
@@ -44,22 +114,24 @@ def time_to_prompt(argv):
     return statistics.median(samples)
 
 
+def compare(title, batch):
+    whole, peak = piped_run(batch)
+    count = batch.count(b"\n")
+    per_line = whole / count
+    one_pass = in_process(batch)
+    print(f"{title}: whole program {per_line * 1e6:.2f} µs per expression, "
+          f"in-process pass {one_pass * 1e6:.2f} µs, ratio {per_line / one_pass:.2f}; "
+          f"peak memory {peak / 1024:.1f} MiB")
+
+
 def main():
-    with tempfile.NamedTemporaryFile() as lines, tempfile.NamedTemporaryFile() as report:
-        lines.write(b"xx-5x-6\n" * 100_000)
-        lines.flush()
-        lines.seek(0)
-        # GNU time reports the program's own peak: a child of this interpreter would carry
-        # the interpreter's memory in its figure.
-        start = time.perf_counter()
-        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name, BINARY], stdin=lines,
-                       stdout=subprocess.DEVNULL, check=True)
-        piped = time.perf_counter() - start
-        peak_kib = int(report.read().split()[-1])
+    compare("10,000 varied quadratics", varied_batch(10_000))
+    compare("xx+x-8648640, 200 times", b"xx+x-8648640\n" * 1000)
+    piped, peak = piped_run(b"xx-5x-6\n" * 100_000)
+    print(f"100,000 piped expressions: {piped:.2f} s")
+    print(f"peak memory of that run: {peak / 1024:.1f} MiB")
     own = time_to_prompt([BINARY])
     baseline = time_to_prompt(["/bin/echo", PROMPT.decode()])
-    print(f"100,000 piped expressions: {piped:.2f} s")
-    print(f"peak memory of that run: {peak_kib / 1024:.1f} MiB")
     print(f"start-up to the first prompt: {own * 1000:.2f} ms "
           f"({(own - baseline) * 1000:.2f} ms above /bin/echo printing the prompt, {baseline * 1000:.2f} ms)")
 
