@@ -126,7 +126,7 @@ def compare(title, batch):
 
 def main():
     compare("10,000 varied quadratics", varied_batch(10_000))
-    compare("xx+x-8648640, 200 times", b"xx+x-8648640\n" * 1000)
+    compare("xx+x-8648640, 1,000 times", b"xx+x-8648640\n" * 1000)
     piped, peak = piped_run(b"xx-5x-6\n" * 100_000)
     print(f"100,000 piped expressions: {piped:.2f} s")
     print(f"peak memory of that run: {peak / 1024:.1f} MiB")
