@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "dialogue/echo.hpp"
+#include "dialogue/output_buffer.hpp"
 #include "terminal/encoding.hpp"
 #include "terminal/key_reader.hpp"
 #include "terminal/line_input.hpp"
@@ -21,9 +23,6 @@ constexpr char kSeparatorColour[] = "\x1b[36m";
 constexpr char kTextColour[] = "\x1b[39m";
 constexpr char kReset[] = "\x1b[0m";
 constexpr char kPromptMark[] = "? ";
-
-// stdio keeps using the buffer until the process ends, after the screen is gone.
-char g_output_buffer[1 << 18];
 
 bool colour_wanted() {
   const char* no_colour = std::getenv("NO_COLOR");
@@ -45,9 +44,12 @@ struct TerminalScreen::Impl {
   bool escapes = colour_wanted();
   LocaleEncoding encoding;
   InputLines lines;
+  // Written past stdio, which only readline uses.
+  OutputBuffer output{[](std::string_view bytes) {
+    if (!write_raw(bytes.data(), bytes.size())) end_now(1);
+  }};
 
   Impl() {
-    std::setvbuf(stdout, g_output_buffer, _IOFBF, sizeof g_output_buffer);
     install_signal_handlers(in_terminal, escapes);
     if (in_terminal && have_line_editing()) set_up_line_editing(escapes);
   }
@@ -56,10 +58,7 @@ struct TerminalScreen::Impl {
     if (in_terminal) forget_edited_lines();
   }
 
-  void put(std::string_view bytes) {
-    if (bytes.empty()) return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) end_now(1);
-  }
+  void put(std::string_view bytes) { output.append(bytes); }
 
   void put_text(std::string_view text) {
     if (encoding.encoding() == Encoding::utf8) {
@@ -69,8 +68,14 @@ struct TerminalScreen::Impl {
     }
   }
 
-  void flush() {
+  void flush() { output.flush(); }
+
+  // Readline writes through stdio: each side's bytes must be out before the other's come.
+  std::optional<std::string> read_edited(std::string_view prompt) {
+    flush();
+    const auto typed = read_edited_line(encoding.shown(prompt));
     if (std::fflush(stdout) != 0) end_now(1);
+    return typed;
   }
 };
 
@@ -103,8 +108,7 @@ std::string TerminalScreen::input_line(std::string_view prompt) {
   std::string full_prompt(prompt);
   full_prompt += kPromptMark;
   if (impl_->in_terminal && have_line_editing()) {
-    impl_->flush();
-    const auto typed = read_edited_line(impl_->encoding.shown(full_prompt));
+    const auto typed = impl_->read_edited(full_prompt);
     if (!typed) impl_->put("\n");
     impl_->flush();
     return typed ? impl_->encoding.typed(*typed) : std::string();
