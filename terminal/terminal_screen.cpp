@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "dialogue/echo.hpp"
 #include "dialogue/output_buffer.hpp"
@@ -105,23 +106,22 @@ void TerminalScreen::print(std::string_view text, LineEnd end) {
 }
 
 std::string TerminalScreen::input_line(std::string_view prompt) {
-  std::string full_prompt(prompt);
-  full_prompt += kPromptMark;
   if (impl_->in_terminal && have_line_editing()) {
-    const auto typed = impl_->read_edited(full_prompt);
+    auto typed = impl_->read_edited(std::string(prompt) + kPromptMark);
     if (!typed) impl_->put("\n");
     impl_->flush();
-    return typed ? impl_->encoding.typed(*typed) : std::string();
+    return typed ? impl_->encoding.typed(std::move(*typed)) : std::string();
   }
-  impl_->put_text(full_prompt);
+  impl_->put_text(prompt);
+  impl_->put_text(kPromptMark);
   impl_->flush();
   // At the end of input the cursor still goes to a new line, as Enter would have moved it.
-  const auto typed = impl_->lines.next();
+  auto typed = impl_->lines.next();
   if (!typed) {
     impl_->put("\n");
     return {};
   }
-  std::string line = impl_->encoding.typed(*typed);
+  std::string line = impl_->encoding.typed(std::move(*typed));
   // A terminal has echoed the line already.
   if (!impl_->in_terminal) {
     impl_->put_text(echo_text(line));
