@@ -50,27 +50,34 @@ def varied_batch(count):
 
 
 def piped_run(batch):
-    """Best of RUNS wall times of the program reading `batch` on a pipe-like file, output to
-    /dev/null, and the peak memory of those runs in KiB (GNU time: the program's own figure,
-    not this interpreter's)."""
+    """Best of RUNS runs of the program reading `batch` from a file, output to /dev/null: the
+    wall time, the processor time (user and system; steadier on a shared machine) and the
+    peak memory in KiB. GNU time gives the program's own peak (a child of this interpreter
+    would carry the interpreter's memory in its figure) and, being waited for, hands on the
+    program's processor time with its own small share."""
     with tempfile.NamedTemporaryFile() as lines, tempfile.NamedTemporaryFile() as report:
         lines.write(batch)
         lines.flush()
-        best, peak = None, 0
+        wall, cpu, peak = [], [], 0
         for _ in range(RUNS):
             lines.seek(0)
             start = time.perf_counter()
-            subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name, BINARY], stdin=lines,
-                           stdout=subprocess.DEVNULL, check=True)
-            took = time.perf_counter() - start
-            best = took if best is None else min(best, took)
+            child = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", report.name, BINARY],
+                                     stdin=lines, stdout=subprocess.DEVNULL)
+            _, status, usage = os.wait4(child.pid, 0)
+            child.returncode = os.waitstatus_to_exitcode(status)
+            wall.append(time.perf_counter() - start)
+            if child.returncode != 0:
+                raise RuntimeError(f"{BINARY} failed: {child.returncode}")
+            cpu.append(usage.ru_utime + usage.ru_stime)
             report.seek(0)
             peak = max(peak, int(report.read().split()[-1]))
-        return best, peak
+        return min(wall), min(cpu), peak
 
 
 def in_process(batch):
-    """The median time of one in-process pass per line of `batch`, in seconds."""
+    """The median wall and processor times of one in-process pass per line of `batch`, in
+    seconds."""
     with tempfile.NamedTemporaryFile() as lines:
         lines.write(batch)
         lines.flush()
@@ -79,9 +86,10 @@ def in_process(batch):
                              capture_output=True, env=dict(os.environ, PLINDOR_BENCH_BATCH=lines.name))
     report = json.loads(out.stdout)
     scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
-    times = [run["real_time"] * scale[run["time_unit"]] for run in report["benchmarks"]
-             if run.get("run_type") == "iteration"]
-    return statistics.median(times) / batch.count(b"\n")
+    runs = [run for run in report["benchmarks"] if run.get("run_type") == "iteration"]
+    count = batch.count(b"\n")
+    return tuple(statistics.median(run[kind] * scale[run["time_unit"]] for run in runs) / count
+                 for kind in ("real_time", "cpu_time"))
 
 
 def time_to_prompt(argv):
@@ -115,19 +123,19 @@ def time_to_prompt(argv):
 
 
 def compare(title, batch):
-    whole, peak = piped_run(batch)
+    wall, cpu, peak = piped_run(batch)
     count = batch.count(b"\n")
-    per_line = whole / count
-    one_pass = in_process(batch)
-    print(f"{title}: whole program {per_line * 1e6:.2f} µs per expression, "
-          f"in-process pass {one_pass * 1e6:.2f} µs, ratio {per_line / one_pass:.2f}; "
-          f"peak memory {peak / 1024:.1f} MiB")
+    pass_wall, pass_cpu = in_process(batch)
+    print(f"{title}: whole program {wall / count * 1e6:.2f} µs per expression "
+          f"(processor {cpu / count * 1e6:.2f} µs), in-process pass {pass_wall * 1e6:.2f} µs "
+          f"(processor {pass_cpu * 1e6:.2f} µs), ratio {wall / count / pass_wall:.2f} "
+          f"(processor {cpu / count / pass_cpu:.2f}); peak memory {peak / 1024:.1f} MiB")
 
 
 def main():
     compare("10,000 varied quadratics", varied_batch(10_000))
     compare("xx+x-8648640, 1,000 times", b"xx+x-8648640\n" * 1000)
-    piped, peak = piped_run(b"xx-5x-6\n" * 100_000)
+    piped, _, peak = piped_run(b"xx-5x-6\n" * 100_000)
     print(f"100,000 piped expressions: {piped:.2f} s")
     print(f"peak memory of that run: {peak / 1024:.1f} MiB")
     own = time_to_prompt([BINARY])
