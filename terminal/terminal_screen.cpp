@@ -65,9 +65,13 @@ struct TerminalScreen::Impl {
     if (encoding.encoding() == Encoding::utf8) {
       put(text);
     } else {
-      put(encoding.shown(text));
+      put_converted(text);
     }
   }
+
+  // Out of line, so that printing UTF-8, the usual case, needs no stack frame for the
+  // converted text.
+  [[gnu::noinline]] void put_converted(std::string_view text) { put(encoding.shown(text)); }
 
   void flush() { output.flush(); }
 
