@@ -17,7 +17,7 @@ import time
 BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/plindor"
 BENCH = os.path.join(os.path.dirname(BINARY) or ".", "plindor_bench")
 PROMPT = "式を入力しなさい。? ".encode()
-RUNS = 5
+RUNS = 10
 
 
 def term(coefficient, power, first):
@@ -49,47 +49,47 @@ def varied_batch(count):
     return "".join(line + "\n" for line in lines).encode()
 
 
-def piped_run(batch):
-    """Best of RUNS runs of the program reading `batch` from a file, output to /dev/null: the
-    wall time, the processor time (user and system; steadier on a shared machine) and the
-    peak memory in KiB. GNU time gives the program's own peak (a child of this interpreter
-    would carry the interpreter's memory in its figure) and, being waited for, hands on the
-    program's processor time with its own small share."""
-    with tempfile.NamedTemporaryFile() as lines, tempfile.NamedTemporaryFile() as report:
-        lines.write(batch)
-        lines.flush()
-        wall, cpu, peak = [], [], 0
-        for _ in range(RUNS):
-            lines.seek(0)
-            start = time.perf_counter()
-            child = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", report.name, BINARY],
-                                     stdin=lines, stdout=subprocess.DEVNULL)
-            _, status, usage = os.wait4(child.pid, 0)
-            child.returncode = os.waitstatus_to_exitcode(status)
-            wall.append(time.perf_counter() - start)
-            if child.returncode != 0:
-                raise RuntimeError(f"{BINARY} failed: {child.returncode}")
-            cpu.append(usage.ru_utime + usage.ru_stime)
-            report.seek(0)
-            peak = max(peak, int(report.read().split()[-1]))
-        return min(wall), min(cpu), peak
+def piped_run(lines):
+    """One run of the program reading the file `lines`, output to /dev/null: the wall time,
+    the processor time (user and system; steadier on a shared machine) and the peak memory
+    in KiB. GNU time gives the program's own peak (a child of this interpreter would carry
+    the interpreter's memory in its figure) and, being waited for, hands on the program's
+    processor time with its own small share."""
+    with open(lines, "rb") as typed, tempfile.NamedTemporaryFile() as report:
+        start = time.perf_counter()
+        child = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", report.name, BINARY],
+                                 stdin=typed, stdout=subprocess.DEVNULL)
+        _, status, usage = os.wait4(child.pid, 0)
+        wall = time.perf_counter() - start
+        if os.waitstatus_to_exitcode(status) != 0:
+            raise RuntimeError(f"{BINARY} failed on {lines}")
+        return wall, usage.ru_utime + usage.ru_stime, int(report.read().split()[-1])
 
 
-def in_process(batch):
-    """The median wall and processor times of one in-process pass per line of `batch`, in
-    seconds."""
-    with tempfile.NamedTemporaryFile() as lines:
+def in_process(lines):
+    """The wall and processor times of one in-process pass for each line of the file `lines`."""
+    out = subprocess.run([BENCH, "--benchmark_filter=^batch$", "--benchmark_format=json"],
+                         check=True, capture_output=True,
+                         env=dict(os.environ, PLINDOR_BENCH_BATCH=lines))
+    (run,) = json.loads(out.stdout)["benchmarks"]
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
+    return run["real_time"] * scale, run["cpu_time"] * scale
+
+
+def best_runs(batch, with_passes):
+    """The best of RUNS rounds, each one whole-program run and, `with_passes`, one timing of
+    the in-process passes: side by side, so that both meet the same load of a shared machine.
+    Times per line; the peak memory of all the runs."""
+    with tempfile.NamedTemporaryFile(suffix=".lines") as lines:
         lines.write(batch)
         lines.flush()
-        out = subprocess.run([BENCH, "--benchmark_filter=^batch$", "--benchmark_format=json",
-                              f"--benchmark_repetitions={RUNS}"], check=True,
-                             capture_output=True, env=dict(os.environ, PLINDOR_BENCH_BATCH=lines.name))
-    report = json.loads(out.stdout)
-    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
-    runs = [run for run in report["benchmarks"] if run.get("run_type") == "iteration"]
+        rounds = [(piped_run(lines.name), in_process(lines.name) if with_passes else (0, 0))
+                  for _ in range(RUNS)]
     count = batch.count(b"\n")
-    return tuple(statistics.median(run[kind] * scale[run["time_unit"]] for run in runs) / count
-                 for kind in ("real_time", "cpu_time"))
+    best = lambda values: min(values) / count
+    return (best(whole[0] for whole, _ in rounds), best(whole[1] for whole, _ in rounds),
+            best(passes[0] for _, passes in rounds), best(passes[1] for _, passes in rounds),
+            max(whole[2] for whole, _ in rounds))
 
 
 def time_to_prompt(argv):
@@ -123,19 +123,18 @@ def time_to_prompt(argv):
 
 
 def compare(title, batch):
-    wall, cpu, peak = piped_run(batch)
-    count = batch.count(b"\n")
-    pass_wall, pass_cpu = in_process(batch)
-    print(f"{title}: whole program {wall / count * 1e6:.2f} µs per expression "
-          f"(processor {cpu / count * 1e6:.2f} µs), in-process pass {pass_wall * 1e6:.2f} µs "
-          f"(processor {pass_cpu * 1e6:.2f} µs), ratio {wall / count / pass_wall:.2f} "
-          f"(processor {cpu / count / pass_cpu:.2f}); peak memory {peak / 1024:.1f} MiB")
+    wall, cpu, pass_wall, pass_cpu, peak = best_runs(batch, with_passes=True)
+    print(f"{title}: whole program {wall * 1e6:.2f} µs per expression "
+          f"(processor {cpu * 1e6:.2f} µs), in-process pass {pass_wall * 1e6:.2f} µs "
+          f"(processor {pass_cpu * 1e6:.2f} µs), ratio {wall / pass_wall:.2f} "
+          f"(processor {cpu / pass_cpu:.2f}); peak memory {peak / 1024:.1f} MiB")
 
 
 def main():
     compare("10,000 varied quadratics", varied_batch(10_000))
     compare("xx+x-8648640, 1,000 times", b"xx+x-8648640\n" * 1000)
-    piped, _, peak = piped_run(b"xx-5x-6\n" * 100_000)
+    per_line, _, _, _, peak = best_runs(b"xx-5x-6\n" * 100_000, with_passes=False)
+    piped = per_line * 100_000
     print(f"100,000 piped expressions: {piped:.2f} s")
     print(f"peak memory of that run: {peak / 1024:.1f} MiB")
     own = time_to_prompt([BINARY])
