@@ -45,7 +45,7 @@ struct TerminalScreen::Impl {
   bool escapes = colour_wanted();
   LocaleEncoding encoding;
   InputLines lines;
-  // Written past stdio, which only readline uses.
+  // Everything the screen prints, written at each flush; stdio's stdout is left to readline.
   OutputBuffer output{[](std::string_view bytes) {
     if (!write_raw(bytes.data(), bytes.size())) end_now(1);
   }};
@@ -78,7 +78,7 @@ struct TerminalScreen::Impl {
   // Readline writes through stdio: each side's bytes must be out before the other's come.
   std::optional<std::string> read_edited(std::string_view prompt) {
     flush();
-    const auto typed = read_edited_line(encoding.shown(prompt));
+    auto typed = read_edited_line(encoding.shown(prompt));
     if (std::fflush(stdout) != 0) end_now(1);
     return typed;
   }
