@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "drill/drill.hpp"
 #include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
-#include "drill/drill.hpp"
 
 namespace {
 
