@@ -1,7 +1,10 @@
 // One pass of the steps, reader to answer, for the inputs whose size could make a pass slow.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
@@ -65,6 +68,30 @@ std::string mebibyte_line() {
 }
 
 constexpr plindor::DrillOptions kCrossMethod{.cross_method = true};
+
+// One pass for each line of the file PLINDOR_BENCH_BATCH names: the in-process side of the
+// whole program's figures for the same lines (bench/whole_program.py).
+void run_batch(benchmark::State& bench, const std::vector<std::string>& lines) {
+  DiscardingScreen screen;
+  plindor::WorkingState state;
+  for (auto _ : bench) {
+    for (const std::string& typed : lines) {
+      state.A_str = typed;
+      plindor::run_pass(state, screen);
+    }
+    benchmark::ClobberMemory();
+  }
+}
+
+const bool batch_registered = [] {
+  const char* path = std::getenv("PLINDOR_BENCH_BATCH");
+  if (path == nullptr) return false;
+  std::vector<std::string> lines;
+  std::ifstream batch(path);
+  for (std::string line; std::getline(batch, line);) lines.push_back(line);
+  benchmark::RegisterBenchmark("batch", run_batch, lines)->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace
 

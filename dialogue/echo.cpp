@@ -32,16 +32,26 @@ std::size_t utf8_length(std::string_view text, std::size_t i) {
   return length;
 }
 
+bool is_printable_ascii(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 0x20 && byte < 0x7F) || byte == '\t';
+}
+
 }  // namespace
 
 std::string echo_text(std::string_view typed) {
   std::string shown;
   shown.reserve(typed.size());
   for (std::size_t i = 0; i < typed.size();) {
+    // A run of printable ASCII, most typed lines whole, is shown as it is in one step.
+    std::size_t run_end = i;
+    while (run_end < typed.size() && is_printable_ascii(typed[run_end])) ++run_end;
+    shown.append(typed, i, run_end - i);
+    i = run_end;
+    if (i == typed.size()) break;
     const auto lead = static_cast<unsigned char>(typed[i]);
-    if (lead < 0x80) {
-      const bool control = (lead < 0x20 && lead != '\t') || lead == 0x7F;
-      shown += control ? '?' : typed[i];
+    if (lead < 0x80) {  // a control character
+      shown += '?';
       ++i;
       continue;
     }

@@ -1,5 +1,7 @@
 #include "drill/drill.hpp"
 
+#include <string_view>
+
 #include "analysis/common_factor.hpp"
 #include "analysis/reader.hpp"
 #include "analysis/term_count.hpp"
@@ -11,16 +13,17 @@
 namespace plindor {
 namespace {
 
-constexpr const char* kBannerRule = "=====================";
-constexpr const char* kBannerTitle = "  因数分解(Plindor)";
-constexpr const char* kSeparator = "＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝";
-constexpr const char* kInstructions[] = {
+constexpr std::string_view kBannerRule = "=====================";
+constexpr std::string_view kBannerTitle = "  因数分解(Plindor)";
+constexpr std::string_view kSeparator =
+    "＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝";
+constexpr std::string_view kInstructions[] = {
     "xの２乗は，xxと入力します。(ex)　xx-5x-6　",
     "エンターキーを押しながら進んでいきます。",
     "「式を入力」で，そのままエンターキーを押すと終了します。",
 };
-constexpr const char* kPrompt = "式を入力しなさい。";
-constexpr const char* kVerdict = "因数分解はできません。";
+constexpr std::string_view kPrompt = "式を入力しなさい。";
+constexpr std::string_view kVerdict = "因数分解はできません。";
 
 void print_separator(Screen& screen) {
   screen.set_colour(Colour::separator);
@@ -67,7 +70,7 @@ void run_drill(WorkingState& state, Screen& screen, const DrillOptions& options)
   for (bool first_pass = true;; first_pass = false) {
     if (!first_pass) print_separator(screen);
     screen.print("", LineEnd::ended);
-    for (const char* line : kInstructions) screen.print(line, LineEnd::ended);
+    for (const std::string_view line : kInstructions) screen.print(line, LineEnd::ended);
     print_separator(screen);
     state.A_str = screen.input_line(kPrompt);
     if (state.A_str.empty()) return;

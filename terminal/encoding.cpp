@@ -117,8 +117,9 @@ std::string LocaleEncoding::shown(std::string_view text) const {
   return encoding_ == Encoding::utf8 ? std::string(text) : to_terminal_(text);
 }
 
-std::string LocaleEncoding::typed(std::string_view bytes) const {
-  return encoding_ == Encoding::utf8 ? std::string(bytes) : from_terminal_(bytes);
+std::string LocaleEncoding::typed(std::string bytes) const {
+  if (encoding_ == Encoding::utf8) return bytes;
+  return from_terminal_(bytes);
 }
 
 }  // namespace plindor

@@ -42,8 +42,8 @@ class LocaleEncoding {
   Encoding encoding() const { return encoding_; }
   // UTF-8 text as the terminal shows it.
   std::string shown(std::string_view text) const;
-  // Bytes the terminal sent, as UTF-8.
-  std::string typed(std::string_view bytes) const;
+  // Bytes the terminal sent, as UTF-8; in a UTF-8 locale the same string, not a copy.
+  std::string typed(std::string bytes) const;
 
  private:
   Encoding encoding_ = Encoding::utf8;

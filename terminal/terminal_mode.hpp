@@ -22,8 +22,9 @@ void release_terminal();
 // wait for a key would otherwise only notice at the next write.
 bool output_gone();
 
-// Writes straight to standard output, past every buffer; gives up quietly on an error.
-void write_raw(const char* bytes, std::size_t size);
+// Writes straight to standard output, past every buffer; false, with the rest unwritten, on
+// an error.
+bool write_raw(const char* bytes, std::size_t size);
 
 // While it lives, the terminal takes single keys without echo, also after a stop and a
 // continue; then the mode is as before.

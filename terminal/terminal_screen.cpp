@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "dialogue/echo.hpp"
+#include "dialogue/output_buffer.hpp"
 #include "terminal/encoding.hpp"
 #include "terminal/key_reader.hpp"
 #include "terminal/line_input.hpp"
@@ -21,9 +24,6 @@ constexpr char kSeparatorColour[] = "\x1b[36m";
 constexpr char kTextColour[] = "\x1b[39m";
 constexpr char kReset[] = "\x1b[0m";
 constexpr char kPromptMark[] = "? ";
-
-// stdio keeps using the buffer until the process ends, after the screen is gone.
-char g_output_buffer[1 << 18];
 
 bool colour_wanted() {
   const char* no_colour = std::getenv("NO_COLOR");
@@ -45,9 +45,12 @@ struct TerminalScreen::Impl {
   bool escapes = colour_wanted();
   LocaleEncoding encoding;
   InputLines lines;
+  // Everything the screen prints, written at each flush; stdio's stdout is left to readline.
+  OutputBuffer output{[](std::string_view bytes) {
+    if (!write_raw(bytes.data(), bytes.size())) end_now(1);
+  }};
 
   Impl() {
-    std::setvbuf(stdout, g_output_buffer, _IOFBF, sizeof g_output_buffer);
     install_signal_handlers(in_terminal, escapes);
     if (in_terminal && have_line_editing()) set_up_line_editing(escapes);
   }
@@ -56,21 +59,28 @@ struct TerminalScreen::Impl {
     if (in_terminal) forget_edited_lines();
   }
 
-  void put(std::string_view bytes) {
-    if (bytes.empty()) return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) end_now(1);
-  }
+  void put(std::string_view bytes) { output.append(bytes); }
 
   void put_text(std::string_view text) {
     if (encoding.encoding() == Encoding::utf8) {
       put(text);
     } else {
-      put(encoding.shown(text));
+      put_converted(text);
     }
   }
 
-  void flush() {
+  // Out of line, so that printing UTF-8, the usual case, needs no stack frame for the
+  // converted text.
+  [[gnu::noinline]] void put_converted(std::string_view text) { put(encoding.shown(text)); }
+
+  void flush() { output.flush(); }
+
+  // Readline writes through stdio: each side's bytes must be out before the other's come.
+  std::optional<std::string> read_edited(std::string_view prompt) {
+    flush();
+    auto typed = read_edited_line(encoding.shown(prompt));
     if (std::fflush(stdout) != 0) end_now(1);
+    return typed;
   }
 };
 
@@ -100,24 +110,22 @@ void TerminalScreen::print(std::string_view text, LineEnd end) {
 }
 
 std::string TerminalScreen::input_line(std::string_view prompt) {
-  std::string full_prompt(prompt);
-  full_prompt += kPromptMark;
   if (impl_->in_terminal && have_line_editing()) {
-    impl_->flush();
-    const auto typed = read_edited_line(impl_->encoding.shown(full_prompt));
+    auto typed = impl_->read_edited(std::string(prompt) + kPromptMark);
     if (!typed) impl_->put("\n");
     impl_->flush();
-    return typed ? impl_->encoding.typed(*typed) : std::string();
+    return typed ? impl_->encoding.typed(std::move(*typed)) : std::string();
   }
-  impl_->put_text(full_prompt);
+  impl_->put_text(prompt);
+  impl_->put_text(kPromptMark);
   impl_->flush();
   // At the end of input the cursor still goes to a new line, as Enter would have moved it.
-  const auto typed = impl_->lines.next();
+  auto typed = impl_->lines.next();
   if (!typed) {
     impl_->put("\n");
     return {};
   }
-  std::string line = impl_->encoding.typed(*typed);
+  std::string line = impl_->encoding.typed(std::move(*typed));
   // A terminal has echoed the line already.
   if (!impl_->in_terminal) {
     impl_->put_text(echo_text(line));

@@ -438,6 +438,26 @@ TEST(TerminalPipe, ManyLinesRunThroughWithAnAnswerEach) {
   EXPECT_EQ(count_of(run.out, kPrompt), kLines + 1);
 }
 
+// A co-process sends each line only after it has read the prompt for it; the program must
+// have shown that prompt, and nothing after it, before it waits for the line.
+TEST(TerminalPipe, CoProcessGetsEachPromptBeforeSendingTheNextLine) {
+  const std::vector<std::string> lines = {"xx-5x-6", "xx+x-8648640", "2xx-8", "xx+x+1", "3x"};
+  PipeSession session(plindor(), base_env());
+  std::size_t from = 0;
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    ASSERT_TRUE(session.read_until(kPrompt, from)) << session.output().substr(from);
+    EXPECT_TRUE(session.quiet_for(50));
+    EXPECT_TRUE(session.output().ends_with(kPrompt));
+    from = session.output().size();
+    ASSERT_TRUE(session.send(line + "\n"));
+  }
+  ASSERT_TRUE(session.read_until(kPrompt, from)) << session.output().substr(from);
+  EXPECT_TRUE(session.send("\n"));
+  EXPECT_TRUE(exited_with(session.wait_status(), 0));
+  EXPECT_EQ(session.output(), run_dialogue(lines));
+}
+
 struct BadInput {
   const char* name;
   std::string input;

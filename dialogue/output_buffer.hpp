@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace plindor {
+
+// Printed bytes gathered in one block and handed on whole, so that a screen costs one write
+// for many items rather than one or more calls each. The room the screen lives in provides
+// the sink that takes the bytes on: a file descriptor, a console, a page.
+class OutputBuffer {
+ public:
+  // Takes bytes on; called with a full block, at each flush, or with an item too large for
+  // the block. It must take all of them (or end the program).
+  using Sink = std::function<void(std::string_view bytes)>;
+
+  static constexpr std::size_t kDefaultCapacity = std::size_t{1} << 16;
+
+  explicit OutputBuffer(Sink sink, std::size_t capacity = kDefaultCapacity);
+  OutputBuffer(const OutputBuffer&) = delete;
+  OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+  // Adds bytes after those held; the block goes to the sink when they do not fit.
+  void append(std::string_view bytes) {
+    if (bytes.size() <= capacity_ - used_) {
+      // An empty view may have no data to copy from.
+      if (!bytes.empty()) std::memcpy(block_.get() + used_, bytes.data(), bytes.size());
+      used_ += bytes.size();
+    } else {
+      append_past_end(bytes);
+    }
+  }
+
+  // Hands every byte held to the sink. Bytes still held when the buffer goes are dropped:
+  // the owner flushes on each way out that keeps its output.
+  void flush();
+
+  // The bytes held, not yet handed on.
+  std::string_view pending() const { return {block_.get(), used_}; }
+
+ private:
+  void append_past_end(std::string_view bytes);
+
+  Sink sink_;
+  std::size_t capacity_;
+  std::unique_ptr<char[]> block_;
+  std::size_t used_ = 0;
+};
+
+}  // namespace plindor
