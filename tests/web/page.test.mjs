@@ -16,6 +16,7 @@ const pauseMessages = [
   '次にxx+(a+b)x+ab=(x+a)(x+b)の公式の利用を考えます。\n',
   'Ｘの項がないので、aa-bb=(a+b)(a-b) を考えます。\n',
   '数の項がないので Mx+My=M(x+y) を考えます。\n',
+  '次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。\n',
 ];
 
 let site;
@@ -96,8 +97,12 @@ async function sessions() {
   assert.ok(names.length > 0);
   return Promise.all(names.map(async (name) => {
     const typed = await readFile(join(transcripts, name), 'utf8');
+    const options = await readFile(join(transcripts, name.replace(/\.typed$/, '.options')), 'utf8')
+      .catch(() => '');
     return {
       name,
+      // The switch stands for the command line's --tasukigake.
+      path: options.split('\n').includes('--tasukigake') ? 'index.html?tasukigake' : 'index.html',
       lines: typed.split('\n').slice(0, -1),
       screen: await readFile(join(transcripts, name.replace(/\.typed$/, '.screen')), 'utf8'),
     };
@@ -106,7 +111,7 @@ async function sessions() {
 
 test('each golden session, typed with a key at every pause, shows its screen', async () => {
   for (const session of await sessions()) {
-    const { page, context, trouble } = await openPage();
+    const { page, context, trouble } = await openPage(session.path);
     let pauses = 0;
     for (const line of session.lines) {
       await typeLine(page, line);

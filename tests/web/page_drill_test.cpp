@@ -13,6 +13,7 @@
 
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/working_state.hpp"
+#include "drill/command_line.hpp"
 
 namespace plindor {
 namespace {
@@ -50,6 +51,16 @@ void show(const std::vector<Segment>& segments, Shown& shown) {
   }
 }
 
+// The options a session runs with: from the command-line arguments in NAME.options, if any.
+DrillOptions options_of(const fs::path& typed) {
+  auto options = typed;
+  options.replace_extension(".options");
+  if (!fs::exists(options)) return {};
+  const std::vector<std::string> lines = typed_lines(file_text(options));
+  const std::vector<std::string_view> arguments(lines.begin(), lines.end());
+  return parse_command_line(arguments).options;
+}
+
 Shown visit(const std::vector<std::string>& lines, const DrillOptions& options = {}) {
   PageDrill drill;
   Shown shown;
@@ -70,12 +81,13 @@ TEST(PageDrill, GoldenSessionsSegmentBySegment) {
     auto expected = typed;
     expected.replace_extension(".screen");
     const auto lines = typed_lines(file_text(typed));
-    const Shown shown = visit(lines);
+    const DrillOptions options = options_of(typed);
+    const Shown shown = visit(lines, options);
     EXPECT_EQ(shown.text, file_text(expected));
 
     WorkingState state;
     MemoryScreen memory(lines);
-    run_drill(state, memory);
+    run_drill(state, memory, options);
     EXPECT_EQ(shown.pauses, memory.pauses());
     EXPECT_EQ(shown.prompts, static_cast<int>(lines.size()));
     EXPECT_TRUE(shown.ended);
