@@ -58,8 +58,10 @@ TEST(Transcript, SessionsThroughThePipedProgram) {
     SCOPED_TRACE(typed.filename().string());
     auto expected = typed;
     expected.replace_extension(".screen");
-    const std::string command = std::string("'") + PLINDOR_BINARY + "' < '" + typed.string() +
-                                "' > '" + out.string() + "' 2>&1";
+    // Read the same by a POSIX shell and by the Windows command interpreter, which would take
+    // the quotes off a command that starts with one.
+    const std::string command =
+        "< \"" + typed.string() + "\" \"" + PLINDOR_BINARY + "\" > \"" + out.string() + "\" 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(file_text(out), file_text(expected));
   }
