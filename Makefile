@@ -27,5 +27,12 @@ windows:
 	  $(WINDOWS_CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target plindor
 
+# The core's tests and the console decoding cross-built and run under wine, then the program
+# itself under wine on pipes and on wine's console, driven from the native test build.
+windows-test: windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
+	$(MAKE) test CMAKE_FLAGS="$(CMAKE_FLAGS) -DPLINDOR_WINDOWS_PROGRAM=$(abspath $(WINDOWS_BUILD))/plindor.exe"
+
 clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD)

@@ -14,9 +14,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-
-# Test programs run under wine (Debian puts wine64 in wine's library folder).
-find_program(PLINDOR_WINE NAMES wine64 wine HINTS /usr/lib/wine)
-if(PLINDOR_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${PLINDOR_WINE})
-endif()
