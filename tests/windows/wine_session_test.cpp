@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kPromptText = "式を入力しなさい。?";
 constexpr std::string_view kExpression = "xx-5x-6";
-constexpr std::string_view kAnswer = "xx-5x-6 = (x+ 1)(x-6)";
 // What Windows gives a console program ended by Ctrl-C, STATUS_CONTROL_C_EXIT; wine hands its
 // low byte on as the exit status.
 constexpr int kCtrlCStatus = 0xC000013A & 0xFF;
@@ -152,42 +151,70 @@ bool quiet_for(PtySession& session, std::chrono::milliseconds span) {
 
 constexpr auto kQuiet = std::chrono::milliseconds(500);
 
+// The answer line a pass ends with, from the dialogue run in memory.
+std::string answer_line(std::string_view typed) {
+  const std::string screen = run_dialogue({std::string(typed)});
+  constexpr std::string_view heading = "## 答え ##\n";
+  const std::size_t at = screen.find(heading);
+  if (at == std::string::npos) return {};
+  const std::size_t begin = at + heading.size();
+  return screen.substr(begin, screen.find('\n', begin) - begin);
+}
+
 // Starts the program on wine's console and types the expression at the first prompt.
-void reach_first_pause(PtySession& session, std::string_view first_message) {
+void reach_first_pause(PtySession& session, std::string_view typed, std::string_view message) {
   ASSERT_TRUE(session.wait_for_text(kPromptText)) << session.output();
   ASSERT_TRUE(quiet_for(session, kQuiet));
   const std::size_t mark = session.output().size();
-  session.type(std::string(kExpression) + "\r");
-  ASSERT_TRUE(session.wait_for_text(first_message, mark)) << session.output();
+  session.type(std::string(typed) + "\r");
+  ASSERT_TRUE(session.wait_for_text(message, mark)) << session.output();
 }
 
 // Each pause shows its message and waits; only its key brings the next step. The keys differ
 // in kind; the last is a letter, which the next line would show if any of it got there: then
-// Enter at the prompt would not end the program.
+// Enter at the prompt would not end the program. Full-width typing reads as on the terminal.
 TEST(WineConsole, PassThroughItsPausesEachWaitingForItsKey) {
-  const std::vector<std::string> messages = pause_messages(kExpression);
-  ASSERT_GE(messages.size(), 2u);
   const char* const keys[] = {"\r", " ", "あ", "\x1b[A"};
-  PtySession session(plindor(), wine_env());
-  ASSERT_NO_FATAL_FAILURE(reach_first_pause(session, messages[0]));
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < messages.size(); ++i) {
-    SCOPED_TRACE("pause " + std::to_string(i + 1) + ": " + messages[i]);
-    ASSERT_TRUE(session.wait_for_text(messages[i], from)) << session.output().substr(from);
-    from = session.output().find(messages[i], from) + messages[i].size();
+  for (const std::string_view typed : {kExpression, std::string_view("ｘｘ－５ｘ－６")}) {
+    SCOPED_TRACE(std::string(typed));
+    const std::vector<std::string> messages = pause_messages(typed);
+    ASSERT_GE(messages.size(), 2u);
+    const std::string answer = answer_line(typed);
+    ASSERT_FALSE(answer.empty());
+    PtySession session(plindor(), wine_env());
+    ASSERT_NO_FATAL_FAILURE(reach_first_pause(session, typed, messages[0]));
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+      SCOPED_TRACE("pause " + std::to_string(i + 1) + ": " + messages[i]);
+      ASSERT_TRUE(session.wait_for_text(messages[i], from)) << session.output().substr(from);
+      from = session.output().find(messages[i], from) + messages[i].size();
+      ASSERT_TRUE(quiet_for(session, kQuiet));
+      const std::string_view next = i + 1 < messages.size() ? messages[i + 1] : answer;
+      EXPECT_EQ(session.output().find(next, from), std::string::npos) << "went on without a key";
+      const bool last = i + 1 == messages.size();
+      session.type(last ? "q" : keys[i % std::size(keys)]);
+    }
+    ASSERT_TRUE(session.wait_for_text(answer, from)) << session.output().substr(from);
+    const std::size_t at = session.output().find(answer, from);
+    ASSERT_TRUE(session.wait_for_text(kPromptText, at)) << session.output().substr(at);
     ASSERT_TRUE(quiet_for(session, kQuiet));
-    const std::string_view next = i + 1 < messages.size() ? messages[i + 1] : kAnswer;
-    EXPECT_EQ(session.output().find(next, from), std::string::npos) << "went on without a key";
-    const bool last = i + 1 == messages.size();
-    session.type(last ? "q" : keys[i % std::size(keys)]);
+    session.type("\r");
+    EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output().substr(at);
+    EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
   }
-  ASSERT_TRUE(session.wait_for_text(kAnswer, from)) << session.output().substr(from);
-  const std::size_t answer = session.output().find(kAnswer, from);
-  ASSERT_TRUE(session.wait_for_text(kPromptText, answer)) << session.output().substr(answer);
-  ASSERT_TRUE(quiet_for(session, kQuiet));
-  session.type("\r");
-  EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output().substr(answer);
-  EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+}
+
+// Enter alone, and Ctrl-Z with Enter, the console's end of input.
+TEST(WineConsole, EmptyLineOrEndOfInputEndsWithTheConsoleAsFound) {
+  for (const char* keys : {"\r", "\x1a\r"}) {
+    SCOPED_TRACE(keys[0] == '\r' ? "Enter" : "Ctrl-Z");
+    PtySession session(plindor(), wine_env());
+    ASSERT_TRUE(session.wait_for_text(kPromptText)) << session.output();
+    ASSERT_TRUE(quiet_for(session, kQuiet));
+    session.type(keys);
+    EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+    EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+  }
 }
 
 TEST(WineConsole, ColoursBySequencesUnlessNoColour) {
@@ -213,7 +240,7 @@ TEST(WineConsole, CtrlCEndsWithTheConsoleAsFound) {
     SCOPED_TRACE(in_pause ? "in a pause" : "at the prompt");
     PtySession session(plindor(), wine_env());
     if (in_pause) {
-      ASSERT_NO_FATAL_FAILURE(reach_first_pause(session, messages[0]));
+      ASSERT_NO_FATAL_FAILURE(reach_first_pause(session, kExpression, messages[0]));
     } else {
       ASSERT_TRUE(session.wait_for_text(kPromptText)) << session.output();
     }
