@@ -13,8 +13,9 @@ DIST_CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS="-D_FORTIFY_SOURCE=2 -fstack-protector-strong" \
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro,-z,now"
 # The static site of the page, as target `web` builds it.
+WEB_BUILD ?= build-web
 WEB_TARGET ?= web
-WEB_SITE ?= build-web/site
+WEB_SITE ?= $(WEB_BUILD)/site
 
 .PHONY: all run test bench clean windows windows-test dist dist-deb dist-windows dist-web
 
