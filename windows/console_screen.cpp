@@ -106,8 +106,10 @@ struct ConsoleScreen::Impl {
     wchar_t piece[kPieceLength];
     for (;;) {
       DWORD got = 0;
-      if (!::ReadConsoleW(handles.in, piece, kPieceLength, &got, nullptr)) return std::nullopt;
-      // Nothing read: Ctrl-C broke the read off, and the handler is ending the program.
+      const bool read = ::ReadConsoleW(handles.in, piece, kPieceLength, &got, nullptr) != 0;
+      // Ctrl-C breaks the read off, with nothing read or as an aborted call, while the handler
+      // ends the program: that is no end of input.
+      if (!read && ::GetLastError() != ERROR_OPERATION_ABORTED) return std::nullopt;
       if (got == 0) continue;
       if (line.take(std::wstring_view(piece, got))) break;
     }
