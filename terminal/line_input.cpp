@@ -38,39 +38,14 @@ char** no_completions(const char*, int, int) {
 
 }  // namespace
 
-bool InputLines::fill() {
-  while (!at_end_) {
-    const ssize_t got = ::read(STDIN_FILENO, block_.data(), block_.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      at_end_ = true;
-      break;
-    }
-    begin_ = 0;
-    end_ = static_cast<std::size_t>(got);
-    return true;
-  }
-  return false;
-}
-
-std::optional<std::string> InputLines::next() {
-  if (begin_ == end_ && !fill()) return std::nullopt;
-  std::string line;
-  for (;;) {
-    const char* const start = block_.data() + begin_;
-    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
-    const std::size_t length = newline != nullptr ? newline - start : end_ - begin_;
-    line.append(start, std::min(length, kKeptBytes - line.size()));
-    begin_ += length;
-    if (newline != nullptr) {
-      ++begin_;
-      break;
-    }
-    if (!fill()) break;
-  }
-  if (line.ends_with('\r')) line.pop_back();
-  return line;
-}
+InputLines::InputLines()
+    : reader_([](std::span<char> block) -> std::size_t {
+        for (;;) {
+          const ssize_t got = ::read(STDIN_FILENO, block.data(), block.size());
+          if (got < 0 && errno == EINTR) continue;
+          return got > 0 ? static_cast<std::size_t>(got) : 0;
+        }
+      }) {}
 
 #if defined(PLINDOR_HAVE_READLINE)
 bool have_line_editing() { return true; }

@@ -1,26 +1,22 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "dialogue/line_reader.hpp"
 
 namespace plindor {
 
-// The lines of standard input, read in blocks. Each line comes without its LF or CR LF; a
-// line longer than the dialogue keeps is cut as the screen promises, the rest read and dropped.
+// The lines of standard input, split as LineReader does.
 class InputLines {
  public:
+  InputLines();
+
   // The next line, or nothing at the end of input.
-  std::optional<std::string> next();
+  std::optional<std::string> next() { return reader_.next(); }
 
  private:
-  bool fill();
-
-  std::vector<char> block_ = std::vector<char>(std::size_t{1} << 16);
-  std::size_t begin_ = 0;
-  std::size_t end_ = 0;
-  bool at_end_ = false;
+  LineReader reader_;
 };
 
 // Line editing on the terminal with GNU readline, where the build has it.

@@ -4,35 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/working_state.hpp"
-#include "drill/command_line.hpp"
+#include "tests/support/golden_sessions.hpp"
 
 namespace plindor {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string file_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> typed_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 struct Shown {
   std::string text;
@@ -51,16 +31,6 @@ void show(const std::vector<Segment>& segments, Shown& shown) {
   }
 }
 
-// The options a session runs with: from the command-line arguments in NAME.options, if any.
-DrillOptions options_of(const fs::path& typed) {
-  auto options = typed;
-  options.replace_extension(".options");
-  if (!fs::exists(options)) return {};
-  const std::vector<std::string> lines = typed_lines(file_text(options));
-  const std::vector<std::string_view> arguments(lines.begin(), lines.end());
-  return parse_command_line(arguments).options;
-}
-
 Shown visit(const std::vector<std::string>& lines, const DrillOptions& options = {}) {
   PageDrill drill;
   Shown shown;
@@ -70,26 +40,18 @@ Shown visit(const std::vector<std::string>& lines, const DrillOptions& options =
 }
 
 TEST(PageDrill, GoldenSessionsSegmentBySegment) {
-  std::vector<fs::path> sessions;
-  for (const auto& entry : fs::directory_iterator(PLINDOR_TRANSCRIPTS)) {
-    if (entry.path().extension() == ".typed") sessions.push_back(entry.path());
-  }
-  std::sort(sessions.begin(), sessions.end());
+  const auto sessions = testing::golden_sessions(PLINDOR_TRANSCRIPTS);
   ASSERT_FALSE(sessions.empty());
-  for (const auto& typed : sessions) {
-    SCOPED_TRACE(typed.filename().string());
-    auto expected = typed;
-    expected.replace_extension(".screen");
-    const auto lines = typed_lines(file_text(typed));
-    const DrillOptions options = options_of(typed);
-    const Shown shown = visit(lines, options);
-    EXPECT_EQ(shown.text, file_text(expected));
+  for (const auto& session : sessions) {
+    SCOPED_TRACE(session.name);
+    const Shown shown = visit(session.typed_lines, session.options());
+    EXPECT_EQ(shown.text, session.screen);
 
     WorkingState state;
-    MemoryScreen memory(lines);
-    run_drill(state, memory, options);
+    MemoryScreen memory(session.typed_lines);
+    run_drill(state, memory, session.options());
     EXPECT_EQ(shown.pauses, memory.pauses());
-    EXPECT_EQ(shown.prompts, static_cast<int>(lines.size()));
+    EXPECT_EQ(shown.prompts, static_cast<int>(session.typed_lines.size()));
     EXPECT_TRUE(shown.ended);
   }
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace plindor {
+
+// Splits a byte stream, read in blocks, into lines. Each line comes without its LF or CR LF; a
+// line longer than the dialogue keeps is cut as the screen promises, the rest read and dropped.
+class LineReader {
+ public:
+  // Fills the block it is given and says how many bytes it read; 0 at the end of input.
+  using ReadBlock = std::function<std::size_t(std::span<char>)>;
+
+  explicit LineReader(ReadBlock read_block) : read_block_(std::move(read_block)) {}
+
+  // The next line, or nothing at the end of input.
+  std::optional<std::string> next();
+
+ private:
+  bool fill();
+
+  ReadBlock read_block_;
+  std::vector<char> block_ = std::vector<char>(std::size_t{1} << 16);
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool at_end_ = false;
+};
+
+}  // namespace plindor

@@ -1,0 +1,65 @@
+#include "dialogue/line_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogue/screen.hpp"
+
+namespace plindor {
+namespace {
+
+// Hands out `input` in blocks of at most `block` bytes, as a pipe may.
+std::vector<std::string> lines_of(const std::string& input, std::size_t block) {
+  std::size_t at = 0;
+  LineReader reader([&](std::span<char> buffer) {
+    const std::size_t count = std::min({block, buffer.size(), input.size() - at});
+    std::memcpy(buffer.data(), input.data() + at, count);
+    at += count;
+    return count;
+  });
+  std::vector<std::string> lines;
+  while (const auto line = reader.next()) lines.push_back(*line);
+  return lines;
+}
+
+TEST(LineReader, SplitsLinesWhateverTheBlocks) {
+  const struct {
+    const char* name;
+    std::string input;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"nothing", "", {}},
+      {"LF", "xx-1\n2xx-8\n", {"xx-1", "2xx-8"}},
+      {"CR LF", "xx-1\r\n2xx-8\r\n", {"xx-1", "2xx-8"}},
+      {"no end on the last line", "xx-1\nxx", {"xx-1", "xx"}},
+      {"empty lines", "\n\r\n\n", {"", "", ""}},
+      {"CR inside a line is kept", "x\rx\n", {"x\rx"}},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{1} << 16}) {
+      SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(block));
+      EXPECT_EQ(lines_of(c.input, block), c.lines);
+    }
+  }
+}
+
+TEST(LineReader, CutsALongLineAndDropsTheRest) {
+  const std::string input = std::string(kLongestLine + 100, 'x') + "\r\nxx-1\n";
+  const auto lines = lines_of(input, 4000);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::string(kLongestLine + 1, 'x'));
+  EXPECT_EQ(lines[1], "xx-1");
+}
+
+TEST(LineReader, KeepsALineOfTheLongestLength) {
+  const std::string longest(kLongestLine, 'x');
+  EXPECT_EQ(lines_of(longest + "\n", 1 << 16), std::vector<std::string>{longest});
+}
+
+}  // namespace
+}  // namespace plindor

@@ -1,0 +1,71 @@
+#pragma once
+
+// The golden sessions in tests/transcripts: NAME.typed holds the typed lines of one session,
+// NAME.screen the screen it must show, and NAME.options, for a session that needs them, the
+// command-line arguments it runs with, one a line. Header-only, for every build of the tests.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drill/command_line.hpp"
+
+namespace plindor::testing {
+
+inline std::string file_text(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline std::vector<std::string> text_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct GoldenSession {
+  std::string name;
+  std::filesystem::path typed_file;
+  std::vector<std::string> typed_lines;
+  std::string screen;
+  std::vector<std::string> arguments;
+
+  // The options the arguments ask for.
+  DrillOptions options() const {
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    return parse_command_line(views).options;
+  }
+};
+
+// Every session in `folder`, by name.
+inline std::vector<GoldenSession> golden_sessions(const std::filesystem::path& folder) {
+  std::vector<GoldenSession> sessions;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const auto& typed = entry.path();
+    if (typed.extension() != ".typed") continue;
+    auto sibling = [&](const char* extension) {
+      return std::filesystem::path(typed).replace_extension(extension);
+    };
+    GoldenSession session{typed.stem().string(),
+                          typed,
+                          text_lines(file_text(typed)),
+                          file_text(sibling(".screen")),
+                          {}};
+    if (std::filesystem::exists(sibling(".options"))) {
+      session.arguments = text_lines(file_text(sibling(".options")));
+    }
+    sessions.push_back(std::move(session));
+  }
+  std::sort(sessions.begin(), sessions.end(),
+            [](const auto& a, const auto& b) { return a.name < b.name; });
+  return sessions;
+}
+
+}  // namespace plindor::testing

@@ -1,0 +1,192 @@
+#include "windows/console_screen.hpp"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include "dialogue/echo.hpp"
+#include "dialogue/line_reader.hpp"
+#include "windows/console_line.hpp"
+#include "windows/console_mode.hpp"
+#include "windows/key_press.hpp"
+#include "windows/wide_text.hpp"
+
+namespace plindor {
+namespace {
+
+constexpr char kClear[] = "\x1b[H\x1b[2J";
+constexpr char kSeparatorColour[] = "\x1b[36m";
+constexpr char kTextColour[] = "\x1b[39m";
+constexpr char kPromptMark[] = "? ";
+
+// The console's line editing hands a line over in pieces of at most this many characters.
+constexpr DWORD kPieceLength = 4096;
+
+// Ctrl-Z alone on a line is how a Windows console ends its input.
+constexpr std::string_view kEndOfInput = "\x1a";
+
+bool colour_wanted() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  const char* term = std::getenv("TERM");
+  return (no_colour == nullptr || *no_colour == '\0') &&
+         !(term != nullptr && std::strcmp(term, "dumb") == 0);
+}
+
+DWORD chunk_of(std::size_t size) {
+  return static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max() / 4));
+}
+
+}  // namespace
+
+struct ConsoleScreen::Impl {
+  ConsoleHandles handles = take_console();
+  ColourWay colours = colour_way(handles, colour_wanted());
+  std::string pending;
+  LineReader lines{[this](std::span<char> block) -> std::size_t {
+    DWORD got = 0;
+    if (!::ReadFile(handles.in, block.data(), chunk_of(block.size()), &got, nullptr)) return 0;
+    return got;
+  }};
+
+  Impl() { install_ctrl_handler(colours); }
+
+  void put(std::string_view bytes) { pending += bytes; }
+
+  void flush() {
+    if (pending.empty()) return;
+    if (handles.out_console) {
+      const std::wstring wide = to_wide(pending);
+      std::wstring_view rest = wide;
+      while (!rest.empty()) {
+        DWORD written = 0;
+        if (!::WriteConsoleW(handles.out, rest.data(), chunk_of(rest.size()), &written, nullptr) ||
+            written == 0) {
+          end_now(1);
+        }
+        rest.remove_prefix(written);
+      }
+    } else {
+      std::string_view rest = pending;
+      while (!rest.empty()) {
+        DWORD written = 0;
+        if (!::WriteFile(handles.out, rest.data(), chunk_of(rest.size()), &written, nullptr) ||
+            written == 0) {
+          end_now(1);
+        }
+        rest.remove_prefix(written);
+      }
+    }
+    pending.clear();
+  }
+
+  void set_attributes(WORD attributes) {
+    flush();
+    ::SetConsoleTextAttribute(handles.out, attributes);
+  }
+
+  void clear_by_calls() {
+    flush();
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!::GetConsoleScreenBufferInfo(handles.out, &info)) return;
+    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    const COORD top_left{0, 0};
+    DWORD done = 0;
+    ::FillConsoleOutputCharacterW(handles.out, L' ', cells, top_left, &done);
+    ::FillConsoleOutputAttribute(handles.out, info.wAttributes, cells, top_left, &done);
+    ::SetConsoleCursorPosition(handles.out, top_left);
+  }
+
+  // One line from the console's own editing; nothing at the end of input.
+  std::optional<std::string> read_console_line() {
+    ConsoleLine line;
+    wchar_t piece[kPieceLength];
+    for (;;) {
+      DWORD got = 0;
+      const bool read = ::ReadConsoleW(handles.in, piece, kPieceLength, &got, nullptr) != 0;
+      // Ctrl-C breaks the read off, with nothing read or as an aborted call, while the handler
+      // ends the program: that is no end of input.
+      if (!read && ::GetLastError() != ERROR_OPERATION_ABORTED) return std::nullopt;
+      if (got == 0) continue;
+      if (line.take(std::wstring_view(piece, got))) break;
+    }
+    std::string text = line.text();
+    if (text == kEndOfInput) return std::nullopt;
+    return text;
+  }
+};
+
+ConsoleScreen::ConsoleScreen() : impl_(std::make_unique<Impl>()) {}
+
+ConsoleScreen::~ConsoleScreen() {
+  impl_->flush();
+  release_console();
+}
+
+void ConsoleScreen::clear() {
+  if (impl_->colours == ColourWay::sequences) {
+    impl_->put(kClear);
+  } else if (impl_->handles.out_console) {
+    impl_->clear_by_calls();
+  }
+}
+
+void ConsoleScreen::set_colour(Colour colour) {
+  const bool separator = colour == Colour::separator;
+  switch (impl_->colours) {
+    case ColourWay::none:
+      break;
+    case ColourWay::sequences:
+      impl_->put(separator ? kSeparatorColour : kTextColour);
+      break;
+    case ColourWay::attributes: {
+      const WORD found = impl_->handles.text_attributes;
+      const WORD cyan = (found & 0xF0) | FOREGROUND_GREEN | FOREGROUND_BLUE;
+      impl_->set_attributes(separator ? cyan : found);
+      break;
+    }
+  }
+}
+
+void ConsoleScreen::print(std::string_view text, LineEnd end) {
+  impl_->put(text);
+  if (end == LineEnd::ended) impl_->put("\n");
+}
+
+std::string ConsoleScreen::input_line(std::string_view prompt) {
+  impl_->put(prompt);
+  impl_->put(kPromptMark);
+  impl_->flush();
+  if (impl_->handles.in_console) {
+    // The console has echoed the line and its Enter already.
+    return impl_->read_console_line().value_or(std::string());
+  }
+  // At the end of input the cursor still goes to a new line, as Enter would have moved it.
+  const auto typed = impl_->lines.next();
+  if (!typed) {
+    impl_->put("\n");
+    return {};
+  }
+  impl_->put(echo_text(*typed));
+  impl_->put("\n");
+  return *typed;
+}
+
+std::string ConsoleScreen::pause(std::string_view message, LineEnd end) {
+  print(message, end);
+  // Redirected input has nobody to wait for.
+  if (!impl_->handles.in_console) return {};
+  impl_->flush();
+  KeyPress key;
+  for (;;) {
+    INPUT_RECORD record{};
+    DWORD got = 0;
+    if (!::ReadConsoleInputW(impl_->handles.in, &record, 1, &got)) end_now(1);
+    if (got == 1 && key.take(record)) return key.text();
+  }
+}
+
+}  // namespace plindor
