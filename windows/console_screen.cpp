@@ -10,6 +10,7 @@
 
 #include "dialogue/echo.hpp"
 #include "dialogue/line_reader.hpp"
+#include "dialogue/output_buffer.hpp"
 #include "windows/console_line.hpp"
 #include "windows/console_mode.hpp"
 #include "windows/key_press.hpp"
@@ -45,7 +46,9 @@ DWORD chunk_of(std::size_t size) {
 struct ConsoleScreen::Impl {
   ConsoleHandles handles = take_console();
   ColourWay colours = colour_way(handles, colour_wanted());
-  std::string pending;
+  // Everything the screen prints, handed on at each flush. Items go into a block whole, so a
+  // block never ends inside a character and each converts to UTF-16 on its own.
+  OutputBuffer output{[this](std::string_view bytes) { write_out(bytes); }};
   LineReader lines{[this](std::span<char> block) -> std::size_t {
     DWORD got = 0;
     if (!::ReadFile(handles.in, block.data(), chunk_of(block.size()), &got, nullptr)) return 0;
@@ -54,12 +57,13 @@ struct ConsoleScreen::Impl {
 
   Impl() { install_ctrl_handler(colours); }
 
-  void put(std::string_view bytes) { pending += bytes; }
+  void put(std::string_view bytes) { output.append(bytes); }
 
-  void flush() {
-    if (pending.empty()) return;
+  void flush() { output.flush(); }
+
+  void write_out(std::string_view bytes) {
     if (handles.out_console) {
-      const std::wstring wide = to_wide(pending);
+      const std::wstring wide = to_wide(bytes);
       std::wstring_view rest = wide;
       while (!rest.empty()) {
         DWORD written = 0;
@@ -70,7 +74,7 @@ struct ConsoleScreen::Impl {
         rest.remove_prefix(written);
       }
     } else {
-      std::string_view rest = pending;
+      std::string_view rest = bytes;
       while (!rest.empty()) {
         DWORD written = 0;
         if (!::WriteFile(handles.out, rest.data(), chunk_of(rest.size()), &written, nullptr) ||
@@ -80,7 +84,6 @@ struct ConsoleScreen::Impl {
         rest.remove_prefix(written);
       }
     }
-    pending.clear();
   }
 
   void set_attributes(WORD attributes) {
