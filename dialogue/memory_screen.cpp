@@ -24,7 +24,7 @@ void MemoryScreen::print(std::string_view text, LineEnd end) {
 
 std::string MemoryScreen::input_line(std::string_view prompt) {
   transcript_ += prompt;
-  transcript_ += "? ";
+  transcript_ += kPromptMark;
   std::string line;
   if (next_line_ < typed_lines_.size())
     line = typed_lines_[next_line_++].substr(0, kLongestLine + 1);

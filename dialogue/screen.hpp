@@ -10,6 +10,9 @@ namespace plindor {
 // cut to kLongestLine + 1 bytes and drops the rest unkept, so the reader can refuse it.
 inline constexpr std::size_t kLongestLine = std::size_t{4} << 20;
 
+// What every screen shows after the prompt of a line input.
+inline constexpr std::string_view kPromptMark = "? ";
+
 // How a printed item leaves the cursor: on the same line, or at the start of the next one.
 enum class LineEnd { open, ended };
 

@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <initializer_list>
 
+#include "dialogue/escapes.hpp"
+
 namespace plindor {
 namespace {
-
-constexpr char kReset[] = "\x1b[0m";
 
 // Shared with the signal handlers, so plain data set up before they are installed.
 termios g_saved_mode;
@@ -30,7 +30,7 @@ extern "C" void on_ending_signal(int signal_number) {
   put_back_terminal();
   // A reader that has gone must not turn this into a death by SIGPIPE.
   ::signal(SIGPIPE, SIG_IGN);
-  if (g_escapes) write_raw(kReset, sizeof kReset - 1);
+  if (g_escapes) write_raw(kResetSequence.data(), kResetSequence.size());
   write_raw("\n", 1);
   // Still blocked here: it is delivered with the default action as the handler returns.
   ::signal(signal_number, SIG_DFL);
@@ -101,7 +101,7 @@ void release_terminal() {
 // The output buffer is dropped: whatever made us end has usually made it unwritable.
 void end_now(int status) {
   put_back_terminal();
-  if (g_escapes) write_raw(kReset, sizeof kReset - 1);
+  if (g_escapes) write_raw(kResetSequence.data(), kResetSequence.size());
   ::_exit(status);
 }
 

@@ -4,12 +4,11 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <utility>
 
 #include "dialogue/echo.hpp"
+#include "dialogue/escapes.hpp"
 #include "dialogue/output_buffer.hpp"
 #include "terminal/encoding.hpp"
 #include "terminal/key_reader.hpp"
@@ -19,18 +18,7 @@
 namespace plindor {
 namespace {
 
-constexpr char kClear[] = "\x1b[H\x1b[2J";
-constexpr char kSeparatorColour[] = "\x1b[36m";
-constexpr char kTextColour[] = "\x1b[39m";
-constexpr char kReset[] = "\x1b[0m";
-constexpr char kPromptMark[] = "? ";
-
-bool colour_wanted() {
-  const char* no_colour = std::getenv("NO_COLOR");
-  const char* term = std::getenv("TERM");
-  return ::isatty(STDOUT_FILENO) == 1 && (no_colour == nullptr || *no_colour == '\0') &&
-         !(term != nullptr && std::strcmp(term, "dumb") == 0);
-}
+bool colour_wanted() { return ::isatty(STDOUT_FILENO) == 1 && colour_allowed(); }
 
 void use_user_locale() {
   std::setlocale(LC_ALL, "");
@@ -91,17 +79,18 @@ TerminalScreen::TerminalScreen() {
 }
 
 TerminalScreen::~TerminalScreen() {
-  if (impl_->escapes) impl_->put(kReset);
+  if (impl_->escapes) impl_->put(kResetSequence);
   impl_->flush();
   release_terminal();
 }
 
 void TerminalScreen::clear() {
-  if (impl_->escapes) impl_->put(kClear);
+  if (impl_->escapes) impl_->put(kClearSequence);
 }
 
 void TerminalScreen::set_colour(Colour colour) {
-  if (impl_->escapes) impl_->put(colour == Colour::separator ? kSeparatorColour : kTextColour);
+  if (impl_->escapes)
+    impl_->put(colour == Colour::separator ? kSeparatorColourSequence : kTextColourSequence);
 }
 
 void TerminalScreen::print(std::string_view text, LineEnd end) {
@@ -111,7 +100,7 @@ void TerminalScreen::print(std::string_view text, LineEnd end) {
 
 std::string TerminalScreen::input_line(std::string_view prompt) {
   if (impl_->in_terminal && have_line_editing()) {
-    auto typed = impl_->read_edited(std::string(prompt) + kPromptMark);
+    auto typed = impl_->read_edited(std::string(prompt).append(kPromptMark));
     if (!typed) impl_->put("\n");
     impl_->flush();
     return typed ? impl_->encoding.typed(std::move(*typed)) : std::string();

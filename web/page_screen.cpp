@@ -21,7 +21,7 @@ void PageScreen::print(std::string_view text, LineEnd end) {
 std::string PageScreen::input_line(std::string_view prompt) {
   const std::size_t index = lines_read_++;
   if (index == typed_lines_.size()) {
-    add(Segment::Kind::prompt, std::string(prompt) + "? ");
+    add(Segment::Kind::prompt, std::string(prompt).append(kPromptMark));
     waiting_for_line_ = true;
     return {};
   }

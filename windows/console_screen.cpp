@@ -3,12 +3,11 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <optional>
 
 #include "dialogue/echo.hpp"
+#include "dialogue/escapes.hpp"
 #include "dialogue/line_reader.hpp"
 #include "dialogue/output_buffer.hpp"
 #include "windows/console_line.hpp"
@@ -19,23 +18,11 @@
 namespace plindor {
 namespace {
 
-constexpr char kClear[] = "\x1b[H\x1b[2J";
-constexpr char kSeparatorColour[] = "\x1b[36m";
-constexpr char kTextColour[] = "\x1b[39m";
-constexpr char kPromptMark[] = "? ";
-
 // The console's line editing hands a line over in pieces of at most this many characters.
 constexpr DWORD kPieceLength = 4096;
 
 // Ctrl-Z alone on a line is how a Windows console ends its input.
 constexpr std::string_view kEndOfInput = "\x1a";
-
-bool colour_wanted() {
-  const char* no_colour = std::getenv("NO_COLOR");
-  const char* term = std::getenv("TERM");
-  return (no_colour == nullptr || *no_colour == '\0') &&
-         !(term != nullptr && std::strcmp(term, "dumb") == 0);
-}
 
 DWORD chunk_of(std::size_t size) {
   return static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max() / 4));
@@ -45,7 +32,7 @@ DWORD chunk_of(std::size_t size) {
 
 struct ConsoleScreen::Impl {
   ConsoleHandles handles = take_console();
-  ColourWay colours = colour_way(handles, colour_wanted());
+  ColourWay colours = colour_way(handles, colour_allowed());
   // Everything the screen prints, handed on at each flush. Items go into a block whole, so a
   // block never ends inside a character and each converts to UTF-16 on its own.
   OutputBuffer output{[this](std::string_view bytes) { write_out(bytes); }};
@@ -131,7 +118,7 @@ ConsoleScreen::~ConsoleScreen() {
 
 void ConsoleScreen::clear() {
   if (impl_->colours == ColourWay::sequences) {
-    impl_->put(kClear);
+    impl_->put(kClearSequence);
   } else if (impl_->handles.out_console) {
     impl_->clear_by_calls();
   }
@@ -143,7 +130,7 @@ void ConsoleScreen::set_colour(Colour colour) {
     case ColourWay::none:
       break;
     case ColourWay::sequences:
-      impl_->put(separator ? kSeparatorColour : kTextColour);
+      impl_->put(separator ? kSeparatorColourSequence : kTextColourSequence);
       break;
     case ColourWay::attributes: {
       const WORD found = impl_->handles.text_attributes;
