@@ -8,11 +8,12 @@ WEB_SITE ?= $(WEB_BUILD)/site
 # The Windows console program, cross-built with mingw-w64; its tests run under wine.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_CMAKE_FLAGS ?=
-# Packages: a release build of its own, hardened as Debian builds its programs.
+# Packages: a build of its own, hardened as Debian builds its programs, with the assertions on
+# as in every build of the project.
 VERSION := $(shell sed -n 's/^project.plindor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 DIST ?= dist
 DIST_BUILD ?= build-dist
-DIST_CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release \
+DIST_CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Optimised \
   -DCMAKE_CXX_FLAGS="-D_FORTIFY_SOURCE=2 -fstack-protector-strong" \
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro,-z,now"
 
