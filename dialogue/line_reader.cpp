@@ -28,11 +28,13 @@ bool LineReader::fill() {
 std::optional<std::string> LineReader::next() {
   if (begin_ == end_ && !fill()) return std::nullopt;
   std::string line;
+  std::size_t line_length = 0;  // with the bytes dropped
   for (;;) {
     const char* const start = block_.data() + begin_;
     const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
     const std::size_t length = newline != nullptr ? newline - start : end_ - begin_;
     line.append(start, std::min(length, kKeptBytes - line.size()));
+    line_length += length;
     begin_ += length;
     if (newline != nullptr) {
       ++begin_;
@@ -40,7 +42,9 @@ std::optional<std::string> LineReader::next() {
     }
     if (!fill()) break;
   }
-  if (line.ends_with('\r')) line.pop_back();
+  // The CR of a CR LF end, but not a kept byte of a line cut short: that one stays, and the
+  // line stays too long.
+  if (line.size() == line_length && line.ends_with('\r')) line.pop_back();
   return line;
 }
 

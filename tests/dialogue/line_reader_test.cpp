@@ -49,11 +49,24 @@ TEST(LineReader, SplitsLinesWhateverTheBlocks) {
 }
 
 TEST(LineReader, CutsALongLineAndDropsTheRest) {
-  const std::string input = std::string(kLongestLine + 100, 'x') + "\r\nxx-1\n";
-  const auto lines = lines_of(input, 4000);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], std::string(kLongestLine + 1, 'x'));
-  EXPECT_EQ(lines[1], "xx-1");
+  const std::string longest(kLongestLine, 'x');
+  const struct {
+    const char* name;
+    std::string line;  // with its end
+    std::string kept;
+  } cases[] = {
+      {"cut inside the line", longest + "xxxx\r\n", longest + "x"},
+      // Dropping that CR would make the cut line look short enough.
+      {"cut at a CR that ends no line", longest + "\r5x\n", longest + "\r"},
+      {"a CR LF end just past the longest length", longest + "\r\n", longest},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto lines = lines_of(c.line + "xx-1\n", 4000);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], c.kept);
+    EXPECT_EQ(lines[1], "xx-1");
+  }
 }
 
 TEST(LineReader, KeepsALineOfTheLongestLength) {
