@@ -22,7 +22,6 @@ constexpr std::string_view kInstructions[] = {
     "エンターキーを押しながら進んでいきます。",
     "「式を入力」で，そのままエンターキーを押すと終了します。",
 };
-constexpr std::string_view kPrompt = "式を入力しなさい。";
 constexpr std::string_view kVerdict = "因数分解はできません。";
 
 void print_separator(Screen& screen) {
@@ -62,16 +61,24 @@ void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options) 
   screen.print(kVerdict, LineEnd::ended);
 }
 
-void run_drill(WorkingState& state, Screen& screen, const DrillOptions& options) {
+void greet(Screen& screen) {
   screen.clear();
   screen.print(kBannerRule, LineEnd::ended);
   screen.print(kBannerTitle, LineEnd::ended);
   screen.print(kBannerRule, LineEnd::ended);
-  for (bool first_pass = true;; first_pass = false) {
-    if (!first_pass) print_separator(screen);
-    screen.print("", LineEnd::ended);
-    for (const std::string_view line : kInstructions) screen.print(line, LineEnd::ended);
-    print_separator(screen);
+}
+
+void show_instructions(Screen& screen, bool first_prompt) {
+  if (!first_prompt) print_separator(screen);
+  screen.print("", LineEnd::ended);
+  for (const std::string_view line : kInstructions) screen.print(line, LineEnd::ended);
+  print_separator(screen);
+}
+
+void run_drill(WorkingState& state, Screen& screen, const DrillOptions& options) {
+  greet(screen);
+  for (bool first_prompt = true;; first_prompt = false) {
+    show_instructions(screen, first_prompt);
     state.A_str = screen.input_line(kPrompt);
     if (state.A_str.empty()) return;
     run_pass(state, screen, options);

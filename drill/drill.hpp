@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
 
@@ -11,8 +13,19 @@ struct DrillOptions {
   bool cross_method = false;
 };
 
+// The prompt of every line input.
+inline constexpr std::string_view kPrompt = "式を入力しなさい。";
+
 // The whole dialogue: the banner, then one pass per typed expression until an empty line.
 void run_drill(WorkingState& state, Screen& screen, const DrillOptions& options = {});
+
+// The parts of the dialogue around the passes, in the order run_drill shows them, for a screen
+// that cannot wait inside a line input (the page gets each typed line as an event of its own).
+// The banner, once at the start.
+void greet(Screen& screen);
+// What stands before each prompt: the separator after a pass (not before the first prompt), an
+// empty line, the instructions and a separator.
+void show_instructions(Screen& screen, bool first_prompt);
 
 // One pass of the steps on the typed line that the caller has put in A_str: the reader,
 // the common factor, the term count, the rule, and the answer or the verdict.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,29 +22,28 @@ struct Segment {
   std::string text;
 };
 
-// Records the dialogue for the page as segments. Typed lines come from the visit so far;
-// the dialogue is recorded from the echo of the newest of them (from the start when none is
-// typed yet) to the next prompt, where the screen gives the empty line that ends the run.
+// Records the dialogue for the page as segments, to be taken after each step of the drill.
 class PageScreen final : public Screen {
  public:
-  explicit PageScreen(const std::vector<std::string>& typed_lines);
-
   void clear() override;
   void set_colour(Colour colour) override;
   void print(std::string_view text, LineEnd end) override;
+  // Shows the prompt and its mark. The page cannot wait here: the line typed at it comes later,
+  // through show_typed, so this gives the empty text.
   std::string input_line(std::string_view prompt) override;
   std::string pause(std::string_view message, LineEnd end) override;
 
-  // The segments recorded, with an end segment when the drill ended on a typed empty line.
+  // Shows a line typed at the prompt as the line input echoes it.
+  void show_typed(std::string_view line);
+  // Marks the end of the drill.
+  void show_end();
+
+  // The segments recorded since the last call.
   std::vector<Segment> take_segments();
 
  private:
   void add(Segment::Kind kind, std::string_view text);
 
-  const std::vector<std::string>& typed_lines_;
-  std::size_t lines_read_ = 0;
-  bool recording_;
-  bool waiting_for_line_ = false;
   int colour_ = 0;
   std::vector<Segment> segments_;
 };

@@ -93,6 +93,7 @@ TEST(PageDrill, StartsAnewAfterTheEnd) {
   ASSERT_EQ(drill.submit("").back().kind, Segment::Kind::end);
   const auto& opening = drill.start({});
   EXPECT_EQ(opening.front().kind, Segment::Kind::clear);
+  EXPECT_EQ(opening.at(1).colour, 0);  // the colour the screen starts in, as at the first start
   EXPECT_EQ(opening.back().kind, Segment::Kind::prompt);
   Shown shown;
   show(drill.submit(""), shown);
