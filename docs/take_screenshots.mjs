@@ -1,5 +1,6 @@
 // Takes the README's screenshots of the page mid-dialogue: `node docs/take_screenshots.mjs`
-// after `make web`, from the repository's root.
+// after `make web`, from the repository's root. Headless Chromium draws Japanese only with a
+// Japanese font installed (Debian: fonts-ipafont-gothic); without one the pictures show boxes.
 import { launchChromium, serveSite } from '../tests/web/site.mjs';
 
 const views = [
