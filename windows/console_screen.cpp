@@ -51,25 +51,24 @@ struct ConsoleScreen::Impl {
   void write_out(std::string_view bytes) {
     if (handles.out_console) {
       const std::wstring wide = to_wide(bytes);
-      std::wstring_view rest = wide;
-      while (!rest.empty()) {
-        DWORD written = 0;
-        if (!::WriteConsoleW(handles.out, rest.data(), chunk_of(rest.size()), &written, nullptr) ||
-            written == 0) {
-          end_now(1);
-        }
-        rest.remove_prefix(written);
-      }
+      write_all(std::wstring_view(wide), [&](const wchar_t* text, DWORD size, DWORD* written) {
+        return ::WriteConsoleW(handles.out, text, size, written, nullptr);
+      });
     } else {
-      std::string_view rest = bytes;
-      while (!rest.empty()) {
-        DWORD written = 0;
-        if (!::WriteFile(handles.out, rest.data(), chunk_of(rest.size()), &written, nullptr) ||
-            written == 0) {
-          end_now(1);
-        }
-        rest.remove_prefix(written);
-      }
+      write_all(bytes, [&](const char* text, DWORD size, DWORD* written) {
+        return ::WriteFile(handles.out, text, size, written, nullptr);
+      });
+    }
+  }
+
+  // Hands all of `rest` to `write`, which may take part of it at a time; a failed write ends
+  // the program, as nobody can read the output any more.
+  template <typename Text, typename Write>
+  static void write_all(Text rest, Write write) {
+    while (!rest.empty()) {
+      DWORD written = 0;
+      if (!write(rest.data(), chunk_of(rest.size()), &written) || written == 0) end_now(1);
+      rest.remove_prefix(written);
     }
   }
 
