@@ -2,6 +2,7 @@
 
 #include "rules/cross_method.hpp"
 #include "rules/divisor_pairs.hpp"
+#include "rules/fixed_point.hpp"
 
 namespace plindor {
 
@@ -19,15 +20,18 @@ void search_sum_and_product(WorkingState& state, Screen& screen) {
   }
   float AA = 0;
   float BB = 0;
+  const FixedPoint x_coefficient(coefficients[1]);
   for (const DivisorPair& pair : divisor_pairs(coefficients[2])) {
-    // The sum can leave the range of 32-bit whole numbers, so it is not stored first.
-    const double sum = pair.first + pair.second;
+    // The sum is neither rounded nor stored: 1 + 2^-53 is not 1, and 16777216 + 1 is not a
+    // 32-bit number.
+    const FixedPoint sum = FixedPoint(pair.first) + FixedPoint(pair.second);
     screen.print("   ", LineEnd::open);
     screen.print_number(pair.first, LineEnd::open);
     screen.print_number(pair.second, LineEnd::open);
     screen.print("の積で，  和は  ", LineEnd::open);
-    screen.print_number(sum, LineEnd::open);
-    if (coefficients[1] == sum) {
+    screen.print(sum.item(), LineEnd::open);
+    if (sum == x_coefficient) {
+      // Both numbers of a pair are 32-bit numbers (divisor_pairs), so they are stored exactly.
       AA = static_cast<float>(pair.first);
       BB = static_cast<float>(pair.second);
       screen.print("  ○", LineEnd::ended);

@@ -8,6 +8,7 @@
 
 #include "dialogue/working_state.hpp"
 #include "drill/drill.hpp"
+#include "tests/support/exact_decimal.hpp"
 
 namespace plindor::testing {
 
@@ -31,7 +32,7 @@ std::string last_line(std::string_view screen);
 std::optional<std::string> answer_of(std::string_view screen);
 
 // The coefficients of x squared, x and the constant that a factorised form multiplies out to,
-// or nothing when the text is not of a form the answer writer writes.
-std::optional<std::array<double, 3>> multiply_out(std::string_view factorised);
+// exactly, or nothing when the text is not of a form the answer writer writes.
+std::optional<std::array<ExactDecimal, 3>> multiply_out(std::string_view factorised);
 
 }  // namespace plindor::testing
