@@ -63,24 +63,26 @@ FixedPoint operator+(const FixedPoint& a, const FixedPoint& b) {
   return sum;
 }
 
-char* FixedPoint::write(char* out) const {
+std::string FixedPoint::text() const {
   Limbs n = limbs_;
   const bool negative = is_negative(n);
   if (negative) negate(n);
-  *out++ = negative ? '-' : ' ';
   // The whole part is the bits from 149 = 4 * 32 + 21 up, the fraction the bits below.
   constexpr int kInTopFractionLimb = kFractionBits % 32;
   constexpr std::uint32_t kTopFractionMask = (std::uint32_t{1} << kInTopFractionLimb) - 1;
   const std::uint64_t whole =
       std::uint64_t{n[5]} << (32 - kInTopFractionLimb) | n[4] >> kInTopFractionLimb;
-  out = std::to_chars(out, out + 20, whole).ptr;
+  // Room for the sign position, 13 digits of a whole part below 2^42, the point and 149 places.
+  std::array<char, 164> text;
+  char* out = text.data();
+  *out++ = negative ? '-' : ' ';
+  out = std::to_chars(out, out + 13, whole).ptr;
   n[5] = 0;
   n[4] &= kTopFractionMask;
   const auto has_fraction = [&n] { return (n[0] | n[1] | n[2] | n[3] | n[4]) != 0; };
-  if (!has_fraction()) return out;
+  if (has_fraction()) *out++ = '.';
   // Each digit is the whole part of ten times the fraction left; a fraction of p binary
   // places has exactly p decimal places, so this ends with the last non-zero digit.
-  *out++ = '.';
   while (has_fraction()) {
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < 5; ++i) {
@@ -91,19 +93,7 @@ char* FixedPoint::write(char* out) const {
     *out++ = static_cast<char>('0' + (n[4] >> kInTopFractionLimb));
     n[4] &= kTopFractionMask;
   }
-  return out;
-}
-
-std::string FixedPoint::text() const {
-  std::array<char, 168> text;
-  return std::string(text.data(), write(text.data()));
-}
-
-std::string FixedPoint::item() const {
-  std::array<char, 168> text;
-  char* end = write(text.data());
-  *end++ = ' ';
-  return std::string(text.data(), end);
+  return std::string(text.data(), out);
 }
 
 }  // namespace plindor
