@@ -1,6 +1,5 @@
 #include "rules/fixed_point.hpp"
 
-#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -26,13 +25,11 @@ void negate(Limbs& n) {
 FixedPoint::FixedPoint(double value) {
   assert(std::fabs(value) <= 0x1p40);
   if (value == 0) return;
-  // |value| = significand * 2^exponent, read from the bits: the double is normal here, since
-  // it is a multiple of 2^-149.
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  const int biased_exponent = static_cast<int>(bits >> 52 & 0x7FF);
-  assert(biased_exponent != 0);
-  std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
-  int shift = biased_exponent - 1075 + kFractionBits;  // where the significand's bit 0 goes
+  // |value| = significand * 2^(exponent - 53) with a whole significand of 53 bits.
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(value), &exponent);
+  auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int shift = exponent - 53 + kFractionBits;  // where the significand's bit 0 goes
   if (shift < 0) {
     assert(shift > -53 && (significand & ((std::uint64_t{1} << -shift) - 1)) == 0);
     significand >>= -shift;
