@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogue/screen.hpp"
 #include "practice/answer_reader.hpp"
 
 namespace plindor {
@@ -80,8 +81,9 @@ Judgement judge_cannot(const Polynomial& problem) {
 }  // namespace
 
 Judgement judge_answer(const Polynomial& problem, std::string_view typed) {
+  // A line over the cap is refused whatever it holds, as the reader refuses it.
   for (const std::string_view cannot : kCannot) {
-    if (trimmed(typed) == cannot) return judge_cannot(problem);
+    if (typed.size() <= kLongestLine && trimmed(typed) == cannot) return judge_cannot(problem);
   }
   const AnswerReading reading = read_answer(typed);
   if (!reading.error.empty()) return {Verdict::unreadable, std::string(reading.error)};
