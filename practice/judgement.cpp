@@ -68,11 +68,6 @@ bool has_rational_root(const Polynomial& quadratic) {
 // (its common factor apart); a quadratic one does exactly when it has a rational root.
 bool splits(const Polynomial& factor) { return degree(factor) == 2 && has_rational_root(factor); }
 
-std::uint64_t magnitude(std::int64_t value) {
-  const auto bits = static_cast<std::uint64_t>(value);
-  return value < 0 ? ~bits + 1 : bits;
-}
-
 Judgement judge_cannot(const Polynomial& problem) {
   if (factorises_over_integers(problem)) return {Verdict::factorises, std::string(kFactorises)};
   return {Verdict::right, std::string(kRight)};
