@@ -1,10 +1,13 @@
 #include "terminal/line_input.hpp"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #if defined(PLINDOR_HAVE_READLINE)
 #include <readline/history.h>
@@ -31,14 +34,30 @@ char** no_completions(const char*, int, int) {
 }
 #endif
 
+// An input that cannot be read is no end of input: the lines after it would be lost unseen.
+[[noreturn]] void input_failed(int error_number) {
+  // The cursor leaves the prompt, as at the end of input.
+  write_raw("\n", 1);
+  const std::string message =
+      std::string("plindor: cannot read standard input: ") + std::strerror(error_number) + "\n";
+  write_error(message);
+  end_now(1);
+}
+
 }  // namespace
 
 InputLines::InputLines()
     : reader_([](std::span<char> block) -> std::size_t {
         for (;;) {
           const ssize_t got = ::read(STDIN_FILENO, block.data(), block.size());
-          if (got < 0 && errno == EINTR) continue;
-          return got > 0 ? static_cast<std::size_t>(got) : 0;
+          if (got >= 0) return static_cast<std::size_t>(got);
+          if (errno == EINTR) continue;
+          // A non-blocking input (a parent shares the pipe) with nothing in it yet.
+          if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            wait_until_ready(STDIN_FILENO, POLLIN);
+            continue;
+          }
+          input_failed(errno);
         }
       }) {}
 

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -522,6 +525,50 @@ TEST(TerminalPipe, OverLongLineIsRefusedWithoutBeingKept) {
   ASSERT_TRUE(session.send("xx-5x-6\n\n"));
   EXPECT_TRUE(session.read_until("\nxx-5x-6 = (x+ 1)(x-6)\n", second_prompt));
   EXPECT_TRUE(exited_with(session.wait_status(), 0));
+}
+
+TEST(TerminalPipe, UnreadableInputIsAnErrorNotTheEnd) {
+  const PipedRun run = run_piped({"/bin/sh", "-c", "exec \"$0\" < /", kBinary}, "", base_env());
+  EXPECT_TRUE(exited_with(run.status, 1));
+  EXPECT_EQ(run.out, run_dialogue({}));
+  EXPECT_EQ(run.err,
+            "plindor: cannot read standard input: " + std::string(std::strerror(EISDIR)) + "\n");
+}
+
+// The line comes only after the prompt, and no sooner than a program that took "nothing to
+// read yet" for the end would have ended.
+TEST(TerminalPipe, NonBlockingInputWaitsForTheLine) {
+  PipeSession session(plindor(), base_env(), {.input = true});
+  ASSERT_TRUE(session.read_until(kPrompt));
+  EXPECT_TRUE(session.quiet_for(300));
+  ASSERT_TRUE(session.send(std::string(kExpression) + "\n\n"));
+  EXPECT_TRUE(exited_with(session.wait_status(), 0));
+  EXPECT_EQ(session.output(), run_dialogue({std::string(kExpression)}));
+}
+
+// The program writes far more than the pipe holds before the reader starts to read.
+TEST(TerminalPipe, NonBlockingOutputWaitsForTheReader) {
+  const std::vector<std::string> lines(400, std::string(kExpression));
+  std::string input;
+  for (const std::string& line : lines) input += line + "\n";
+  PipeSession session(plindor(), base_env(), {.output = true});
+  ASSERT_TRUE(session.send(input + "\n"));
+  ::poll(nullptr, 0, 500);
+  EXPECT_TRUE(exited_with(session.wait_status(), 0));
+  const std::string expected = run_dialogue(lines);
+  EXPECT_TRUE(session.output() == expected)
+      << session.output().size() << " of " << expected.size() << " bytes";
+}
+
+TEST(TerminalPipe, HelpAndVersionThatCannotBeWrittenFail) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const PipedRun run = run_piped(
+        {"/bin/sh", "-c", "exec \"$0\" \"$1\" > /dev/full", kBinary, option}, "", base_env());
+    EXPECT_TRUE(exited_with(run.status, 1));
+    EXPECT_EQ(run.err, "plindor: cannot write standard output: " +
+                           std::string(std::strerror(ENOSPC)) + "\n");
+  }
 }
 
 struct PipeEnd {
