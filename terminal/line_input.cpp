@@ -89,8 +89,9 @@ void set_up_line_editing(bool escapes) {
 std::optional<TypedLine> read_edited_line(const std::string& prompt) {
   char* typed = ::readline(prompt.c_str());
   if (typed == nullptr) return std::nullopt;
-  if (*typed != '\0') add_history(typed);
   TypedLine line = capped_line(typed);
+  // Recalling a line too long to take would only have it refused again.
+  if (*typed != '\0' && !line.too_long) add_history(typed);
   std::free(typed);
   return line;
 }

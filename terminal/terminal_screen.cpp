@@ -121,7 +121,7 @@ TypedLine TerminalScreen::input_line(std::string_view prompt) {
   typed->text = impl_->encoding.typed(std::move(typed->text));
   // A terminal has echoed the line already.
   if (!impl_->in_terminal) {
-    impl_->put_text(echo_text(typed->text));
+    impl_->put_text(echo_line(*typed));
     impl_->put("\n");
   }
   return *typed;

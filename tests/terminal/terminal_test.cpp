@@ -527,6 +527,20 @@ TEST(TerminalPipe, OverLongLineIsRefusedWithoutBeingKept) {
   EXPECT_TRUE(exited_with(session.wait_status(), 0));
 }
 
+// Refused pastes cost no screen: the echo shows the start of each and an ellipsis.
+TEST(TerminalPipe, OverLongLineIsEchoedByItsStart) {
+  std::vector<std::string> lines(10, "xx-5x-6" + std::string(std::size_t{5} << 20, 'x'));
+  lines.emplace_back(kExpression);
+  std::string input;
+  for (const std::string& line : lines) input += line + "\n";
+  const PipedRun run = run_piped(plindor(), input, base_env());
+  EXPECT_TRUE(exited_with(run.status, 0));
+  EXPECT_LT(run.out.size(), 10'000u);
+  EXPECT_EQ(count_of(run.out, std::string(kPrompt) + "xx-5x-6" + std::string(57, 'x') + "…\n"),
+            10u);
+  EXPECT_TRUE(run.out == run_dialogue(lines)) << "the screen differs from the one in memory";
+}
+
 TEST(TerminalPipe, UnreadableInputIsAnErrorNotTheEnd) {
   const PipedRun run = run_piped({"/bin/sh", "-c", "exec \"$0\" < /", kBinary}, "", base_env());
   EXPECT_TRUE(exited_with(run.status, 1));
