@@ -26,6 +26,17 @@ int check_output() {
   return 0;
 }
 
+// Readline's own change of mode, noted so that a continue after a stop can make it again.
+void prepare_terminal(int meta) {
+  rl_prep_terminal(meta);
+  line_mode_entered();
+}
+
+void restore_terminal() {
+  line_mode_left();
+  rl_deprep_terminal();
+}
+
 char* no_completion(const char*, int) { return nullptr; }
 
 char** no_completions(const char*, int, int) {
@@ -68,7 +79,8 @@ void set_up_line_editing(bool escapes) {
   rl_readline_name = "plindor";
   rl_instream = stdin;
   rl_outstream = stdout;
-  // Without escapes readline must not send any either (bracketed paste, meta key mode).
+  // Without escapes (a dumb terminal) readline must send none of its own either (bracketed
+  // paste, meta key mode).
   static char dumb[] = "dumb";
   if (!escapes) rl_terminal_name = dumb;
   using_history();
@@ -84,6 +96,8 @@ void set_up_line_editing(bool escapes) {
   rl_attempted_completion_function = no_completions;
   // Called while readline waits, so a reader that has gone ends us without a key press.
   rl_event_hook = check_output;
+  rl_prep_term_function = prepare_terminal;
+  rl_deprep_term_function = restore_terminal;
 }
 
 std::optional<TypedLine> read_edited_line(const std::string& prompt) {

@@ -17,8 +17,10 @@ namespace {
 termios g_saved_mode;
 termios g_key_mode;
 termios g_mode_before_keys;
+termios g_line_mode;
 volatile sig_atomic_t g_have_saved_mode = 0;
 volatile sig_atomic_t g_in_key_mode = 0;
+volatile sig_atomic_t g_in_line_mode = 0;
 volatile sig_atomic_t g_escapes = 0;
 struct sigaction g_stop_action;
 
@@ -53,9 +55,23 @@ extern "C" void on_stop_signal(int) {
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
   ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  ::raise(SIGTSTP);  // stops here until SIGCONT
+  ::raise(SIGTSTP);  // stops here until SIGCONT, whose handler puts the key mode back
   ::sigaction(SIGTSTP, &g_stop_action, nullptr);
-  if (g_in_key_mode) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_key_mode);
+  errno = saved_errno;
+}
+
+// However the program was stopped (Ctrl-Z, or SIGSTOP from elsewhere), the shell that held the
+// terminal meanwhile has set its own mode: the wait the program is in needs its mode back. A
+// job continued in the background leaves the terminal alone, until it is in the foreground.
+extern "C" void on_continue_signal(int) {
+  const int saved_errno = errno;
+  if (::tcgetpgrp(STDIN_FILENO) == ::getpgrp()) {
+    if (g_in_key_mode) {
+      ::tcsetattr(STDIN_FILENO, TCSANOW, &g_key_mode);
+    } else if (g_in_line_mode) {
+      ::tcsetattr(STDIN_FILENO, TCSANOW, &g_line_mode);
+    }
+  }
   errno = saved_errno;
 }
 
@@ -89,6 +105,7 @@ void install_signal_handlers(bool in_terminal, bool escapes) {
   if (in_terminal) {
     install(SIGPIPE, on_broken_pipe, 0);
     install(SIGTSTP, on_stop_signal, SA_RESTART, &g_stop_action);
+    install(SIGCONT, on_continue_signal, SA_RESTART);
   }
 }
 
@@ -140,6 +157,12 @@ void write_error(std::string_view message) {
     message.remove_prefix(static_cast<std::size_t>(written));
   }
 }
+
+void line_mode_entered() {
+  if (::tcgetattr(STDIN_FILENO, &g_line_mode) == 0) g_in_line_mode = 1;
+}
+
+void line_mode_left() { g_in_line_mode = 0; }
 
 KeyMode::KeyMode() {
   if (::tcgetattr(STDIN_FILENO, &g_mode_before_keys) != 0) end_now(1);

@@ -191,15 +191,17 @@ TEST(TerminalPty, EmptyAnswerAtThePromptEndsWithTheTerminalAsFound) {
 struct EscapeCase {
   const char* name;
   EnvChanges env;
-  bool escapes;
+  bool colour;  // the clear, the colours and the reset
+  bool paste;   // bracketed paste, which is no colour
 };
 
 TEST(TerminalPty, EscapesOnlyWhenColourIsWantedAndTheTerminalCanShowIt) {
+  constexpr std::string_view kPasteOn = "\x1b[?2004h";
   const EscapeCase cases[] = {
-      {"xterm", {}, true},
-      {"NO_COLOR empty", {{"NO_COLOR", ""}}, true},
-      {"NO_COLOR set", {{"NO_COLOR", "1"}}, false},
-      {"dumb terminal", {{"TERM", "dumb"}}, false},
+      {"xterm", {}, true, true},
+      {"NO_COLOR empty", {{"NO_COLOR", ""}}, true, true},
+      {"NO_COLOR set", {{"NO_COLOR", "1"}}, false, true},
+      {"dumb terminal", {{"TERM", "dumb"}}, false, false},
   };
   for (const EscapeCase& escape_case : cases) {
     SCOPED_TRACE(escape_case.name);
@@ -208,12 +210,13 @@ TEST(TerminalPty, EscapesOnlyWhenColourIsWantedAndTheTerminalCanShowIt) {
     session.type("\r");
     ASSERT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
     const std::string& out = session.output();
-    if (escape_case.escapes) {
-      EXPECT_TRUE(out.starts_with("\x1b[H\x1b[2J"));
-      EXPECT_NE(out.find("\x1b[36m"), std::string::npos);
-      EXPECT_NE(out.find("\x1b[39m"), std::string::npos);
-      EXPECT_TRUE(out.ends_with(kReset));
-    } else {
+    EXPECT_EQ(out.starts_with("\x1b[H\x1b[2J"), escape_case.colour);
+    for (const std::string_view colour_sequence : {"\x1b[36m", "\x1b[39m", "\x1b[0m"}) {
+      EXPECT_EQ(out.find(colour_sequence) != std::string::npos, escape_case.colour);
+    }
+    EXPECT_EQ(out.ends_with(kReset), escape_case.colour);
+    EXPECT_EQ(out.find(kPasteOn) != std::string::npos, escape_case.paste);
+    if (!escape_case.colour && !escape_case.paste) {
       EXPECT_EQ(out.find(kEsc), std::string::npos) << out;
     }
   }
@@ -286,6 +289,49 @@ TEST(TerminalPty, CtrlZInAPauseStopsInTheNormalModeAndGoesBackToThePause) {
   session.type("\r");
   EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
   EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+}
+
+// A stop from outside cannot be caught, and bash, taking the terminal back meanwhile, hands it
+// to the continued program in its own cooked mode. One key must still answer a pause, and
+// the prompt must still edit.
+TEST(TerminalPty, StopFromOutsideThenFgKeepsTheWaitsMode) {
+  PtySession session({"/bin/bash", "--norc", "--noprofile", "-i"},
+                     terminal_env({{"PS1", "$ "}, {"HISTFILE", "/dev/null"}}));
+  ASSERT_TRUE(session.wait_for_text("$ "));
+  // The program's process id comes after the typed line's echo, which names it "$$".
+  session.type("sh -c 'echo \"pid $$.\"; exec \"$0\"' " + kBinary + "\r");
+  ASSERT_TRUE(session.wait_for_text("\rpid "));
+  const std::size_t pid_at = session.output().find("\rpid ") + 5;
+  ASSERT_TRUE(session.wait_for_text(".", pid_at));
+  const std::string& out = session.output();
+  const pid_t pid = std::stoi(out.substr(pid_at, out.find('.', pid_at) - pid_at));
+  ASSERT_NO_FATAL_FAILURE(reach_pause(session));
+
+  const auto stop_and_fg = [&] {
+    const std::size_t stop_mark = session.output().size();
+    ::kill(pid, SIGSTOP);
+    ASSERT_TRUE(session.wait_for_text("Stopped", stop_mark)) << session.output().substr(stop_mark);
+    ASSERT_TRUE(session.wait_for_text("$ ", stop_mark));
+    const std::size_t fg_mark = session.output().size();
+    session.type("fg\r");
+    // bash names the job it continues once its own line editing is over.
+    ASSERT_TRUE(session.wait_for_text(kBinary, fg_mark));
+  };
+
+  ASSERT_NO_FATAL_FAILURE(stop_and_fg());
+  EXPECT_TRUE(session.wait_until([&] { return waits_for_key(session.mode()); }));
+  const std::size_t key_mark = session.output().size();
+  session.type("q");
+  EXPECT_NE(next_wait(session, key_mark), Wait::nothing) << "one key did not end the pause";
+  answer_pauses(session);
+
+  ASSERT_NO_FATAL_FAILURE(stop_and_fg());
+  EXPECT_TRUE(session.wait_until([&] { return edits_line(session.mode()); }));
+  const std::size_t end_mark = session.output().size();
+  session.type("\r");
+  EXPECT_TRUE(session.wait_for_text("$ ", end_mark)) << session.output().substr(end_mark);
+  session.type("exit\r");
+  EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
 }
 
 struct KeyCase {
