@@ -259,6 +259,49 @@ TEST(TerminalPty, EndingSignalPutsTheTerminalBackAndKills) {
   }
 }
 
+// The shell's next prompt must start a line of its own, also after a line wrapped on the screen
+// with the cursor sent back to its start (Ctrl-A): the line is ended below its last row. The
+// prompt takes 20 columns of the 80, so 200 typed characters take three rows.
+TEST(TerminalPty, CtrlCAtAHalfTypedLineEndsThatLine) {
+  const struct {
+    const char* name;
+    std::size_t length;  // of the typed x's
+    bool to_start;
+    std::size_t line_ends;  // CR LF after the echoed ^C: the rows below the cursor, and one
+  } cases[] = {
+      {"a short line", 4, false, 1},
+      {"a wrapped line, cursor at its end", 200, false, 1},
+      {"a wrapped line, cursor at its start", 200, true, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession session(plindor(), terminal_env());
+    ASSERT_EQ(next_wait(session, 0), Wait::line) << session.output();
+    const std::size_t mark = session.output().size();
+    session.type(std::string(c.length, 'x'));
+    ASSERT_TRUE(session.wait_until(
+        [&] { return count_of(session.output().substr(mark), "x") >= c.length; }));
+    if (c.to_start) {
+      const std::size_t moved = session.output().size();
+      session.type("\x01");
+      ASSERT_TRUE(session.wait_until([&] { return session.output().size() > moved; }));
+    }
+    const std::size_t interrupted = session.output().size();
+    session.type("\x03");
+    EXPECT_TRUE(killed_by(session.wait_status(), SIGINT)) << session.output();
+    // What follows the echoed ^C, but for bracketed paste's end, the colours' reset and the
+    // carriage returns, which move along a row only: the line feeds down to a fresh row.
+    std::string after = session.output().substr(interrupted);
+    for (const std::string_view sequence : {std::string_view("\x1b[?2004l"), kReset}) {
+      const auto at = after.find(sequence);
+      if (at != std::string::npos) after.erase(at, sequence.size());
+    }
+    std::erase(after, '\r');
+    EXPECT_EQ(after, "^C" + std::string(c.line_ends, '\n'));
+    EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+  }
+}
+
 TEST(TerminalPty, LostTerminalEndsTheProgram) {
   for (const bool in_pause : {false, true}) {
     SCOPED_TRACE(in_pause ? "in a pause" : "at the prompt");
