@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -726,6 +727,17 @@ class TerminalLegacy : public ::testing::Test {
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
   }
 
+  // Both locales for every test; where every group must run (CI), a machine without them fails.
+  void SetUp() override {
+    for (const LegacyLocale& locale : kLegacyLocales) {
+      if (const auto failed = make_locale(locale)) {
+        const char* required = std::getenv("PLINDOR_REQUIRE_ALL");
+        if (required != nullptr && std::string_view(required) == "1") FAIL() << *failed;
+        GTEST_SKIP() << *failed;
+      }
+    }
+  }
+
   // Makes the locale in the test's folder; the reason when that cannot be done.
   static std::optional<std::string> make_locale(const LegacyLocale& locale) {
     if (folder_.empty()) return "no temporary folder";
@@ -752,7 +764,6 @@ class TerminalLegacy : public ::testing::Test {
 TEST_F(TerminalLegacy, OutputIsInTheLocaleEncoding) {
   for (const LegacyLocale& locale : kLegacyLocales) {
     SCOPED_TRACE(locale.name);
-    if (const auto failed = make_locale(locale)) GTEST_SKIP() << *failed;
     const PipedRun run = run_piped(plindor(), "\n", env(locale));
     EXPECT_TRUE(exited_with(run.status, 0));
     EXPECT_EQ(run.out, encode(locale.charmap, run_dialogue({})));
@@ -765,7 +776,6 @@ TEST_F(TerminalLegacy, TypedLineIsReadFromTheLocaleEncoding) {
   ASSERT_TRUE(answer_of(expected).has_value());
   for (const LegacyLocale& locale : kLegacyLocales) {
     SCOPED_TRACE(locale.name);
-    if (const auto failed = make_locale(locale)) GTEST_SKIP() << *failed;
     const PipedRun run = run_piped(plindor(), encode(locale.keyboard, typed) + "\n", env(locale));
     EXPECT_TRUE(exited_with(run.status, 0));
     EXPECT_EQ(run.out, encode(locale.keyboard, expected));
@@ -777,7 +787,6 @@ TEST_F(TerminalLegacy, TypedLineIsReadFromTheLocaleEncoding) {
 TEST_F(TerminalLegacy, LongestLineIsCountedInTheBytesAsTyped) {
   const std::string blank = "　";
   for (const LegacyLocale& locale : kLegacyLocales) {
-    if (const auto failed = make_locale(locale)) GTEST_SKIP() << *failed;
     const std::string typed_blank = encode(locale.keyboard, blank);
     ASSERT_EQ(typed_blank.size(), 2u);
     const auto blanks_to = [&](std::size_t bytes) {
