@@ -782,8 +782,8 @@ TEST_F(TerminalLegacy, TypedLineIsReadFromTheLocaleEncoding) {
   }
 }
 
-// Conversion shrinks a line of unmapped characters to half its bytes and makes one of
-// ideographic blanks half as long again, so only the bytes as typed can keep the promise.
+// Conversion shrinks each unmapped character to one byte and makes each ideographic blank half
+// as long again, so only the bytes as typed can keep the promise.
 TEST_F(TerminalLegacy, LongestLineIsCountedInTheBytesAsTyped) {
   const std::string blank = "　";
   for (const LegacyLocale& locale : kLegacyLocales) {
@@ -794,14 +794,16 @@ TEST_F(TerminalLegacy, LongestLineIsCountedInTheBytesAsTyped) {
       while (line.size() + 2 <= bytes) line += typed_blank;
       return line;
     };
-    std::string unmapped;
-    while (unmapped.size() < (std::size_t{5} << 20)) unmapped += locale.unmapped;
+    // A thousand of them are enough to bring a line just over the longest under it.
+    std::string unmapped = "xx";
+    for (int i = 0; i < 1000; ++i) unmapped += locale.unmapped;
+    unmapped.resize(kLongestLine + 1, ' ');
     const struct {
       const char* name;
       std::string line;  // as typed
       bool refused;
     } cases[] = {
-        {"5 MiB of unmapped characters", "xx" + unmapped, true},
+        {"unmapped characters, then blanks to one byte too many", unmapped, true},
         {"3 MiB of blanks", blanks_to(std::size_t{3} << 20), false},
         {"blanks to the longest line", blanks_to(kLongestLine), false},
         {"blanks to one byte more", blanks_to(kLongestLine) + " ", true},
