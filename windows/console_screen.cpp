@@ -93,15 +93,20 @@ struct ConsoleScreen::Impl {
   std::optional<std::string> read_console_line() {
     ConsoleLine line;
     wchar_t piece[kPieceLength];
+    set_line_open(true);
     for (;;) {
       DWORD got = 0;
       const bool read = ::ReadConsoleW(handles.in, piece, kPieceLength, &got, nullptr) != 0;
       // Ctrl-C breaks the read off, with nothing read or as an aborted call, while the handler
       // ends the program: that is no end of input.
-      if (!read && ::GetLastError() != ERROR_OPERATION_ABORTED) return std::nullopt;
+      if (!read && ::GetLastError() != ERROR_OPERATION_ABORTED) {
+        set_line_open(false);
+        return std::nullopt;
+      }
       if (got == 0) continue;
       if (line.take(std::wstring_view(piece, got))) break;
     }
+    set_line_open(false);
     std::string text = line.text();
     if (text == kEndOfInput) return std::nullopt;
     return text;

@@ -238,5 +238,23 @@ TEST(WineConsole, CtrlCEndsWithTheConsoleAsFound) {
   }
 }
 
+// A half-typed line is ended on the way out, so that the shell's next prompt starts a line of
+// its own.
+TEST(WineConsole, CtrlCAtThePromptEndsTheHalfTypedLine) {
+  constexpr std::string_view half_typed = "xx-5";
+  PtySession session(plindor(), wine_env());
+  ASSERT_TRUE(session.wait_for_text(kPromptText)) << session.output();
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  const std::size_t mark = session.output().size();
+  session.type(half_typed);
+  ASSERT_TRUE(session.wait_for_text(half_typed, mark)) << session.output().substr(mark);
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  const std::size_t echoed = session.output().find(half_typed, mark) + half_typed.size();
+  session.type("\x03");
+  EXPECT_TRUE(exited_with(session.wait_status(), kCtrlCStatus)) << session.output();
+  EXPECT_NE(session.output().find('\n', echoed), std::string::npos)
+      << session.output().substr(echoed);
+}
+
 }  // namespace
 }  // namespace plindor::testing
