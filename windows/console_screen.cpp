@@ -24,6 +24,9 @@ constexpr DWORD kPieceLength = 4096;
 // Ctrl-Z alone on a line is how a Windows console ends its input.
 constexpr std::string_view kEndOfInput = "\x1a";
 
+// Shown before a console of the program's own closes with it.
+constexpr std::string_view kClosingMessage = "何かキーを押すと終わります。";
+
 DWORD chunk_of(std::size_t size) {
   return static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max() / 4));
 }
@@ -89,6 +92,26 @@ struct ConsoleScreen::Impl {
     ::SetConsoleCursorPosition(handles.out, top_left);
   }
 
+  // One key press at the console, as UTF-8.
+  std::string read_key() {
+    flush();
+    KeyPress key;
+    for (;;) {
+      INPUT_RECORD record{};
+      DWORD got = 0;
+      if (!::ReadConsoleInputW(handles.in, &record, 1, &got)) end_now(1);
+      if (got == 1 && key.take(record)) return key.text();
+    }
+  }
+
+  // Started by a double-click, the program is alone on a console made for it, which closes as
+  // it ends; started from a shell, it shares the shell's. Redirected, nobody reads the window.
+  bool alone_on_console() const {
+    if (!handles.in_console || !handles.out_console) return false;
+    DWORD process = 0;
+    return ::GetConsoleProcessList(&process, 1) == 1;
+  }
+
   // One line from the console's own editing; nothing at the end of input.
   std::optional<std::string> read_console_line() {
     ConsoleLine line;
@@ -116,6 +139,14 @@ struct ConsoleScreen::Impl {
 ConsoleScreen::ConsoleScreen() : impl_(std::make_unique<Impl>()) {}
 
 ConsoleScreen::~ConsoleScreen() {
+  if (impl_->alone_on_console()) {
+    // Only a key pressed after the last screen is shown closes the window.
+    impl_->put(kClosingMessage);
+    impl_->flush();
+    ::FlushConsoleInputBuffer(impl_->handles.in);
+    impl_->read_key();
+    impl_->put("\n");
+  }
   impl_->flush();
   release_console();
 }
@@ -173,14 +204,7 @@ std::string ConsoleScreen::pause(std::string_view message, LineEnd end) {
   print(message, end);
   // Redirected input has nobody to wait for.
   if (!impl_->handles.in_console) return {};
-  impl_->flush();
-  KeyPress key;
-  for (;;) {
-    INPUT_RECORD record{};
-    DWORD got = 0;
-    if (!::ReadConsoleInputW(impl_->handles.in, &record, 1, &got)) end_now(1);
-    if (got == 1 && key.take(record)) return key.text();
-  }
+  return impl_->read_key();
 }
 
 }  // namespace plindor

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ std::vector<std::string> plindor(const std::vector<std::string>& arguments = {})
 
 bool exited_with(const std::optional<int>& status, int code) {
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+}
+
+// Where wine's drive Z: shows a path of this system.
+std::string windows_path(std::string_view path) {
+  std::string windows = "Z:" + std::string(path);
+  std::replace(windows.begin(), windows.end(), '/', '\\');
+  return windows;
 }
 
 // ---------------------------------------------------------------- pipes
@@ -134,6 +142,23 @@ bool quiet_for(PtySession& session, std::chrono::milliseconds span) {
 
 constexpr auto kQuiet = std::chrono::milliseconds(500);
 
+constexpr std::string_view kClosingMessage = "何かキーを押すと終わります。";
+
+bool still_running(PtySession& session) {
+  int status = 0;
+  return ::waitpid(session.pid(), &status, WNOHANG) == 0;
+}
+
+// Started from a terminal of this system, the program is the only Windows process on wine's
+// console, as after a double-click on Windows: after its last line it shows that it waits,
+// and only a key ends it.
+void close_alone(PtySession& session, std::size_t from) {
+  ASSERT_TRUE(session.wait_for_text(kClosingMessage, from)) << session.output().substr(from);
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  ASSERT_TRUE(still_running(session)) << "ended without a key";
+  session.type("x");
+}
+
 // The answer line a pass ends with, from the dialogue run in memory.
 std::string answer_line(std::string_view typed) {
   const std::string screen = run_dialogue({std::string(typed)});
@@ -181,7 +206,9 @@ TEST(WineConsole, PassThroughItsPausesEachWaitingForItsKey) {
     const std::size_t at = session.output().find(answer, from);
     ASSERT_TRUE(session.wait_for_text(kPromptText, at)) << session.output().substr(at);
     ASSERT_TRUE(quiet_for(session, kQuiet));
+    const std::size_t last_prompt = session.output().size();
     session.type("\r");
+    ASSERT_NO_FATAL_FAILURE(close_alone(session, last_prompt));
     EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output().substr(at);
     EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
   }
@@ -194,10 +221,50 @@ TEST(WineConsole, EmptyLineOrEndOfInputEndsWithTheConsoleAsFound) {
     PtySession session(plindor(), wine_env());
     ASSERT_TRUE(session.wait_for_text(kPromptText)) << session.output();
     ASSERT_TRUE(quiet_for(session, kQuiet));
+    const std::size_t mark = session.output().size();
     session.type(keys);
+    ASSERT_NO_FATAL_FAILURE(close_alone(session, mark));
     EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
     EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
   }
+}
+
+// Started from cmd, the program shares cmd's console, which stays open; redirected, nobody
+// reads the window. Either way the program ends at once, without the closing message.
+TEST(WineConsole, FromAShellOrRedirectedEndsWithoutWaiting) {
+  const std::string wine_program = std::string(PLINDOR_WINE) + " \"$0\"";
+  const struct {
+    const char* name;
+    std::vector<std::string> argv;
+    bool prompt_shown;  // else Enter is typed once wine's console has taken the terminal
+  } cases[] = {
+      {"from cmd", {PLINDOR_WINE, "cmd", "/c", windows_path(PLINDOR_WINDOWS_PROGRAM)}, true},
+      {"output redirected",
+       {"/bin/sh", "-c", "exec " + wine_program + " >/dev/null", PLINDOR_WINDOWS_PROGRAM},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession session(c.argv, wine_env());
+    if (c.prompt_shown) {
+      ASSERT_TRUE(session.wait_for_text(kPromptText)) << session.output();
+    } else {
+      ASSERT_TRUE(
+          session.wait_until([&] { return !same_mode(session.mode(), session.start_mode()); }));
+    }
+    ASSERT_TRUE(quiet_for(session, kQuiet));
+    session.type("\r");
+    EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+    EXPECT_EQ(session.output().find(kClosingMessage), std::string::npos) << session.output();
+    EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+  }
+  // Input redirected: the input ends at once.
+  PtySession session(
+      {"/bin/sh", "-c", "exec " + wine_program + " </dev/null", PLINDOR_WINDOWS_PROGRAM},
+      wine_env());
+  EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+  EXPECT_NE(session.output().find(kPromptText), std::string::npos) << session.output();
+  EXPECT_EQ(session.output().find(kClosingMessage), std::string::npos) << session.output();
 }
 
 TEST(WineConsole, ColoursBySequencesUnlessNoColour) {
@@ -209,6 +276,7 @@ TEST(WineConsole, ColoursBySequencesUnlessNoColour) {
     ASSERT_TRUE(session.wait_for_text(kPromptText)) << session.output();
     ASSERT_TRUE(quiet_for(session, kQuiet));
     session.type("\r");
+    ASSERT_NO_FATAL_FAILURE(close_alone(session, 0));
     EXPECT_TRUE(exited_with(session.wait_status(), 0));
     const bool separator_coloured = session.output().find("\x1b[36m") != std::string::npos;
     EXPECT_EQ(separator_coloured, !no_colour) << session.output();
