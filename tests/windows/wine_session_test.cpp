@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,6 +99,58 @@ TEST(WinePipe, HelpVersionAndAnythingElse) {
     EXPECT_EQ(run.out, c.out ? std::string(c.out) : std::string(usage_text()));
     EXPECT_EQ(run.err, c.err ? std::string(c.err) : std::string(usage_text()));
   }
+}
+
+// A folder of the zip's layout, in a path with blanks and Japanese characters.
+class WineLaunchers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char top_template[] = "/tmp/plindor-launchers-XXXXXX";
+    ASSERT_NE(::mkdtemp(top_template), nullptr);
+    top_ = top_template;
+    folder_ = top_ / "因数分解 Plindor" / "練習 用";
+    std::filesystem::create_directories(folder_);
+    std::filesystem::copy_file(PLINDOR_WINDOWS_PROGRAM, folder_ / "plindor.exe");
+    for (const char* launcher : {"plindor-tasukigake.cmd", "plindor-practice.cmd"}) {
+      std::filesystem::copy_file(std::filesystem::path(PLINDOR_LAUNCHERS) / launcher,
+                                 folder_ / launcher);
+    }
+  }
+  void TearDown() override {
+    if (!top_.empty()) std::filesystem::remove_all(top_);
+  }
+
+  // Started as a double-click starts it, by cmd /c, from another folder.
+  PipedRun launch(const char* launcher, const std::string& typed) const {
+    return run_piped({PLINDOR_WINE, "cmd", "/c", windows_path((folder_ / launcher).string())},
+                     typed, wine_env());
+  }
+
+  std::filesystem::path top_;
+  std::filesystem::path folder_;
+};
+
+TEST_F(WineLaunchers, TasukigakeLauncherRunsTheCrossMethodSession) {
+  const auto sessions = golden_sessions(PLINDOR_TRANSCRIPTS);
+  const auto session = std::find_if(sessions.begin(), sessions.end(), [](const auto& found) {
+    return found.arguments == std::vector<std::string>{"--tasukigake"};
+  });
+  ASSERT_NE(session, sessions.end());
+  const PipedRun run = launch("plindor-tasukigake.cmd", file_text(session->typed_file));
+  EXPECT_TRUE(exited_with(run.status, 0));
+  EXPECT_EQ(run.out, session->screen);
+  EXPECT_EQ(run.err, "");
+}
+
+// Whatever the program makes of --practice, the launcher gives the same, its status too.
+TEST_F(WineLaunchers, PracticeLauncherPassesItsOption) {
+  const std::string typed = "xx-5x-6\n\n";
+  const PipedRun direct = run_piped(plindor({"--practice"}), typed, wine_env());
+  const PipedRun run = launch("plindor-practice.cmd", typed);
+  ASSERT_TRUE(direct.status && WIFEXITED(*direct.status));
+  EXPECT_TRUE(exited_with(run.status, WEXITSTATUS(*direct.status)));
+  EXPECT_EQ(run.out, direct.out);
+  EXPECT_EQ(run.err, direct.err);
 }
 
 // ---------------------------------------------------------------- wine's console
