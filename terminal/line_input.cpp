@@ -2,11 +2,9 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #if defined(PLINDOR_HAVE_READLINE)
 #include <readline/history.h>
@@ -18,9 +16,6 @@
 
 namespace plindor {
 namespace {
-
-// One byte past the longest line tells the reader that the line was too long.
-constexpr std::size_t kKeptBytes = kLongestLine + 1;
 
 #if defined(PLINDOR_HAVE_READLINE)
 int check_output() {
@@ -72,11 +67,11 @@ void set_up_line_editing(bool escapes) {
   rl_event_hook = check_output;
 }
 
-std::optional<std::string> read_edited_line(const std::string& prompt) {
+std::optional<TypedLine> read_edited_line(const std::string& prompt) {
   char* typed = ::readline(prompt.c_str());
   if (typed == nullptr) return std::nullopt;
   if (*typed != '\0') add_history(typed);
-  std::string line(typed, std::min(std::strlen(typed), kKeptBytes));
+  TypedLine line = capped_line(typed);
   std::free(typed);
   return line;
 }
@@ -85,7 +80,7 @@ void forget_edited_lines() { clear_history(); }
 #else
 bool have_line_editing() { return false; }
 void set_up_line_editing(bool) {}
-std::optional<std::string> read_edited_line(const std::string&) { return std::nullopt; }
+std::optional<TypedLine> read_edited_line(const std::string&) { return std::nullopt; }
 void forget_edited_lines() {}
 #endif
 

@@ -15,7 +15,7 @@ void PageScreen::print(std::string_view text, LineEnd end) {
   if (end == LineEnd::ended) add(Segment::Kind::text, "\n");
 }
 
-std::string PageScreen::input_line(std::string_view prompt) {
+TypedLine PageScreen::input_line(std::string_view prompt) {
   add(Segment::Kind::prompt, std::string(prompt).append(kPromptMark));
   return {};
 }

@@ -18,6 +18,7 @@
 
 #include "dialogue/echo.hpp"
 #include "dialogue/memory_screen.hpp"
+#include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
 #include "drill/drill.hpp"
 #include "tests/support/pipe_session.hpp"
@@ -557,11 +558,12 @@ struct LegacyLocale {
   const char* name;      // the locale
   const char* keyboard;  // what a terminal of this encoding sends: the Microsoft tables map
                          // the full-width minus, which glibc's plain tables do not
+  const char* unmapped;  // a double-byte character of no table, which becomes one "?"
 };
 
 constexpr LegacyLocale kLegacyLocales[] = {
-    {"SHIFT_JIS", "ja_JP.SJIS", "CP932"},
-    {"EUC-JP", "ja_JP.EUC-JP", "EUC-JP-MS"},
+    {"SHIFT_JIS", "ja_JP.SJIS", "CP932", "\x85\x40"},
+    {"EUC-JP", "ja_JP.EUC-JP", "EUC-JP-MS", "\xa9\xa1"},
 };
 
 class TerminalLegacy : public ::testing::Test {
@@ -617,6 +619,43 @@ TEST_F(TerminalLegacy, TypedLineIsReadFromTheLocaleEncoding) {
     const PipedRun run = run_piped(plindor(), encode(locale.keyboard, typed) + "\n", env(locale));
     EXPECT_TRUE(exited_with(run.status, 0));
     EXPECT_EQ(run.out, encode(locale.keyboard, expected));
+  }
+}
+
+// Conversion shrinks a line of unmapped characters to half its bytes and makes one of
+// ideographic blanks half as long again, so only the bytes as typed can keep the promise.
+TEST_F(TerminalLegacy, LongestLineIsCountedInTheBytesAsTyped) {
+  const std::string blank = "　";
+  for (const LegacyLocale& locale : kLegacyLocales) {
+    if (const auto failed = make_locale(locale)) GTEST_SKIP() << *failed;
+    const std::string typed_blank = encode(locale.keyboard, blank);
+    ASSERT_EQ(typed_blank.size(), 2u);
+    const auto blanks_to = [&](std::size_t bytes) {
+      std::string line = "xx-1";
+      while (line.size() + 2 <= bytes) line += typed_blank;
+      return line;
+    };
+    std::string unmapped;
+    while (unmapped.size() < (std::size_t{5} << 20)) unmapped += locale.unmapped;
+    const struct {
+      const char* name;
+      std::string line;  // as typed
+      bool refused;
+    } cases[] = {
+        {"5 MiB of unmapped characters", "xx" + unmapped, true},
+        {"3 MiB of blanks", blanks_to(std::size_t{3} << 20), false},
+        {"blanks to the longest line", blanks_to(kLongestLine), false},
+        {"blanks to one byte more", blanks_to(kLongestLine) + " ", true},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(locale.name) + ": " + c.name);
+      const PipedRun run = run_piped(plindor(), c.line + "\n", env(locale));
+      EXPECT_TRUE(exited_with(run.status, 0));
+      const std::string refusal = encode(locale.keyboard, "\nerror 式が長すぎる。\n");
+      EXPECT_EQ(run.out.find(refusal) != std::string::npos, c.refused);
+      EXPECT_EQ(run.out.find(encode(locale.keyboard, "## 答え ##\n")) != std::string::npos,
+                !c.refused);
+    }
   }
 }
 

@@ -162,7 +162,7 @@ class PauseRecorder final : public Screen {
   void clear() override { memory_.clear(); }
   void set_colour(Colour colour) override { memory_.set_colour(colour); }
   void print(std::string_view text, LineEnd end) override { memory_.print(text, end); }
-  std::string input_line(std::string_view prompt) override { return memory_.input_line(prompt); }
+  TypedLine input_line(std::string_view prompt) override { return memory_.input_line(prompt); }
   std::string pause(std::string_view message, LineEnd end) override {
     messages.emplace_back(message);
     return memory_.pause(message, end);
