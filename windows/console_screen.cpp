@@ -12,6 +12,7 @@
 #include "dialogue/output_buffer.hpp"
 #include "windows/console_line.hpp"
 #include "windows/console_mode.hpp"
+#include "windows/input_text.hpp"
 #include "windows/key_press.hpp"
 #include "windows/wide_text.hpp"
 
@@ -23,6 +24,13 @@ constexpr DWORD kPieceLength = 4096;
 
 // Ctrl-Z alone on a line is how a Windows console ends its input.
 constexpr std::string_view kEndOfInput = "\x1a";
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string without_byte_order_mark(std::string text) {
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  return text;
+}
 
 // Shown before a console of the program's own closes with it.
 constexpr std::string_view kClosingMessage = "何かキーを押すと終わります。";
@@ -44,6 +52,10 @@ struct ConsoleScreen::Impl {
     if (!::ReadFile(handles.in, block.data(), chunk_of(block.size()), &got, nullptr)) return 0;
     return got;
   }};
+
+  // What redirected input that is not UTF-8 is read in, and whether its first line is next.
+  unsigned code_page = legacy_code_page();
+  bool at_start = true;
 
   Impl() { install_ctrl_handler(colours); }
 
@@ -90,6 +102,16 @@ struct ConsoleScreen::Impl {
     ::FillConsoleOutputCharacterW(handles.out, L' ', cells, top_left, &done);
     ::FillConsoleOutputAttribute(handles.out, info.wAttributes, cells, top_left, &done);
     ::SetConsoleCursorPosition(handles.out, top_left);
+  }
+
+  // The next line of redirected input as UTF-8, without the byte-order mark a UTF-8 file may
+  // begin with.
+  std::optional<TypedLine> next_redirected_line() {
+    auto typed = lines.next();
+    if (typed && at_start) typed->text = without_byte_order_mark(std::move(typed->text));
+    at_start = false;
+    if (!typed) return typed;
+    return input_text(std::move(*typed), code_page);
   }
 
   // One key press at the console, as UTF-8.
@@ -190,7 +212,7 @@ TypedLine ConsoleScreen::input_line(std::string_view prompt) {
     return capped_line(impl_->read_console_line().value_or(std::string()));
   }
   // At the end of input the cursor still goes to a new line, as Enter would have moved it.
-  const auto typed = impl_->lines.next();
+  auto typed = impl_->next_redirected_line();
   if (!typed) {
     impl_->put("\n");
     return {};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,141 @@ TEST(WinePipe, HelpVersionAndAnythingElse) {
     EXPECT_EQ(run.err, c.err ? std::string(c.err) : std::string(usage_text()));
   }
 }
+
+// ---------------------------------------------------------------- pipes in a Japanese locale
+
+// Wine in a Japanese locale, as on a Japanese Windows: code page 932 is the ANSI code page,
+// which redirected input that is not UTF-8 is read in. The locale is made in a folder of the
+// test's own.
+class WineJapanese : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char folder_template[] = "/tmp/plindor-wine-locale-XXXXXX";
+    if (::mkdtemp(folder_template) == nullptr) return;
+    folder_ = folder_template;
+    const PipedRun run =
+        run_piped({"/bin/sh", "-c", "exec localedef --no-warnings=ascii -f UTF-8 -i ja_JP \"$0\"",
+                   folder_ + "/ja_JP.UTF-8"},
+                  "");
+    made_ = exited_with(run.status, 0);
+    if (!made_) made_error_ = run.err;
+  }
+  static void TearDownTestSuite() {
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+  void SetUp() override {
+    if (!made_) GTEST_SKIP() << "localedef failed: " << made_error_;
+  }
+
+  static EnvChanges env() { return wine_env({{"LOCPATH", folder_}, {"LC_ALL", "ja_JP.UTF-8"}}); }
+
+  static PipedRun run(const std::string& typed) { return run_piped(plindor(), typed, env()); }
+
+  static std::string cp932(const std::string& utf8) {
+    const PipedRun run = run_piped({"/usr/bin/iconv", "-f", "UTF-8", "-t", "CP932"}, utf8);
+    EXPECT_TRUE(exited_with(run.status, 0)) << run.err;
+    return run.out;
+  }
+
+  static inline std::string folder_;
+  static inline bool made_ = false;
+  static inline std::string made_error_;
+};
+
+// The golden sessions and full-width lines, typed in code page 932 or in UTF-8 with a
+// byte-order mark, give the screen the UTF-8 lines give; CR LF ends as LF does.
+TEST_F(WineJapanese, Cp932AndUtf8InputGiveTheSameScreens) {
+  const std::vector<std::string> full_width = {"ｘｘ－５ｘ－６", "２ｘｘ　＋　３ｘ　＋　１"};
+  const auto typed_text = [](const std::vector<std::string>& lines, std::string_view end) {
+    std::string typed;
+    for (const auto& line : lines) typed.append(line).append(end);
+    return typed;
+  };
+  struct Case {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string screen;
+  };
+  std::vector<Case> cases = {
+      {"full-width, CP932 with CR LF",
+       {},
+       cp932(typed_text(full_width, "\r\n")),
+       run_dialogue(full_width)},
+      {"full-width, UTF-8 with a byte-order mark and CR LF",
+       {},
+       "\xEF\xBB\xBF" + typed_text(full_width, "\r\n"),
+       run_dialogue(full_width)},
+  };
+  for (const auto& session : golden_sessions(PLINDOR_TRANSCRIPTS)) {
+    const std::string typed = typed_text(session.typed_lines, "\n");
+    cases.push_back({session.name + ", CP932", session.arguments, cp932(typed), session.screen});
+    cases.push_back({session.name + ", UTF-8 with a byte-order mark", session.arguments,
+                     "\xEF\xBB\xBF" + typed, session.screen});
+  }
+  ASSERT_GT(cases.size(), 2u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PipedRun piped = run_piped(plindor(c.arguments), c.input, env());
+    EXPECT_TRUE(exited_with(piped.status, 0));
+    EXPECT_EQ(piped.out, c.screen);
+    EXPECT_EQ(piped.err, "");
+  }
+}
+
+// Lines valid in neither encoding reach the dialogue as they are, which shows their bytes as
+// "?"; random bytes never bring the program down.
+TEST_F(WineJapanese, HostileBytesAsBeforeAndNoCrash) {
+  const std::vector<std::string> neither = {"xx\x82", "\x85\x40\x85\x40", "\x82 xx", "xx-5x-6\x81",
+                                            "\x82\xFF\x82"};
+  std::string typed;
+  for (const auto& line : neither) typed += line + "\n";
+  const PipedRun piped = run(typed);
+  EXPECT_TRUE(exited_with(piped.status, 0));
+  EXPECT_EQ(piped.out, run_dialogue(neither));
+
+  std::mt19937 random(17);
+  std::string noise;
+  for (int i = 0; i < (1 << 16); ++i) noise += static_cast<char>(random() & 0xFF);
+  const PipedRun noisy = run(noise);
+  EXPECT_TRUE(exited_with(noisy.status, 0));
+  EXPECT_EQ(noisy.err, "");
+}
+
+// The longest line is counted in the bytes as typed: a line of ideographic blanks grows by
+// half in UTF-8 and is still read up to the longest line, and a line of unassigned pairs,
+// which decodes in nothing, is refused past it.
+TEST_F(WineJapanese, LongestLineIsCountedInTheBytesAsTyped) {
+  const std::string typed_blank = cp932("　");
+  ASSERT_EQ(typed_blank, "\x81\x40");
+  const auto blanks_to = [&](std::size_t bytes) {
+    std::string line = "xx-1";
+    while (line.size() + 2 <= bytes) line += typed_blank;
+    return line;
+  };
+  std::string unassigned;
+  while (unassigned.size() < (std::size_t{5} << 20)) unassigned += "\x85\x40";
+  const struct {
+    const char* name;
+    std::string line;  // as typed
+    bool refused;
+  } cases[] = {
+      {"5 MiB of unassigned pairs", "xx" + unassigned, true},
+      {"3 MiB of blanks", blanks_to(std::size_t{3} << 20), false},
+      {"blanks to the longest line", blanks_to(kLongestLine), false},
+      {"blanks to one byte more", blanks_to(kLongestLine) + " ", true},
+      {"blanks to one pair more", blanks_to(kLongestLine) + typed_blank, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PipedRun piped = run(c.line + "\r\n");
+    EXPECT_TRUE(exited_with(piped.status, 0));
+    EXPECT_EQ(piped.out.find("\nerror 式が長すぎる。\n") != std::string::npos, c.refused);
+    EXPECT_EQ(piped.out.find("## 答え ##\n") != std::string::npos, !c.refused);
+  }
+}
+
+// ---------------------------------------------------------------- launchers
 
 // A folder of the zip's layout, in a path with blanks and Japanese characters.
 class WineLaunchers : public ::testing::Test {
