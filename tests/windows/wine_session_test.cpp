@@ -183,6 +183,15 @@ TEST_F(WineJapanese, Cp932AndUtf8InputGiveTheSameScreens) {
   }
 }
 
+// As a learner would try it in cmd, whose echo writes in the console's code page.
+TEST_F(WineJapanese, EchoFromCmdIsRead) {
+  const std::string typed = "ｘｘ－５ｘ－６";
+  const std::string command = "echo " + typed + "| " + windows_path(PLINDOR_WINDOWS_PROGRAM);
+  const PipedRun piped = run_piped({PLINDOR_WINE, "cmd", "/c", command}, "", env());
+  EXPECT_TRUE(exited_with(piped.status, 0));
+  EXPECT_EQ(piped.out, run_dialogue({typed}));
+}
+
 // Lines valid in neither encoding reach the dialogue as they are, which shows their bytes as
 // "?"; random bytes never bring the program down.
 TEST_F(WineJapanese, HostileBytesAsBeforeAndNoCrash) {
