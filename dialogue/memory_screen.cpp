@@ -27,7 +27,7 @@ TypedLine MemoryScreen::input_line(std::string_view prompt) {
   transcript_ += kPromptMark;
   TypedLine line;
   if (next_line_ < typed_lines_.size()) line = capped_line(typed_lines_[next_line_++]);
-  transcript_ += echo_text(line.text);
+  transcript_ += echo_line(line);
   transcript_ += '\n';
   return line;
 }

@@ -22,8 +22,9 @@ class InputLines {
 // Line editing on the terminal with GNU readline, where the build has it.
 bool have_line_editing();
 
-// Sets readline up for the drill: history in memory only, no completion, no escapes unless
-// `escapes`, and an idle check that ends the program when its output has gone.
+// Sets readline up for the drill: history in memory only, no completion, no escapes of its own
+// (cursor moves, bracketed paste) unless `escapes`, and an idle check that ends the program
+// when its output has gone.
 void set_up_line_editing(bool escapes);
 
 // Shows the prompt and reads one edited line, cut like InputLines; nothing at the end of

@@ -20,6 +20,10 @@ namespace {
 
 bool colour_wanted() { return ::isatty(STDOUT_FILENO) == 1 && colour_allowed(); }
 
+// Line editing's own sequences (cursor moves, bracketed paste) are no colour: NO_COLOR leaves
+// them on, so that a paste is taken whole rather than a key at a time.
+bool editing_escapes_wanted() { return ::isatty(STDOUT_FILENO) == 1 && !dumb_terminal(); }
+
 void use_user_locale() {
   std::setlocale(LC_ALL, "");
   // Numbers are written the same way whatever the user's locale says.
@@ -40,7 +44,7 @@ struct TerminalScreen::Impl {
 
   Impl() {
     install_signal_handlers(in_terminal, escapes);
-    if (in_terminal && have_line_editing()) set_up_line_editing(escapes);
+    if (in_terminal && have_line_editing()) set_up_line_editing(editing_escapes_wanted());
   }
 
   ~Impl() {
@@ -121,7 +125,7 @@ TypedLine TerminalScreen::input_line(std::string_view prompt) {
   typed->text = impl_->encoding.typed(std::move(typed->text));
   // A terminal has echoed the line already.
   if (!impl_->in_terminal) {
-    impl_->put_text(echo_text(typed->text));
+    impl_->put_text(echo_line(*typed));
     impl_->put("\n");
   }
   return *typed;

@@ -19,7 +19,7 @@ const std::vector<Segment>& PageDrill::start(const DrillOptions& options) {
 // The drill loop's own round, with the line handed in rather than waited for.
 const std::vector<Segment>& PageDrill::submit(std::string_view typed) {
   TypedLine line = capped_line(typed);
-  screen_.show_typed(line.text);
+  screen_.show_typed(line);
   if (line.text.empty()) {
     screen_.show_end();
   } else {

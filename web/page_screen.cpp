@@ -26,8 +26,8 @@ std::string PageScreen::pause(std::string_view message, LineEnd end) {
   return "\n";
 }
 
-void PageScreen::show_typed(std::string_view line) {
-  add(Segment::Kind::text, echo_text(line));
+void PageScreen::show_typed(const TypedLine& line) {
+  add(Segment::Kind::text, echo_line(line));
   add(Segment::Kind::text, "\n");
 }
 

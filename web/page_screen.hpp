@@ -34,7 +34,7 @@ class PageScreen final : public Screen {
   std::string pause(std::string_view message, LineEnd end) override;
 
   // Shows a line typed at the prompt as the line input echoes it.
-  void show_typed(std::string_view line);
+  void show_typed(const TypedLine& line);
   // Marks the end of the drill.
   void show_end();
 

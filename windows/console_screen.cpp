@@ -217,7 +217,7 @@ TypedLine ConsoleScreen::input_line(std::string_view prompt) {
     impl_->put("\n");
     return {};
   }
-  impl_->put(echo_text(typed->text));
+  impl_->put(echo_line(*typed));
   impl_->put("\n");
   return *typed;
 }

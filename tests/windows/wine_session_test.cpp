@@ -102,6 +102,17 @@ TEST(WinePipe, HelpVersionAndAnythingElse) {
   }
 }
 
+TEST(WinePipe, HelpAndVersionThatCannotBeWrittenFail) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$1\" \"$2\" > /dev/full"};
+    for (const std::string& part : plindor({option})) argv.push_back(part);
+    const PipedRun run = run_piped(argv, "", wine_env());
+    EXPECT_TRUE(exited_with(run.status, 1));
+    EXPECT_EQ(run.err, "plindor: cannot write standard output: No space left on device\n");
+  }
+}
+
 // ---------------------------------------------------------------- pipes in a Japanese locale
 
 // Wine in a Japanese locale, as on a Japanese Windows: code page 932 is the ANSI code page,
