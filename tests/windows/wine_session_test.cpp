@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -134,8 +135,14 @@ class WineJapanese : public ::testing::Test {
   static void TearDownTestSuite() {
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
   }
+  // Where every group must run (CI), a machine that cannot make the locale fails.
   void SetUp() override {
-    if (!made_) GTEST_SKIP() << "localedef failed: " << made_error_;
+    if (made_) return;
+    const char* required = std::getenv("PLINDOR_REQUIRE_ALL");
+    if (required != nullptr && std::string_view(required) == "1") {
+      FAIL() << "localedef failed: " << made_error_;
+    }
+    GTEST_SKIP() << "localedef failed: " << made_error_;
   }
 
   static EnvChanges env() { return wine_env({{"LOCPATH", folder_}, {"LC_ALL", "ja_JP.UTF-8"}}); }
