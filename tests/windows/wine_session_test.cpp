@@ -56,6 +56,16 @@ std::string windows_path(std::string_view path) {
   return windows;
 }
 
+// The answer line a pass ends with, from the dialogue run in memory.
+std::string answer_line(std::string_view typed) {
+  const std::string screen = run_dialogue({std::string(typed)});
+  constexpr std::string_view heading = "## 答え ##\n";
+  const std::size_t at = screen.find(heading);
+  if (at == std::string::npos) return {};
+  const std::size_t begin = at + heading.size();
+  return screen.substr(begin, screen.find('\n', begin) - begin);
+}
+
 // ---------------------------------------------------------------- pipes
 
 TEST(WinePipe, GoldenSessionsByteForByte) {
@@ -375,16 +385,6 @@ void close_alone(PtySession& session, std::size_t from) {
   session.type("x");
 }
 
-// The answer line a pass ends with, from the dialogue run in memory.
-std::string answer_line(std::string_view typed) {
-  const std::string screen = run_dialogue({std::string(typed)});
-  constexpr std::string_view heading = "## 答え ##\n";
-  const std::size_t at = screen.find(heading);
-  if (at == std::string::npos) return {};
-  const std::size_t begin = at + heading.size();
-  return screen.substr(begin, screen.find('\n', begin) - begin);
-}
-
 // Starts the program on wine's console and types the expression at the first prompt.
 void reach_first_pause(PtySession& session, std::string_view typed, std::string_view message) {
   ASSERT_TRUE(session.wait_for_text(kPromptText)) << session.output();
@@ -481,6 +481,27 @@ TEST(WineConsole, FromAShellOrRedirectedEndsWithoutWaiting) {
   EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
   EXPECT_NE(session.output().find(kPromptText), std::string::npos) << session.output();
   EXPECT_EQ(session.output().find(kClosingMessage), std::string::npos) << session.output();
+}
+
+// Input redirected while the output is the console is decoded in the console's input code
+// page: here chcp sets 932 while the ANSI code page stays 1252, which would not decode it.
+TEST(WineConsole, RedirectedInputIsReadInTheConsoleCodePage) {
+  const std::string typed = "ｘｘ－５ｘ－６";
+  const std::string answer = answer_line(typed);
+  ASSERT_FALSE(answer.empty());
+  char file_template[] = "/tmp/plindor-wine-typed-XXXXXX";
+  const int file = ::mkstemp(file_template);
+  ASSERT_GE(file, 0);
+  // Code page 932, as iconv -t CP932 writes it.
+  const std::string bytes = "\x82\x98\x82\x98\x81\x7C\x82\x54\x82\x98\x81\x7C\x82\x55\r\n";
+  ASSERT_EQ(::write(file, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(file);
+  const std::string command = "chcp 932 >nul & " + windows_path(PLINDOR_WINDOWS_PROGRAM) + " < " +
+                              windows_path(file_template);
+  PtySession session({PLINDOR_WINE, "cmd", "/c", command}, wine_env());
+  EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+  EXPECT_NE(session.output().find(answer), std::string::npos) << session.output();
+  ::unlink(file_template);
 }
 
 TEST(WineConsole, ColoursBySequencesUnlessNoColour) {
