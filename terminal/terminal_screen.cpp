@@ -107,7 +107,9 @@ std::string TerminalScreen::input_line(std::string_view prompt) {
   }
   impl_->put_text(prompt);
   impl_->put_text(kPromptMark);
-  impl_->flush();
+  // Whoever sends the lines may wait for this prompt before sending the next one; a line
+  // already read needs no flush, so a batch is written a block at a time.
+  if (!impl_->lines.line_ready()) impl_->flush();
   // At the end of input the cursor still goes to a new line, as Enter would have moved it.
   auto typed = impl_->lines.next();
   if (!typed) {

@@ -10,8 +10,8 @@ namespace plindor {
 
 // The screen on the process's standard streams: a terminal, or pipes and files.
 // Only one may exist; it installs the signal handlers that put the terminal back. What it
-// prints is held and written before each line input, before each pause that waits for a
-// key, and at the end.
+// prints is held and written before each line input that waits for its line, before each
+// pause that waits for a key, and at the end.
 class TerminalScreen final : public Screen {
  public:
   TerminalScreen();
