@@ -9,6 +9,7 @@
 
 #include "dialogue/echo.hpp"
 #include "dialogue/escapes.hpp"
+#include "dialogue/number_text.hpp"
 #include "dialogue/output_buffer.hpp"
 #include "terminal/encoding.hpp"
 #include "terminal/key_reader.hpp"
@@ -96,6 +97,16 @@ void TerminalScreen::set_colour(Colour colour) {
 void TerminalScreen::print(std::string_view text, LineEnd end) {
   impl_->put_text(text);
   if (end == LineEnd::ended) impl_->put("\n");
+}
+
+void TerminalScreen::print_number(double value, LineEnd end) {
+  if (!is_plain_whole(value)) return Screen::print_number(value, end);
+  // Straight into the block: a whole number's bytes are ASCII, the same in every encoding.
+  impl_->output.append_written(kWholeItemRoom + 1, [&](char* out) {
+    char* item_end = write_whole_item(out, value);
+    if (end == LineEnd::ended) *item_end++ = '\n';
+    return item_end;
+  });
 }
 
 std::string TerminalScreen::input_line(std::string_view prompt) {
