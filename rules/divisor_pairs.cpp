@@ -13,7 +13,7 @@ std::vector<DivisorPair> whole_constant_pairs(double constant) {
   const auto H = static_cast<std::uint32_t>(std::fabs(constant));
   const std::vector<std::uint32_t> ds = divisors(H);
   std::vector<DivisorPair> pairs;
-  pairs.reserve(ds.size());
+  pairs.reserve(ds.size() + 1);  // a square's root pairs with itself in both lists
   if (constant < 0) {
     // Every negative candidate is the partner of a positive one met before.
     for (auto d = ds.rbegin(); d != ds.rend(); ++d) pairs.push_back({1.0 * *d, constant / *d});
@@ -47,6 +47,7 @@ std::vector<DivisorPair> fractional_constant_pairs(double constant) {
   const std::uint64_t modulus = k < 40 ? std::uint64_t{1} << k : std::uint64_t{1} << 40;
   const double sign = constant < 0 ? -1 : 1;
   std::vector<DivisorPair> pairs;
+  pairs.reserve(2 * ns.size());
   for (const std::uint32_t n : ns) {
     if (n % modulus == 1) pairs.push_back({H / n, sign * n});
   }
