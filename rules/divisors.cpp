@@ -44,7 +44,8 @@ std::vector<std::uint32_t> divisors(std::uint32_t n) {
   // The divisors known before a prime, times a power of it, are again in order, so merging them
   // in keeps the list in order: cheaper than sorting it at the end, which took most of the time.
   // The lists are built on the stack: the allocations alone cost as much as the small cases.
-  std::array<std::uint32_t, kMostDivisors> known{1}, times_power, merged;
+  std::array<std::uint32_t, kMostDivisors> known, times_power, merged;
+  known[0] = 1;
   std::size_t count = 1;
   factorise(n, [&](std::uint32_t prime, int exponent) {
     const std::size_t before = count;  // the divisors without this prime
