@@ -9,7 +9,8 @@ namespace plindor {
 void Screen::print_number(double value, LineEnd end) {
   if (!is_plain_whole(value)) return print(number_item(value), end);
   std::array<char, kWholeItemRoom> item;
-  print(std::string_view(item.data(), write_whole_item(item.data(), value)), end);
+  const char* const end_of_item = write_whole_item(item.data(), value);
+  print(std::string_view(item.data(), static_cast<std::size_t>(end_of_item - item.data())), end);
 }
 
 }  // namespace plindor
