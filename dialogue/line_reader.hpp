@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
@@ -22,6 +23,13 @@ class LineReader {
 
   // The next line, or nothing at the end of input.
   std::optional<TypedLine> next();
+
+  // True when next() can give its line, or the end, without reading: a whole line is held,
+  // or the input has ended. Otherwise next() waits for the input, and whoever waits on the
+  // other side should have seen everything printed before.
+  bool line_ready() const {
+    return at_end_ || std::memchr(block_.data() + begin_, '\n', end_ - begin_) != nullptr;
+  }
 
  private:
   bool fill();

@@ -44,8 +44,9 @@ class Screen {
   // Prints one text item; `end` says whether it ends the line.
   virtual void print(std::string_view text, LineEnd end) = 0;
 
-  // Prints a number item: its text followed by one blank.
-  void print_number(double value, LineEnd end);
+  // Prints a number item: its text followed by one blank. A screen that gathers its bytes
+  // may write whole numbers straight into them.
+  virtual void print_number(double value, LineEnd end);
 
   // Prints the prompt and the prompt mark, reads one typed line and returns it (cut as
   // TypedLine says). The empty text means Enter alone, or the end of input.

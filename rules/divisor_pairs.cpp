@@ -13,7 +13,7 @@ std::vector<DivisorPair> whole_constant_pairs(double constant) {
   const auto H = static_cast<std::uint32_t>(std::fabs(constant));
   const std::vector<std::uint32_t> ds = divisors(H);
   std::vector<DivisorPair> pairs;
-  pairs.reserve(ds.size());
+  pairs.reserve(ds.size() + 1);  // a square's root pairs with itself in both lists
   // Each d divides H, so constant / d is a whole number below 2^24: exact, as is d·d < 2^48.
   if (constant < 0) {
     // Every negative candidate is the partner of a positive one met before.
@@ -49,6 +49,7 @@ std::vector<DivisorPair> fractional_constant_pairs(double constant) {
   const double sign = constant < 0 ? -1 : 1;
   // H / n = (scaled / n) / 2^k with a whole scaled / n below 2^24: exact, and a 32-bit number.
   std::vector<DivisorPair> pairs;
+  pairs.reserve(2 * ns.size());
   for (const std::uint32_t n : ns) {
     if (n % modulus == 1) pairs.push_back({H / n, sign * n});
   }

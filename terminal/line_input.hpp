@@ -15,6 +15,9 @@ class InputLines {
   // The next line, or nothing at the end of input.
   std::optional<TypedLine> next() { return reader_.next(); }
 
+  // True when next() needs no read of the input (see LineReader::line_ready).
+  bool line_ready() const { return reader_.line_ready(); }
+
  private:
   LineReader reader_;
 };

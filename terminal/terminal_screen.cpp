@@ -9,6 +9,7 @@
 
 #include "dialogue/echo.hpp"
 #include "dialogue/escapes.hpp"
+#include "dialogue/number_text.hpp"
 #include "dialogue/output_buffer.hpp"
 #include "terminal/encoding.hpp"
 #include "terminal/key_reader.hpp"
@@ -102,6 +103,16 @@ void TerminalScreen::print(std::string_view text, LineEnd end) {
   if (end == LineEnd::ended) impl_->put("\n");
 }
 
+void TerminalScreen::print_number(double value, LineEnd end) {
+  if (!is_plain_whole(value)) return Screen::print_number(value, end);
+  // Straight into the block: a whole number's bytes are ASCII, the same in every encoding.
+  impl_->output.append_written(kWholeItemRoom + 1, [&](char* out) {
+    char* item_end = write_whole_item(out, value);
+    if (end == LineEnd::ended) *item_end++ = '\n';
+    return item_end;
+  });
+}
+
 TypedLine TerminalScreen::input_line(std::string_view prompt) {
   if (impl_->in_terminal && have_line_editing()) {
     auto typed = impl_->read_edited(std::string(prompt).append(kPromptMark));
@@ -115,7 +126,9 @@ TypedLine TerminalScreen::input_line(std::string_view prompt) {
   }
   impl_->put_text(prompt);
   impl_->put_text(kPromptMark);
-  impl_->flush();
+  // Whoever sends the lines may wait for this prompt before sending the next one; a line
+  // already read needs no flush, so a batch is written a block at a time.
+  if (!impl_->lines.line_ready()) impl_->flush();
   // At the end of input the cursor still goes to a new line, as Enter would have moved it.
   auto typed = impl_->lines.next();
   if (!typed) {

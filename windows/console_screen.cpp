@@ -206,7 +206,9 @@ void ConsoleScreen::print(std::string_view text, LineEnd end) {
 TypedLine ConsoleScreen::input_line(std::string_view prompt) {
   impl_->put(prompt);
   impl_->put(kPromptMark);
-  impl_->flush();
+  // Whoever sends redirected lines may wait for this prompt before sending the next one; a
+  // line already read needs no flush, so a batch is written a block at a time.
+  if (impl_->handles.in_console || !impl_->lines.line_ready()) impl_->flush();
   if (impl_->handles.in_console) {
     // The console has echoed the line and its Enter already.
     return capped_line(impl_->read_console_line().value_or(std::string()));

@@ -93,5 +93,24 @@ TEST(LineReader, KeepsALineOfTheLongestLength) {
   EXPECT_EQ(lines_of(longest + "\n", 1 << 16), std::vector<std::string>{longest});
 }
 
+TEST(LineReader, IsReadyOnlyWithAWholeLineHeldOrAtTheEnd) {
+  const std::string input = "xx-1\nxx-2\nxx";
+  std::size_t reads = 0;
+  LineReader reader([&](std::span<char> buffer) -> std::size_t {
+    if (reads++ > 0) return 0;
+    std::memcpy(buffer.data(), input.data(), input.size());
+    return input.size();
+  });
+  EXPECT_FALSE(reader.line_ready()) << "nothing read yet";
+  EXPECT_EQ(reader.next()->text, "xx-1");
+  EXPECT_TRUE(reader.line_ready()) << "xx-2 is held whole";
+  EXPECT_EQ(reader.next()->text, "xx-2");
+  EXPECT_FALSE(reader.line_ready()) << "xx is held without its end";
+  EXPECT_EQ(reads, 1u);
+  EXPECT_EQ(reader.next()->text, "xx");
+  EXPECT_TRUE(reader.line_ready()) << "the input has ended";
+  EXPECT_FALSE(reader.next().has_value());
+}
+
 }  // namespace
 }  // namespace plindor

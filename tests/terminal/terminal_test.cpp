@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -550,6 +551,42 @@ TEST(TerminalPipe, CoProcessGetsEachPromptBeforeSendingTheNextLine) {
   EXPECT_TRUE(session.send("\n"));
   EXPECT_TRUE(exited_with(session.wait_status(), 0));
   EXPECT_EQ(session.output(), run_dialogue(lines));
+}
+
+// Lines already read need no flush before their prompt: a batch read in one block is written
+// in output blocks, not once per line. Each write to a datagram socket is one message.
+TEST(TerminalPipe, ABatchReadAtOnceIsWrittenABlockAtATime) {
+  constexpr std::size_t kLines = 1000;
+  std::string input;
+  for (std::size_t i = 0; i < kLines; ++i) input += std::string(kExpression) + "\n";
+  int in[2], out[2];
+  ASSERT_EQ(::pipe(in), 0);
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, out), 0);
+  ASSERT_EQ(::write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  ::close(in[1]);
+  const ExecImage image(plindor(), base_env());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(in[0], 0);
+    ::dup2(out[1], 1);
+    for (const int fd : {in[0], out[0], out[1]}) ::close(fd);
+    image.exec();
+  }
+  ::close(in[0]);
+  ::close(out[1]);
+  std::string output;
+  std::size_t writes = 0;
+  std::vector<char> message(1 << 17);
+  for (ssize_t got; (got = ::recv(out[0], message.data(), message.size(), 0)) > 0; ++writes)
+    output.append(message.data(), static_cast<std::size_t>(got));
+  ::close(out[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(exited_with(status, 0));
+  EXPECT_EQ(output, run_dialogue(std::vector<std::string>(kLines, std::string(kExpression))));
+  // The first prompt, a write per full block, the last prompt and the end.
+  EXPECT_LE(writes, output.size() / (std::size_t{1} << 16) + 4) << output.size() << " bytes";
 }
 
 struct BadInput {
