@@ -3,10 +3,17 @@
 #include <langinfo.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace plindor {
 namespace {
+
+// The most input one call of iconv is handed. A call that stops at a character it cannot
+// convert may cost as much as all the input it was given (glibc's conversion from UTF-8
+// converts all of it first, the address sanitizer checks all of it), and a line may hold
+// millions of such characters.
+constexpr std::size_t kPiece = 256;
 
 bool is_trail(Encoding encoding, unsigned char byte) {
   switch (encoding) {
@@ -67,22 +74,26 @@ std::string Converter::operator()(std::string_view text) const {
   std::string out(text.size() * 2 + 16, '\0');
   ::iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
   char* in = const_cast<char*>(text.data());
-  std::size_t in_left = text.size();
+  const char* const end = text.data() + text.size();
   std::size_t used = 0;
-  while (in_left > 0) {
+  while (in != end) {
+    const std::size_t piece = std::min(static_cast<std::size_t>(end - in), kPiece);
+    std::size_t piece_left = piece;
     char* at = out.data() + used;
     std::size_t out_left = out.size() - used;
-    const std::size_t result = ::iconv(descriptor_, &in, &in_left, &at, &out_left);
+    const std::size_t result = ::iconv(descriptor_, &in, &piece_left, &at, &out_left);
     used = out.size() - out_left;
-    if (result != static_cast<std::size_t>(-1)) break;
+    if (result != static_cast<std::size_t>(-1)) continue;
     if (errno == E2BIG) {
       out.resize(out.size() * 2);
       continue;
     }
+    // A character cut by the end of a piece is converted whole at the start of the next (a
+    // piece holds more than one character, so something was converted and this moves on).
+    if (errno == EINVAL && in + piece_left != end && piece_left < piece) continue;
     // EILSEQ or a cut character at the end: either way it stops being one character.
-    const std::size_t skip = character_length(source_, in, in_left);
+    const std::size_t skip = character_length(source_, in, end - in);
     in += skip;
-    in_left -= skip;
     if (used == out.size()) out.resize(out.size() * 2);
     out[used++] = '?';
   }

@@ -857,5 +857,20 @@ TEST_F(TerminalLegacy, LongestLineIsCountedInTheBytesAsTyped) {
   }
 }
 
+// Each unmapped character stops a conversion step of its own, so a line of nothing else is
+// the hardest to convert; it must still be read in full, each character as one "?".
+TEST_F(TerminalLegacy, LongestLineOfUnmappedCharactersIsReadAsQuestionMarks) {
+  for (const LegacyLocale& locale : kLegacyLocales) {
+    SCOPED_TRACE(locale.name);
+    std::string typed = "xx";
+    while (typed.size() + 2 <= kLongestLine) typed += locale.unmapped;
+    const std::string read = "xx" + std::string((typed.size() - 2) / 2, '?');
+    const PipedRun run = run_piped(plindor(), typed + "\n", env(locale));
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_TRUE(run.out == encode(locale.keyboard, run_dialogue({read})))
+        << "the screen differs from the one in memory";
+  }
+}
+
 }  // namespace
 }  // namespace plindor::testing
