@@ -21,6 +21,11 @@
   let waiting = [];  // segments not shown yet
   let typedLines = [];  // lines typed in this visit, oldest first
   let line = null;  // the text field while the page waits for a line
+  let pass = null;  // the block that the shown text goes into: the banner, then one per prompt
+
+  // A classroom page stays open all day: the screen keeps the last passes, as a terminal's
+  // scrollback does. Each pass is a block of its own, laid out apart from the others.
+  const keptPasses = 200;
 
   function setState(state) {
     screen.dataset.state = state;
@@ -55,10 +60,19 @@
       from = match.index + match[0].length;
     }
     if (from < text.length) span.append(text.slice(from));
-    screen.append(span);
+    if (!pass) startPass();
+    pass.append(span);
+  }
+
+  function startPass() {
+    pass = document.createElement('span');
+    pass.className = 'pass';
+    screen.append(pass);
+    while (screen.childElementCount > keptPasses) screen.firstElementChild.remove();
   }
 
   function showPrompt(segment) {
+    startPass();
     appendText(segment.text, segment.colour);
     line = document.createElement('input');
     line.id = 'line';
@@ -68,7 +82,7 @@
     line.setAttribute('autocapitalize', 'off');
     line.setAttribute('aria-label', '式');
     line.dataset.recall = String(typedLines.length);
-    screen.append(line);
+    pass.append(line);
     line.focus({ preventScroll: true });
     line.scrollIntoView({ block: 'nearest' });
     setState('prompt');
@@ -82,6 +96,7 @@
       switch (segment.kind) {
         case Kind.clear:
           screen.replaceChildren();
+          pass = null;
           break;
         case Kind.text:
           appendText(segment.text, segment.colour);
@@ -184,17 +199,13 @@
 
   // The separator line is the widest line the dialogue prints on its own; the screen's text is
   // as large as lets it fit the width, within 10 and 16 pixels. A column's width depends on the
-  // system's monospace font, so it is measured.
+  // system's monospace font, so it is measured, on a probe outside the screen so that the
+  // screen is not laid out again for it.
   const columns = 58;
+  const probe = document.getElementById('probe');
+  probe.textContent = '0'.repeat(columns);
   function fitWidth() {
-    const probe = document.createElement('span');
-    probe.textContent = '0'.repeat(columns);
-    probe.style.whiteSpace = 'pre';
-    probe.style.display = 'inline-block';
-    screen.style.fontSize = '100px';
-    screen.append(probe);
     const columnPerPixel = probe.getBoundingClientRect().width / 100;
-    probe.remove();
     const room = screen.clientWidth - 1;
     screen.style.fontSize = `${Math.max(10, Math.min(16, room / columnPerPixel))}px`;
   }

@@ -4,7 +4,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { launchChromium, serveSite } from './site.mjs';
+import { launchChromium, serveSite, typePasses } from './site.mjs';
 
 const transcripts = 'tests/transcripts';
 const longestLine = 4 << 20;
@@ -355,4 +355,32 @@ test('the cross method switch and its link set the drill option', async () => {
     assert.deepEqual(await starts(page), [checked ? 1 : 0, checked ? 0 : 1, checked ? 0 : 1]);
     await context.close();
   }
+});
+
+test('a long visit keeps the last 200 passes on the screen, as a scrollback does', async () => {
+  const { page, context, trouble } = await openPage();
+  await waitForState(page, 'prompt');
+  await page.evaluate(typePasses, ['xx-5x-6', 600]);
+  await typeLine(page, 'xx-1');
+  await continuePauses(page, pressKey(page));
+  await waitForState(page, 'prompt');
+  const shown = await screenText(page);
+  const prompts = shown.split('式を入力しなさい。? ').length - 1;
+  assert.ok(prompts <= 200, `${prompts} passes on the screen`);
+  assert.ok(prompts >= 100, `${prompts} passes on the screen`);
+  // The passes that stay are whole, the newest last, and the oldest leave from the top.
+  assert.ok(shown.startsWith('式を入力しなさい。? xx-5x-6\n数の共通因数を調べます。'), shown.slice(0, 80));
+  assert.ok(shown.endsWith('## 答え ##\nxx-1 = (x+ 1)(x-1)\n'.concat(
+    '＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝\n\n',
+    'xの２乗は，xxと入力します。(ex)　xx-5x-6　\n',
+    'エンターキーを押しながら進んでいきます。\n',
+    '「式を入力」で，そのままエンターキーを押すと終了します。\n',
+    '＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝\n',
+    '式を入力しなさい。? ')), shown.slice(-400));
+  // Recall still reaches the whole visit.
+  const line = page.locator('#line');
+  await line.press('ArrowUp');
+  assert.equal(await line.inputValue(), 'xx-1');
+  assert.deepEqual(trouble.errors, []);
+  await context.close();
 });

@@ -51,3 +51,17 @@ export function launchChromium() {
     ],
   });
 }
+
+// Runs in the page: `count` passes of `typed`, each the line, Enter and a key at every pause,
+// with synthetic keys in the page's own thread, so that a long visit takes seconds.
+export function typePasses([typed, count]) {
+  const key = (target, name) => target.dispatchEvent(
+    new KeyboardEvent('keydown', { key: name, bubbles: true, cancelable: true }));
+  const screen = document.getElementById('screen');
+  for (let i = 0; i < count; ++i) {
+    const line = document.getElementById('line');
+    line.value = typed;
+    key(line, 'Enter');
+    while (screen.dataset.state === 'pause') key(document.body, 'a');
+  }
+}
