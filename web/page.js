@@ -146,10 +146,21 @@
 
   const modifierKeys = new Set(['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock']);
 
+  // The key that went on from the last pause, until it is let go: its repeats are no typing.
+  let heldKey = null;
+  document.addEventListener('keyup', (event) => {
+    if (event.code === heldKey) heldKey = null;
+  }, true);
+
   // One listener sees each key once, in the state it found: the Enter that submits a line
-  // therefore never also continues the pause that the line leads to.
+  // therefore never also continues the pause that the line leads to. A key held down acts once:
+  // its repeats never submit, end, restart or go on.
   document.addEventListener('keydown', (event) => {
     const state = screen.dataset.state;
+    if (event.repeat && (event.key === 'Enter' || event.code === heldKey)) {
+      event.preventDefault();
+      return;
+    }
     if (state === 'prompt' && event.target === line) {
       if (event.isComposing || event.keyCode === 229) return;
       if (event.key === 'Enter') {
@@ -164,6 +175,7 @@
       if (event.ctrlKey || event.metaKey || event.altKey) return;
       event.preventDefault();
       if (event.repeat || event.isComposing || modifierKeys.has(event.key)) return;
+      heldKey = event.code;
       showOn();
     } else if (state === 'ended' && event.key === 'Enter' && event.target !== again) {
       event.preventDefault();

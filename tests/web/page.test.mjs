@@ -384,3 +384,53 @@ test('a long visit keeps the last 200 passes on the screen, as a scrollback does
   assert.deepEqual(trouble.errors, []);
   await context.close();
 });
+
+// A key held down, as the keyboard sends it: one press, then repeats, then the release.
+async function holdKey(cdp, key, repeats) {
+  const keys = {
+    Enter: { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' },
+    a: { key: 'a', code: 'KeyA', windowsVirtualKeyCode: 65, text: 'a' },
+  };
+  for (let i = 0; i <= repeats; ++i) {
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', autoRepeat: i > 0, ...keys[key] });
+  }
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...keys[key], text: undefined });
+}
+
+test('a key held down goes on once: its repeats never submit, end, restart or type', async () => {
+  const lastPause = '次にxx+(a+b)x+ab=(x+a)(x+b)の公式の利用を考えます。\n';
+  for (const key of ['Enter', 'a']) {
+    const { page, context } = await openPage();
+    const cdp = await context.newCDPSession(page);
+    await typeLine(page, 'xx-5x-6');
+    await waitForState(page, 'pause');
+    while (!(await screenText(page)).endsWith(lastPause)) await page.keyboard.press('b');
+    await holdKey(cdp, key, 8);
+    assert.equal(await state(page), 'prompt', key);
+    const shown = await screenText(page);
+    assert.ok(shown.includes('## 答え ##\nxx-5x-6 = (x+ 1)(x-6)\n'), key);
+    assert.ok(shown.endsWith('式を入力しなさい。? '), key);
+    assert.equal(await page.locator('#line').inputValue(), '', key);
+    // A new press is a key again.
+    await page.keyboard.type('xx-1');
+    assert.equal(await page.locator('#line').inputValue(), 'xx-1', key);
+    await context.close();
+  }
+
+  // A line refused at once keeps its error under a held Enter; the end is not undone by one.
+  const { page, context } = await openPage();
+  const cdp = await context.newCDPSession(page);
+  await waitForState(page, 'prompt');
+  await page.locator('#line').fill('abc');
+  await holdKey(cdp, 'Enter', 8);
+  assert.equal(await state(page), 'prompt');
+  const refused = await screenText(page);
+  assert.ok(refused.includes('? abc\nerror 同類項があるか，ｘ以外の文字がある。\n'), refused.slice(-300));
+  assert.ok(refused.endsWith('式を入力しなさい。? '));
+  await holdKey(cdp, 'Enter', 8);
+  assert.equal(await state(page), 'ended');
+  assert.equal(await screenText(page), `${refused}\n`);
+  await holdKey(cdp, 'Enter', 8);
+  assert.equal(await state(page), 'prompt');
+  await context.close();
+});
