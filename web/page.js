@@ -225,8 +225,12 @@
   fitWidth();
 
   cross.checked = new URLSearchParams(location.search).has('tasukigake');
-  createPlindor().then((module) => {
+  // The core may not come: its file missing or broken, or no WebAssembly in this browser.
+  new Promise((resolve) => resolve(createPlindor())).then((module) => {
     core = module;
     runLinked();
+  }, () => {
+    setState('failed');
+    document.getElementById('failed').hidden = false;
   });
 })();

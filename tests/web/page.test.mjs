@@ -434,3 +434,29 @@ test('a key held down goes on once: its repeats never submit, end, restart or ty
   assert.equal(await state(page), 'prompt');
   await context.close();
 });
+
+test('a page that cannot load its core says so and what to try', async () => {
+  const wasm = await readFile(join(process.env.PLINDOR_SITE ?? 'build-web/site', 'plindor.wasm'));
+  const serve = (body) => (route) => route.fulfill({ status: 200, contentType: 'application/wasm', body });
+  const cases = [
+    ['missing', (context) => context.route('**/plindor.wasm', (route) => route.fulfill({ status: 404 }))],
+    ['corrupted', (context) => context.route('**/plindor.wasm', serve(Buffer.from(wasm.map((byte, i) => (i < 8 ? byte : byte ^ 0x5a)))))],
+    ['cut short', (context) => context.route('**/plindor.wasm', serve(wasm.subarray(0, wasm.length >> 1)))],
+    ['no WebAssembly', (context) => context.addInitScript(() => { delete globalThis.WebAssembly; })],
+  ];
+  for (const [name, breakIt] of cases) {
+    const context = await browser.newContext();
+    await breakIt(context);
+    const page = await context.newPage();
+    await page.goto(`${site.origin}/index.html`);
+    await page.waitForSelector('#screen[data-state="failed"]', { timeout: 10000 }).catch(() => {});
+    assert.equal(await state(page), 'failed', name);
+    const message = page.locator('#failed');
+    assert.ok(await message.isVisible(), name);
+    assert.equal(await message.getAttribute('role'), 'alert');
+    assert.match(await message.innerText(), /始められませんでした/);
+    assert.match(await message.innerText(), /再読み込み/);
+    assert.match(await message.innerText(), /WebAssembly/);
+    await context.close();
+  }
+});
