@@ -35,6 +35,11 @@ int plindor_start(int cross_method) {
   return static_cast<int>(drill().start({.cross_method = cross_method != 0}).size());
 }
 
+// Works the lines submitted from now on with the cross method or without, in the same drill.
+void plindor_set_cross_method(int cross_method) {
+  drill().set_options({.cross_method = cross_method != 0});
+}
+
 // Room for a typed line of `length` bytes of UTF-8, to be filled before plindor_submit.
 char* plindor_line_buffer(std::size_t length) {
   typed_line().resize(length);

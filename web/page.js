@@ -183,8 +183,9 @@
     }
   }, true);
 
+  // A tap anywhere but on a control goes on, the hint's own text included.
   document.addEventListener('click', (event) => {
-    if (screen.dataset.state !== 'pause' || event.target.closest('#bar, #ended')) return;
+    if (screen.dataset.state !== 'pause' || event.target.closest('label, input, button, a')) return;
     // A click that selects text is not a tap to go on.
     if (!document.getSelection().isCollapsed) return;
     showOn();
@@ -192,8 +193,8 @@
 
   again.addEventListener('click', start);
 
-  // The switch holds for this visit; the drill starts again under it.
-  cross.addEventListener('change', start);
+  // The switch holds for this visit, from the next typed expression on: the screen stays.
+  cross.addEventListener('change', () => core._plindor_set_cross_method(cross.checked ? 1 : 0));
 
   // A link carries an expression: index.html#xx-5x-6 starts that pass.
   function runLinked() {

@@ -21,6 +21,9 @@ class PageDrill {
   // up to the next prompt, or the end of the drill for an empty line.
   const std::vector<Segment>& submit(std::string_view typed);
 
+  // Sets the options for the lines submitted from now on; what is shown stays.
+  void set_options(const DrillOptions& options) { options_ = options; }
+
   // The segments of the last start or submit.
   const std::vector<Segment>& segments() const { return segments_; }
 

@@ -345,14 +345,17 @@ test('the cross method switch and its link set the drill option', async () => {
     assert.deepEqual(await starts(page), [checked ? 1 : 0], path);
     await continuePauses(page, pressKey(page));
 
-    // The switch holds for the visit: switching starts again under it, and so does the end.
-    await page.locator('#cross').setChecked(!checked);
+    // The switch holds for the visit: switching keeps the screen, and the start after the end
+    // runs under it.
     await waitForState(page, 'prompt');
+    const shown = await screenText(page);
+    await page.locator('#cross').setChecked(!checked);
+    assert.equal(await screenText(page), shown);
     await typeLine(page, '');
     await waitForState(page, 'ended');
     await page.keyboard.press('Enter');
     await waitForState(page, 'prompt');
-    assert.deepEqual(await starts(page), [checked ? 1 : 0, checked ? 0 : 1, checked ? 0 : 1]);
+    assert.deepEqual(await starts(page), [checked ? 1 : 0, checked ? 0 : 1]);
     await context.close();
   }
 });
@@ -459,4 +462,37 @@ test('a page that cannot load its core says so and what to try', async () => {
     assert.match(await message.innerText(), /WebAssembly/);
     await context.close();
   }
+});
+
+test('on a phone a tap on the hint goes on, and the switch holds from the next line', async () => {
+  const { page, context, trouble } = await openPage('index.html', {
+    viewport: { width: 375, height: 740 }, hasTouch: true, isMobile: true,
+  });
+  const tapOn = async (selector) => {
+    const box = await page.locator(selector).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  await typeLine(page, 'xx-5x-6');
+  await waitForState(page, 'pause');
+  const before = await screenText(page);
+  await tapOn('#hint');
+  assert.notEqual(await screenText(page), before);
+  // The switch's label is a control: a tap there turns the switch on and leaves the pass.
+  const during = await screenText(page);
+  await tapOn('#cross-label');
+  assert.ok(await page.locator('#cross').isChecked());
+  assert.equal(await state(page), 'pause');
+  assert.equal(await screenText(page), during);
+  await continuePauses(page, () => tapOn('#hint'));
+  const first = await screenText(page);
+  assert.ok(first.includes('## 答え ##\nxx-5x-6 = (x+ 1)(x-6)\n'));
+  // The next typed expression is worked with the switch on.
+  await typeLine(page, '2xx+3x+1');
+  await continuePauses(page, () => tapOn('#hint'));
+  const second = await screenText(page);
+  assert.ok(second.startsWith(first), 'the pass before stays');
+  assert.ok(second.includes('次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。\n'));
+  assert.ok(second.includes('## 答え ##\n2xx+3x+1 = (x+ 1)( 2x+ 1)\n'));
+  assert.deepEqual(trouble.errors, []);
+  await context.close();
 });
