@@ -208,7 +208,10 @@
     if (typed !== '' && screen.dataset.state === 'prompt') submit(typed);
   }
 
-  window.addEventListener('hashchange', runLinked);
+  // A link changed while the core loads is followed once it is there.
+  window.addEventListener('hashchange', () => {
+    if (core) runLinked();
+  });
 
   // The separator line is the widest line the dialogue prints on its own; the screen's text is
   // as large as lets it fit the width, within 10 and 16 pixels. A column's width depends on the
@@ -229,6 +232,7 @@
   // The core may not come: its file missing or broken, or no WebAssembly in this browser.
   new Promise((resolve) => resolve(createPlindor())).then((module) => {
     core = module;
+    cross.disabled = false;
     runLinked();
   }, () => {
     setState('failed');

@@ -460,6 +460,7 @@ test('a page that cannot load its core says so and what to try', async () => {
     assert.match(await message.innerText(), /始められませんでした/);
     assert.match(await message.innerText(), /再読み込み/);
     assert.match(await message.innerText(), /WebAssembly/);
+    assert.ok(await page.locator('#cross').isDisabled(), name);
     await context.close();
   }
 });
@@ -494,5 +495,33 @@ test('on a phone a tap on the hint goes on, and the switch holds from the next l
   assert.ok(second.includes('次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。\n'));
   assert.ok(second.includes('## 答え ##\n2xx+3x+1 = (x+ 1)( 2x+ 1)\n'));
   assert.deepEqual(trouble.errors, []);
+  await context.close();
+});
+
+test('while the core loads, the switch and the link wait for it', async () => {
+  const context = await browser.newContext();
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await context.route('**/plindor.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${site.origin}/index.html`);
+  assert.equal(await state(page), 'loading');
+  assert.ok(await page.locator('#cross').isDisabled());
+  await page.locator('#cross').click({ force: true, timeout: 2000 }).catch(() => {});
+  await page.evaluate(() => { location.hash = 'xx-1'; });
+  await page.waitForTimeout(200);
+  assert.deepEqual(errors, []);
+  release();
+  // The link changed while loading is followed once the core is there.
+  await waitForState(page, 'pause');
+  assert.ok((await screenText(page)).endsWith('式を入力しなさい。? xx-1\n数の共通因数を調べます。'));
+  assert.ok(await page.locator('#cross').isEnabled());
+  assert.equal(await page.locator('#cross').isChecked(), false);
+  assert.deepEqual(errors, []);
   await context.close();
 });
