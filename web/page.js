@@ -123,12 +123,13 @@
   }
 
   function submit(typed) {
-    if (typed !== '') typedLines.push(typed);
     line.remove();
     line = null;
-    // The core keeps no more of a line than it takes, so neither does the copy passed to it.
+    // The core keeps no more of a line than it takes, so neither does the copy passed to it,
+    // and a line it refuses as too long is not kept for recall.
     const bytes = encoder.encode(typed);
     const length = Math.min(bytes.length, core._plindor_line_bytes());
+    if (typed !== '' && bytes.length < core._plindor_line_bytes()) typedLines.push(typed);
     const buffer = core._plindor_line_buffer(length);
     core.HEAPU8.set(bytes.subarray(0, length), buffer);
     waiting = segments(core._plindor_submit());

@@ -525,3 +525,19 @@ test('while the core loads, the switch and the link wait for it', async () => {
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('a line over the cap is not kept for Up and Down', async () => {
+  const { page, context } = await openPage();
+  await typeLine(page, 'xx-4');
+  await continuePauses(page, pressKey(page));
+  await waitForState(page, 'prompt');
+  await page.locator('#line').fill(`xx-5x-6${' '.repeat(5 << 20)}`);
+  await page.locator('#line').press('Enter');
+  await waitForState(page, 'prompt');
+  const line = page.locator('#line');
+  await line.press('ArrowUp');
+  assert.equal(await line.inputValue(), 'xx-4');
+  await line.press('ArrowUp');
+  assert.equal(await line.inputValue(), 'xx-4');
+  await context.close();
+});
