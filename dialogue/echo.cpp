@@ -32,6 +32,11 @@ std::size_t utf8_length(std::string_view text, std::size_t i) {
   return length;
 }
 
+// How many characters of a line too long to take its echo shows.
+constexpr std::size_t kShownOfTooLong = 64;
+// No character of the echo comes from more bytes.
+constexpr std::size_t kLongestCharacter = 4;
+
 bool is_printable_ascii(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return (byte >= 0x20 && byte < 0x7F) || byte == '\t';
@@ -68,6 +73,24 @@ std::string echo_text(std::string_view typed) {
     }
   }
   return shown;
+}
+
+std::string echo_line(const TypedLine& line) {
+  if (!line.too_long) return echo_text(line.text);
+  // The start is enough: the characters past it come from the bytes past those shown.
+  const std::string_view start =
+      std::string_view(line.text).substr(0, kShownOfTooLong * kLongestCharacter);
+  std::string shown = echo_text(start);
+  // The echo is valid UTF-8: each character begins with a byte that is no continuation.
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if ((static_cast<unsigned char>(shown[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == kShownOfTooLong) {
+      shown.resize(i);
+      break;
+    }
+  }
+  return shown + "…";
 }
 
 }  // namespace plindor

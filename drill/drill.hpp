@@ -27,8 +27,9 @@ void greet(Screen& screen);
 // empty line, the instructions and a separator.
 void show_instructions(Screen& screen, bool first_prompt);
 
-// One pass of the steps on the typed line that the caller has put in A_str: the reader,
-// the common factor, the term count, the rule, and the answer or the verdict.
+// One pass of the steps on the typed line that the caller has put in A_str (and whether it was
+// cut in line_too_long): the reader, the common factor, the term count, the rule, and the
+// answer or the verdict.
 void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options = {});
 
 }  // namespace plindor

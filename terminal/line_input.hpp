@@ -13,7 +13,7 @@ class InputLines {
   InputLines();
 
   // The next line, or nothing at the end of input.
-  std::optional<std::string> next() { return reader_.next(); }
+  std::optional<TypedLine> next() { return reader_.next(); }
 
  private:
   LineReader reader_;
@@ -28,7 +28,7 @@ void set_up_line_editing(bool escapes);
 
 // Shows the prompt and reads one edited line, cut like InputLines; nothing at the end of
 // input. Only after set_up_line_editing.
-std::optional<std::string> read_edited_line(const std::string& prompt);
+std::optional<TypedLine> read_edited_line(const std::string& prompt);
 
 // Forgets the lines typed so far.
 void forget_edited_lines();

@@ -105,6 +105,12 @@ void end_now(int status) {
   ::_exit(status);
 }
 
+void wait_until_ready(int descriptor, short events) {
+  pollfd stream{descriptor, events, 0};
+  while (::poll(&stream, 1, -1) < 0 && errno == EINTR) {
+  }
+}
+
 bool output_gone() {
   pollfd out{STDOUT_FILENO, 0, 0};
   return ::poll(&out, 1, 0) == 1 && (out.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
@@ -114,11 +120,25 @@ bool write_raw(const char* bytes, std::size_t size) {
   while (size > 0) {
     const ssize_t written = ::write(STDOUT_FILENO, bytes, size);
     if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A non-blocking output (a parent shares the pipe) that is full: the reader is slow.
+      wait_until_ready(STDOUT_FILENO, POLLOUT);
+      continue;
+    }
     if (written <= 0) return false;
     bytes += written;
     size -= static_cast<std::size_t>(written);
   }
   return true;
+}
+
+void write_error(std::string_view message) {
+  while (!message.empty()) {
+    const ssize_t written = ::write(STDERR_FILENO, message.data(), message.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    message.remove_prefix(static_cast<std::size_t>(written));
+  }
 }
 
 KeyMode::KeyMode() {

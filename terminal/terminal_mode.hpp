@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace plindor {
 
@@ -22,9 +23,16 @@ void release_terminal();
 // wait for a key would otherwise only notice at the next write.
 bool output_gone();
 
-// Writes straight to standard output, past every buffer; false, with the rest unwritten, on
-// an error.
+// Writes straight to standard output, past every buffer, waiting while a non-blocking output
+// is full; false, with the rest unwritten, on an error.
 bool write_raw(const char* bytes, std::size_t size);
+
+// Writes a message straight to standard error; nothing more can be done when that fails.
+void write_error(std::string_view message);
+
+// Waits until the stream can be read (POLLIN) or written (POLLOUT), or has broken, which the
+// next read or write then tells; safe in a signal handler.
+void wait_until_ready(int descriptor, short events);
 
 // While it lives, the terminal takes single keys without echo, also after a stop and a
 // continue; then the mode is as before.

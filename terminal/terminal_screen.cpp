@@ -64,7 +64,7 @@ struct TerminalScreen::Impl {
   void flush() { output.flush(); }
 
   // Readline writes through stdio: each side's bytes must be out before the other's come.
-  std::optional<std::string> read_edited(std::string_view prompt) {
+  std::optional<TypedLine> read_edited(std::string_view prompt) {
     flush();
     auto typed = read_edited_line(encoding.shown(prompt));
     if (std::fflush(stdout) != 0) end_now(1);
@@ -98,12 +98,16 @@ void TerminalScreen::print(std::string_view text, LineEnd end) {
   if (end == LineEnd::ended) impl_->put("\n");
 }
 
-std::string TerminalScreen::input_line(std::string_view prompt) {
+TypedLine TerminalScreen::input_line(std::string_view prompt) {
   if (impl_->in_terminal && have_line_editing()) {
     auto typed = impl_->read_edited(std::string(prompt).append(kPromptMark));
-    if (!typed) impl_->put("\n");
+    if (!typed) {
+      impl_->put("\n");
+      typed.emplace();
+    }
     impl_->flush();
-    return typed ? impl_->encoding.typed(std::move(*typed)) : std::string();
+    typed->text = impl_->encoding.typed(std::move(typed->text));
+    return *typed;
   }
   impl_->put_text(prompt);
   impl_->put_text(kPromptMark);
@@ -114,13 +118,13 @@ std::string TerminalScreen::input_line(std::string_view prompt) {
     impl_->put("\n");
     return {};
   }
-  std::string line = impl_->encoding.typed(std::move(*typed));
+  typed->text = impl_->encoding.typed(std::move(typed->text));
   // A terminal has echoed the line already.
   if (!impl_->in_terminal) {
-    impl_->put_text(echo_text(line));
+    impl_->put_text(echo_line(*typed));
     impl_->put("\n");
   }
-  return line;
+  return *typed;
 }
 
 std::string TerminalScreen::pause(std::string_view message, LineEnd end) {

@@ -145,13 +145,13 @@ void ConsoleScreen::print(std::string_view text, LineEnd end) {
   if (end == LineEnd::ended) impl_->put("\n");
 }
 
-std::string ConsoleScreen::input_line(std::string_view prompt) {
+TypedLine ConsoleScreen::input_line(std::string_view prompt) {
   impl_->put(prompt);
   impl_->put(kPromptMark);
   impl_->flush();
   if (impl_->handles.in_console) {
     // The console has echoed the line and its Enter already.
-    return impl_->read_console_line().value_or(std::string());
+    return capped_line(impl_->read_console_line().value_or(std::string()));
   }
   // At the end of input the cursor still goes to a new line, as Enter would have moved it.
   const auto typed = impl_->lines.next();
@@ -159,7 +159,7 @@ std::string ConsoleScreen::input_line(std::string_view prompt) {
     impl_->put("\n");
     return {};
   }
-  impl_->put(echo_text(*typed));
+  impl_->put(echo_line(*typed));
   impl_->put("\n");
   return *typed;
 }

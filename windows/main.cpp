@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
       argc, argv, PLINDOR_VERSION, [](std::FILE* stream, std::string_view text) {
         // The same bytes as on every other platform: "\n" stays "\n".
         _setmode(_fileno(stream), _O_BINARY);
-        std::fwrite(text.data(), 1, text.size(), stream);
+        return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+               std::fflush(stream) == 0;
       });
 }

@@ -1,6 +1,7 @@
 #include "tests/support/run_typed.hpp"
 
 #include <charconv>
+#include <utility>
 
 #include "dialogue/memory_screen.hpp"
 #include "drill/drill.hpp"
@@ -10,7 +11,9 @@ namespace plindor::testing {
 Pass run_pass_on(std::string_view typed, const DrillOptions& options) {
   Pass pass;
   MemoryScreen screen;
-  pass.state.A_str = typed;
+  TypedLine line = capped_line(typed);
+  pass.state.A_str = std::move(line.text);
+  pass.state.line_too_long = line.too_long;
   run_pass(pass.state, screen, options);
   pass.screen = screen.transcript();
   return pass;

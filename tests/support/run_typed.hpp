@@ -16,7 +16,8 @@ struct Pass {
   std::string screen;  // what the pass printed, as a piped run shows it
 };
 
-// Runs the steps of one pass on a typed line, from a fresh working state.
+// Runs the steps of one pass on a typed line, cut as a screen cuts it, from a fresh working
+// state.
 Pass run_pass_on(std::string_view typed, const DrillOptions& options = {});
 
 // Runs the whole dialogue on the typed lines and returns the screen.

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +21,7 @@
 
 #include "dialogue/echo.hpp"
 #include "dialogue/memory_screen.hpp"
+#include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
 #include "drill/drill.hpp"
 #include "tests/support/pipe_session.hpp"
@@ -523,6 +527,64 @@ TEST(TerminalPipe, OverLongLineIsRefusedWithoutBeingKept) {
   EXPECT_TRUE(exited_with(session.wait_status(), 0));
 }
 
+// Refused pastes cost no screen: the echo shows the start of each and an ellipsis.
+TEST(TerminalPipe, OverLongLineIsEchoedByItsStart) {
+  std::vector<std::string> lines(10, "xx-5x-6" + std::string(std::size_t{5} << 20, 'x'));
+  lines.emplace_back(kExpression);
+  std::string input;
+  for (const std::string& line : lines) input += line + "\n";
+  const PipedRun run = run_piped(plindor(), input, base_env());
+  EXPECT_TRUE(exited_with(run.status, 0));
+  EXPECT_LT(run.out.size(), 10'000u);
+  EXPECT_EQ(count_of(run.out, std::string(kPrompt) + "xx-5x-6" + std::string(57, 'x') + "…\n"),
+            10u);
+  EXPECT_TRUE(run.out == run_dialogue(lines)) << "the screen differs from the one in memory";
+}
+
+TEST(TerminalPipe, UnreadableInputIsAnErrorNotTheEnd) {
+  const PipedRun run = run_piped({"/bin/sh", "-c", "exec \"$0\" < /", kBinary}, "", base_env());
+  EXPECT_TRUE(exited_with(run.status, 1));
+  EXPECT_EQ(run.out, run_dialogue({}));
+  EXPECT_EQ(run.err,
+            "plindor: cannot read standard input: " + std::string(std::strerror(EISDIR)) + "\n");
+}
+
+// The line comes only after the prompt, and no sooner than a program that took "nothing to
+// read yet" for the end would have ended.
+TEST(TerminalPipe, NonBlockingInputWaitsForTheLine) {
+  PipeSession session(plindor(), base_env(), {.input = true});
+  ASSERT_TRUE(session.read_until(kPrompt));
+  EXPECT_TRUE(session.quiet_for(300));
+  ASSERT_TRUE(session.send(std::string(kExpression) + "\n\n"));
+  EXPECT_TRUE(exited_with(session.wait_status(), 0));
+  EXPECT_EQ(session.output(), run_dialogue({std::string(kExpression)}));
+}
+
+// The program writes far more than the pipe holds before the reader starts to read.
+TEST(TerminalPipe, NonBlockingOutputWaitsForTheReader) {
+  const std::vector<std::string> lines(400, std::string(kExpression));
+  std::string input;
+  for (const std::string& line : lines) input += line + "\n";
+  PipeSession session(plindor(), base_env(), {.output = true});
+  ASSERT_TRUE(session.send(input + "\n"));
+  ::poll(nullptr, 0, 500);
+  EXPECT_TRUE(exited_with(session.wait_status(), 0));
+  const std::string expected = run_dialogue(lines);
+  EXPECT_TRUE(session.output() == expected)
+      << session.output().size() << " of " << expected.size() << " bytes";
+}
+
+TEST(TerminalPipe, HelpAndVersionThatCannotBeWrittenFail) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const PipedRun run = run_piped(
+        {"/bin/sh", "-c", "exec \"$0\" \"$1\" > /dev/full", kBinary, option}, "", base_env());
+    EXPECT_TRUE(exited_with(run.status, 1));
+    EXPECT_EQ(run.err, "plindor: cannot write standard output: " +
+                           std::string(std::strerror(ENOSPC)) + "\n");
+  }
+}
+
 struct PipeEnd {
   const char* name;
   const char* shell_prefix;
@@ -557,11 +619,12 @@ struct LegacyLocale {
   const char* name;      // the locale
   const char* keyboard;  // what a terminal of this encoding sends: the Microsoft tables map
                          // the full-width minus, which glibc's plain tables do not
+  const char* unmapped;  // a double-byte character of no table, which becomes one "?"
 };
 
 constexpr LegacyLocale kLegacyLocales[] = {
-    {"SHIFT_JIS", "ja_JP.SJIS", "CP932"},
-    {"EUC-JP", "ja_JP.EUC-JP", "EUC-JP-MS"},
+    {"SHIFT_JIS", "ja_JP.SJIS", "CP932", "\x85\x40"},
+    {"EUC-JP", "ja_JP.EUC-JP", "EUC-JP-MS", "\xa9\xa1"},
 };
 
 class TerminalLegacy : public ::testing::Test {
@@ -617,6 +680,43 @@ TEST_F(TerminalLegacy, TypedLineIsReadFromTheLocaleEncoding) {
     const PipedRun run = run_piped(plindor(), encode(locale.keyboard, typed) + "\n", env(locale));
     EXPECT_TRUE(exited_with(run.status, 0));
     EXPECT_EQ(run.out, encode(locale.keyboard, expected));
+  }
+}
+
+// Conversion shrinks a line of unmapped characters to half its bytes and makes one of
+// ideographic blanks half as long again, so only the bytes as typed can keep the promise.
+TEST_F(TerminalLegacy, LongestLineIsCountedInTheBytesAsTyped) {
+  const std::string blank = "　";
+  for (const LegacyLocale& locale : kLegacyLocales) {
+    if (const auto failed = make_locale(locale)) GTEST_SKIP() << *failed;
+    const std::string typed_blank = encode(locale.keyboard, blank);
+    ASSERT_EQ(typed_blank.size(), 2u);
+    const auto blanks_to = [&](std::size_t bytes) {
+      std::string line = "xx-1";
+      while (line.size() + 2 <= bytes) line += typed_blank;
+      return line;
+    };
+    std::string unmapped;
+    while (unmapped.size() < (std::size_t{5} << 20)) unmapped += locale.unmapped;
+    const struct {
+      const char* name;
+      std::string line;  // as typed
+      bool refused;
+    } cases[] = {
+        {"5 MiB of unmapped characters", "xx" + unmapped, true},
+        {"3 MiB of blanks", blanks_to(std::size_t{3} << 20), false},
+        {"blanks to the longest line", blanks_to(kLongestLine), false},
+        {"blanks to one byte more", blanks_to(kLongestLine) + " ", true},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(locale.name) + ": " + c.name);
+      const PipedRun run = run_piped(plindor(), c.line + "\n", env(locale));
+      EXPECT_TRUE(exited_with(run.status, 0));
+      const std::string refusal = encode(locale.keyboard, "\nerror 式が長すぎる。\n");
+      EXPECT_EQ(run.out.find(refusal) != std::string::npos, c.refused);
+      EXPECT_EQ(run.out.find(encode(locale.keyboard, "## 答え ##\n")) != std::string::npos,
+                !c.refused);
+    }
   }
 }
 

@@ -92,6 +92,17 @@ TEST(WinePipe, HelpVersionAndAnythingElse) {
   }
 }
 
+TEST(WinePipe, HelpAndVersionThatCannotBeWrittenFail) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$1\" \"$2\" > /dev/full"};
+    for (const std::string& part : plindor({option})) argv.push_back(part);
+    const PipedRun run = run_piped(argv, "", wine_env());
+    EXPECT_TRUE(exited_with(run.status, 1));
+    EXPECT_EQ(run.err, "plindor: cannot write standard output: No space left on device\n");
+  }
+}
+
 // ---------------------------------------------------------------- wine's console
 
 // The pause messages of one pass, in order, from the dialogue run in memory.
@@ -101,7 +112,7 @@ class PauseRecorder final : public Screen {
   void clear() override { memory_.clear(); }
   void set_colour(Colour colour) override { memory_.set_colour(colour); }
   void print(std::string_view text, LineEnd end) override { memory_.print(text, end); }
-  std::string input_line(std::string_view prompt) override { return memory_.input_line(prompt); }
+  TypedLine input_line(std::string_view prompt) override { return memory_.input_line(prompt); }
   std::string pause(std::string_view message, LineEnd end) override {
     messages.emplace_back(message);
     return memory_.pause(message, end);
