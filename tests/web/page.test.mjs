@@ -526,6 +526,25 @@ test('while the core loads, the switch and the link wait for it', async () => {
   await context.close();
 });
 
+test('ten pastes over the cap leave a short screen, and the next line is answered', async () => {
+  const { page, context } = await openPage();
+  const paste = `xx-5x-6${' '.repeat(5 << 20)}`;
+  for (let i = 0; i < 10; ++i) {
+    await waitForState(page, 'prompt');
+    await page.locator('#line').fill(paste);
+    await page.locator('#line').press('Enter');
+  }
+  await waitForState(page, 'prompt');
+  const shown = await screenText(page);
+  assert.ok(shown.length < 10000, `${shown.length} characters on the screen`);
+  assert.equal(shown.split(`? ${paste.slice(0, 64)}…\nerror 式が長すぎる。\n`).length - 1, 10);
+  await typeLine(page, 'xx-5x-6');
+  await continuePauses(page, pressKey(page));
+  assert.ok((await screenText(page)).endsWith('式を入力しなさい。? '));
+  assert.ok((await screenText(page)).includes('## 答え ##\nxx-5x-6 = (x+ 1)(x-6)\n'));
+  await context.close();
+});
+
 test('a line over the cap is not kept for Up and Down', async () => {
   const { page, context } = await openPage();
   await typeLine(page, 'xx-4');
