@@ -6,6 +6,7 @@
 #include "dialogue/working_state.hpp"
 #include "drill/drill.hpp"
 #include "web/page_screen.hpp"
+#include "web/pass_figure.hpp"
 
 namespace plindor {
 
@@ -27,11 +28,15 @@ class PageDrill {
   // The segments of the last start or submit.
   const std::vector<Segment>& segments() const { return segments_; }
 
+  // What the page draws after the last submitted line (nothing after a start or the end).
+  const PassFigure& figure() const { return figure_; }
+
  private:
   DrillOptions options_;
   WorkingState state_;
   PageScreen screen_;
   std::vector<Segment> segments_;
+  PassFigure figure_;
 };
 
 }  // namespace plindor
