@@ -5,20 +5,12 @@ import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { launchChromium, serveSite, typePasses } from './site.mjs';
+import {
+  continuePauses, openPageIn, pauseMessages, pressKey, screenText, state, typeLine, waitForState,
+} from './driver.mjs';
 
 const transcripts = 'tests/transcripts';
 const longestLine = 4 << 20;
-// Every message after which the dialogue waits for a key.
-const pauseMessages = [
-  '数の共通因数を調べます。',
-  '項の数を調べます。\n',
-  'まず aa+2ab+bb=(a+b)^2 を考えます。\n',
-  '次にxx+(a+b)x+ab=(x+a)(x+b)の公式の利用を考えます。\n',
-  'Ｘの項がないので、aa-bb=(a+b)(a-b) を考えます。\n',
-  '数の項がないので Mx+My=M(x+y) を考えます。\n',
-  '次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。\n',
-];
-
 let site;
 let browser;
 
@@ -32,61 +24,7 @@ after(async () => {
   await site?.close();
 });
 
-// A fresh page with the errors and dialogs it raises, and every address it asked for.
-async function openPage(path = 'index.html', contextOptions = {}) {
-  const context = await browser.newContext(contextOptions);
-  const page = await context.newPage();
-  const trouble = { errors: [], dialogs: [], requests: [] };
-  page.on('pageerror', (error) => trouble.errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') trouble.errors.push(message.text());
-  });
-  page.on('dialog', (dialog) => {
-    trouble.dialogs.push(dialog.message());
-    dialog.dismiss();
-  });
-  page.on('request', (request) => trouble.requests.push(request.url()));
-  await page.goto(`${site.origin}/${path}`);
-  return { page, context, trouble };
-}
-
-const state = (page) => page.locator('#screen').getAttribute('data-state');
-const screenText = (page) => page.locator('#screen').innerText();
-
-async function waitForState(page, wanted) {
-  await page.waitForSelector(`#screen[data-state="${wanted}"]`);
-}
-
-// Types a line at the prompt: plain keys for ASCII, as an IME commits it for the rest.
-async function typeLine(page, line) {
-  await waitForState(page, 'prompt');
-  await page.locator('#line').focus();
-  if (/^[\x20-\x7e]*$/.test(line)) {
-    await page.keyboard.type(line);
-  } else {
-    await page.keyboard.insertText(line);
-  }
-  await page.keyboard.press('Enter');
-}
-
-// Goes on through every pause of the step with `next`, checking that each pause shows its
-// message and waits for its own key; returns how many pauses there were.
-async function continuePauses(page, next) {
-  let pauses = 0;
-  for (;;) {
-    const now = await state(page);
-    if (now !== 'pause') return pauses;
-    const shown = await screenText(page);
-    assert.ok(pauseMessages.some((message) => shown.endsWith(message)),
-      `a pause after ${JSON.stringify(shown.slice(-60))}`);
-    await next();
-    ++pauses;
-    await page.waitForFunction((before) => document.querySelector('#screen').innerText !== before,
-      shown, { timeout: 5000 });
-  }
-}
-
-const pressKey = (page) => () => page.keyboard.press('a');
+const openPage = (path, contextOptions) => openPageIn(browser, site.origin, path, contextOptions);
 
 function occurrences(text, messages) {
   return messages.reduce((count, message) => count + text.split(message).length - 1, 0);
