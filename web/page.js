@@ -449,6 +449,9 @@
   setTextStep(textStep);
 
   cross.checked = new URLSearchParams(location.search).has('tasukigake');
+  // Installed, the page works with no network after one visit.
+  navigator.serviceWorker?.register('sw.js').catch(() => {});
+
   // The core may not come: its file missing or broken, or no WebAssembly in this browser.
   new Promise((resolve) => resolve(createPlindor())).then((module) => {
     core = module;
