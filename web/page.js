@@ -295,8 +295,10 @@
     const length = Math.min(bytes.length, core._plindor_line_bytes());
     if (typed !== '' && bytes.length < core._plindor_line_bytes()) {
       typedLines.push(typed);
-      // The address links to this pass: a '+' needs no escape in a fragment.
-      history.replaceState(null, '', `#${encodeURIComponent(typed).replace(/%2B/g, '+')}`);
+      // The address links to this pass: a '+' needs no escape in a fragment. Each change of
+      // the address costs the browser memory for the visit, so an unchanged one is left.
+      const link = `#${encodeURIComponent(typed).replace(/%2B/g, '+')}`;
+      if (location.hash !== link) history.replaceState(null, '', link);
       copyLink.disabled = false;
     }
     const buffer = core._plindor_line_buffer(length);
