@@ -1,7 +1,7 @@
 // The page's weight and speed in Chromium, beside the native pass of build/plindor_bench.
 // Run with `make bench-page` (after `make web` and `make all`).
 import { execFileSync } from 'node:child_process';
-import { readFile } from 'node:fs/promises';
+import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchChromium, serveSite, siteFolder } from '../tests/web/site.mjs';
@@ -113,8 +113,9 @@ for (let round = 0; round < rounds; ++round) {
   firstPrompts.push(await page.evaluate(() => window.benchFirstPrompt));
   await context.close();
 }
-for (const path of loaded) {
-  const body = await readFile(join(siteFolder, path === '/' ? 'index.html' : path));
+// Once its service worker is installed, a visit has fetched every file of the site.
+for (const file of await readdir(siteFolder)) {
+  const body = await readFile(join(siteFolder, file));
   weight += body.length;
   gzipped += gzipSync(body, { level: 9 }).length;
 }
@@ -146,7 +147,7 @@ const nativeNs = (name) => native.benchmarks.find(
 
 const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
 console.log(`files loaded: ${[...loaded].sort().join(' ')}`);
-console.log(`page weight: ${kb(weight)} uncompressed, ${kb(gzipped)} gzip -9 (targets 150 KB, 60 KB)`);
+console.log(`page weight (every file of the site): ${kb(weight)} uncompressed, ${kb(gzipped)} gzip -9 (targets 150 KB, 60 KB)`);
 console.log(`navigation to first prompt: median ${median(firstPrompts).toFixed(1)} ms of ${rounds}` +
   ` (target 300 ms)`);
 for (const { name, typed, whole, core } of results) {

@@ -33,14 +33,18 @@ void print_separator(Screen& screen) {
 
 }  // namespace
 
-void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options) {
-  // The rules read the switch from the working state, which is all that the steps share.
-  state.cross_method = options.cross_method;
+void read_typed_line(WorkingState& state, Screen& screen) {
   state.AA_str = state.A_str;
   state.A_str += '+';
   state.K = static_cast<float>(state.A_str.size());
   state.ER = 0;
   read_expression(state, screen);
+}
+
+void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options) {
+  // The rules read the switch from the working state, which is all that the steps share.
+  state.cross_method = options.cross_method;
+  read_typed_line(state, screen);
   if (state.ER != 1) {
     state.Q_str = screen.pause("数の共通因数を調べます。", LineEnd::open);
     take_common_factor(state, screen);

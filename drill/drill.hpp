@@ -32,4 +32,8 @@ void show_instructions(Screen& screen, bool first_prompt);
 // answer or the verdict.
 void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options = {});
 
+// The first step of a pass: the typed line in A_str read into the coefficients, or refused
+// with ER = 1 and its message.
+void read_typed_line(WorkingState& state, Screen& screen);
+
 }  // namespace plindor

@@ -23,7 +23,7 @@ void append_constant(std::string& W_str, float c) {
 }  // namespace
 
 void write_answer(WorkingState& state, Screen& screen) {
-  screen.print("## 答え ##", LineEnd::ended);
+  screen.print(kAnswerHeading, LineEnd::ended);
   screen.print(state.AA_str, LineEnd::open);
   screen.print(" = ", LineEnd::open);
 

@@ -1,5 +1,6 @@
 // The page's entry points: plain C functions over one drill, so that the module needs no
 // generated glue code (the page's Content-Security-Policy forbids eval).
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -35,6 +36,11 @@ int plindor_start(int cross_method) {
   return static_cast<int>(drill().start({.cross_method = cross_method != 0}).size());
 }
 
+// Works the lines submitted from now on with the cross method or without, in the same drill.
+void plindor_set_cross_method(int cross_method) {
+  drill().set_options({.cross_method = cross_method != 0});
+}
+
 // Room for a typed line of `length` bytes of UTF-8, to be filled before plindor_submit.
 char* plindor_line_buffer(std::size_t length) {
   typed_line().resize(length);
@@ -55,4 +61,26 @@ int plindor_segment_colour(int index) { return segment(index).colour; }
 const char* plindor_segment_text(int index) { return segment(index).text.data(); }
 
 std::size_t plindor_segment_length(int index) { return segment(index).text.size(); }
+
+int plindor_segment_look(int index) { return static_cast<int>(segment(index).look); }
+
+// The figure of the last submitted line as 11 numbers: drawn (0 or 1), the typed coefficients
+// of x squared, of x and the constant, the answer kind (0 for the verdict), M1 to M5, and
+// whether the cross method would factorise a verdict (0 or 1).
+const double* plindor_figure() {
+  static std::array<double, 11> numbers;
+  const plindor::PassFigure& figure = drill().figure();
+  numbers = {figure.drawn ? 1.0 : 0.0,
+             figure.typed[0],
+             figure.typed[1],
+             figure.typed[2],
+             static_cast<double>(figure.kind),
+             figure.M1,
+             figure.M2,
+             figure.M3,
+             figure.M4,
+             figure.M5,
+             figure.cross_method_factorises ? 1.0 : 0.0};
+  return numbers.data();
+}
 }

@@ -9,8 +9,16 @@
   const ended = document.getElementById('ended');
   const again = document.getElementById('again');
   const cross = document.getElementById('cross');
+  const whole = document.getElementById('whole');
+  const copyLink = document.getElementById('copy-link');
+  const copied = document.getElementById('copied');
+  const crossNote = document.getElementById('cross-note');
+  const graph = document.getElementById('graph');
+  const drawing = document.getElementById('graph-drawing');
+  const caption = document.getElementById('graph-caption');
 
   const Kind = { clear: 0, text: 1, pause: 2, prompt: 3, end: 4 };
+  const looks = ['plain', 'answer', 'instructions'];
   // Characters that take two columns: CJK, kana, full-width forms, and the ○ and × that the
   // dialogue writes as double-byte characters.
   const wideRun = /[\u00d7\u25cb\u1100-\u115f\u2e80-\u303e\u3041-\u33ff\u3400-\u4dbf\u4e00-\u9fff\ua960-\ua97f\uac00-\ud7a3\uf900-\ufaff\ufe30-\ufe4f\uff00-\uff60\uffe0-\uffe6]+/g;
@@ -21,6 +29,12 @@
   let waiting = [];  // segments not shown yet
   let typedLines = [];  // lines typed in this visit, oldest first
   let line = null;  // the text field while the page waits for a line
+  let pass = null;  // the block that the shown text goes into: the banner, then one per prompt
+  let figure = null;  // what the last submitted line's pass draws, shown once the pass is
+
+  // A classroom page stays open all day: the screen keeps the last passes, as a terminal's
+  // scrollback does. Each pass is a block of its own, laid out apart from the others.
+  const keptPasses = 200;
 
   function setState(state) {
     screen.dataset.state = state;
@@ -36,15 +50,16 @@
       read.push({
         kind: core._plindor_segment_kind(i),
         colour: core._plindor_segment_colour(i),
+        look: looks[core._plindor_segment_look(i)],
         text: decoder.decode(bytes),
       });
     }
     return read;
   }
 
-  function appendText(text, colour) {
+  function appendText(text, colour, look = 'plain') {
     const span = document.createElement('span');
-    span.className = `colour-${colour}`;
+    span.className = `colour-${colour} look-${look}`;
     let from = 0;
     for (const match of text.matchAll(wideRun)) {
       if (match.index > from) span.append(text.slice(from, match.index));
@@ -55,10 +70,20 @@
       from = match.index + match[0].length;
     }
     if (from < text.length) span.append(text.slice(from));
-    screen.append(span);
+    if (!pass) startPass();
+    pass.append(span);
+  }
+
+  function startPass() {
+    pass = document.createElement('span');
+    pass.className = 'pass';
+    screen.append(pass);
+    while (screen.childElementCount > keptPasses) screen.firstElementChild.remove();
   }
 
   function showPrompt(segment) {
+    showFigure();
+    startPass();
     appendText(segment.text, segment.colour);
     line = document.createElement('input');
     line.id = 'line';
@@ -68,7 +93,7 @@
     line.setAttribute('autocapitalize', 'off');
     line.setAttribute('aria-label', '式');
     line.dataset.recall = String(typedLines.length);
-    screen.append(line);
+    pass.append(line);
     line.focus({ preventScroll: true });
     line.scrollIntoView({ block: 'nearest' });
     setState('prompt');
@@ -82,11 +107,14 @@
       switch (segment.kind) {
         case Kind.clear:
           screen.replaceChildren();
+          pass = null;
           break;
         case Kind.text:
-          appendText(segment.text, segment.colour);
+          appendText(segment.text, segment.colour, segment.look);
           break;
         case Kind.pause:
+          // Projected, a pass appears whole: the pauses are passed over.
+          if (whole.checked) break;
           setState('pause');
           hint.scrollIntoView({ block: 'nearest' });
           return;
@@ -101,22 +129,184 @@
     }
   }
 
+  // The core's numbers for the pass: the typed coefficients and how the pass ended.
+  function readFigure(typed) {
+    const numbers = new Float64Array(core.HEAPU8.buffer, core._plindor_figure(), 11);
+    if (numbers[0] !== 1) return null;
+    const [, a, b, c, kind, M1, M2, M3, M4, M5, crossFactorises] = numbers;
+    return { typed, a, b, c, kind, M1, M2, M3, M4, M5, crossFactorises: crossFactorises === 1 };
+  }
+
+  const gcd = (p, q) => (q === 0 ? p : gcd(q, p % q));
+
+  // The exact text of p/q for the core's numbers, which are binary fractions: -1/2, 6, 0.
+  function fractionText(p, q) {
+    for (let i = 0; i < 64 && !(Number.isInteger(p) && Number.isInteger(q)); ++i) {
+      p *= 2;
+      q *= 2;
+    }
+    if (q < 0) [p, q] = [-p, -q];
+    if (p === 0) return '0';
+    const divisor = gcd(Math.abs(p), q);
+    return q === divisor ? `${p / divisor}` : `${p / divisor}/${q / divisor}`;
+  }
+
+  // A bracket as the caption writes it: (2x+1), (x-6), x.
+  function bracketText(coefficient, constant) {
+    const x = `${coefficient === 1 ? '' : coefficient}x`;
+    if (constant === 0) return x;
+    return `(${x}${constant > 0 ? '+' : ''}${constant})`;
+  }
+
+  // The x-intercepts the answer's brackets give, each with its exact text, and the factors.
+  function answerRoots({ kind, M1, M2, M3, M4, M5 }) {
+    const factor = M1 === 1 ? '' : M1 === -1 ? '-' : `${M1}`;
+    const root = (coefficient, constant) => ({
+      x: -constant / coefficient, text: fractionText(-constant, coefficient),
+    });
+    if (kind === 1) return { factors: `${factor}x${bracketText(M2, M3)}`, roots: [root(1, 0), root(M2, M3)] };
+    if (kind === 3) return { factors: `${factor}${bracketText(M2, M3)}^2`, roots: [root(M2, M3)] };
+    const second = kind === 4 ? M5 : M2;
+    return {
+      factors: `${factor}${bracketText(M2, M3)}${bracketText(second, M4)}`,
+      roots: [root(M2, M3), root(second, M4)],
+    };
+  }
+
+  // What the graph marks and says: the roots with their exact values where the answer gives
+  // them, else from the discriminant, unlabelled where they are not rational.
+  function graphStory(shown) {
+    if (shown.kind !== 0) {
+      const { factors, roots } = answerRoots(shown);
+      const values = roots.map((root) => root.text).join(', ');
+      const where = roots.length === 1 ? 'グラフが x 軸に接するところ' : 'グラフが x 軸と交わるところ';
+      return { roots, caption: `${factors}=0 となるのは x = ${values}：${where}` };
+    }
+    const { a, b, c } = shown;
+    const discriminant = b * b - 4 * a * c;
+    if (discriminant < 0) return { roots: [], caption: 'x 軸と交わりません' };
+    const root = Math.sqrt(discriminant);
+    const roots = [(-b - root) / (2 * a), (-b + root) / (2 * a)].map((x) => ({ x, text: null }));
+    if (discriminant === 0) return { roots: roots.slice(0, 1), caption: 'x 軸と 1 点で接します' };
+    if (Number.isInteger(root) && [a, b, c].every(Number.isInteger)) {
+      for (const [i, sign] of [[0, -1], [1, 1]]) roots[i].text = fractionText(-b + sign * root, 2 * a);
+      return {
+        roots,
+        caption: `x 軸と x = ${roots.map((found) => found.text).join(', ')} の 2 点で交わります`,
+      };
+    }
+    return { roots, caption: 'x 軸と 2 点で交わりますが，整数の範囲では因数分解できません' };
+  }
+
+  // A step of 1, 2 or 5 times a power of ten that cuts the span into about `parts`.
+  function tickStep(span, parts) {
+    const rough = span / parts;
+    const power = 10 ** Math.floor(Math.log10(rough));
+    return [1, 2, 5, 10].map((m) => m * power).find((step) => step >= rough);
+  }
+
+  const svgElement = (name, attributes, text) => {
+    const element = document.createElementNS('http://www.w3.org/2000/svg', name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    if (text !== undefined) element.textContent = text;
+    return element;
+  };
+
+  const numberText = (value) => `${Number(value.toPrecision(6))}`;
+
+  // y = ax²+bx+c over a range that shows the vertex and every x-intercept.
+  function drawGraph(shown, { roots }) {
+    const { a, b, c } = shown;
+    const y = (x) => (a * x + b) * x + c;
+    const xs = [-b / (2 * a), ...roots.map((root) => root.x)];
+    const low = Math.min(...xs);
+    const high = Math.max(...xs);
+    const margin = Math.max((high - low) * 0.35, 1.5 / Math.sqrt(Math.abs(a)), 1e-6);
+    const x0 = low - margin;
+    const x1 = high + margin;
+    const samples = Array.from({ length: 121 }, (_, i) => x0 + ((x1 - x0) * i) / 120);
+    const values = samples.map(y);
+    let y0 = Math.min(0, ...values);
+    let y1 = Math.max(0, ...values);
+    const pad = (y1 - y0) * 0.12 || 1;
+    y0 -= pad;
+    y1 += pad;
+    const [left, top, width, height] = [34, 12, 276, 206];
+    const px = (x) => left + ((x - x0) / (x1 - x0)) * width;
+    const py = (value) => top + ((y1 - value) / (y1 - y0)) * height;
+
+    const parts = [];
+    const axisY = py(0);
+    parts.push(svgElement('line', { class: 'axis', x1: left, x2: left + width, y1: axisY, y2: axisY }));
+    if (x0 < 0 && x1 > 0) {
+      parts.push(svgElement('line', { class: 'axis', x1: px(0), x2: px(0), y1: top, y2: top + height }));
+    }
+    const xStep = tickStep(x1 - x0, 5);
+    for (let x = Math.ceil(x0 / xStep) * xStep; x <= x1; x += xStep) {
+      parts.push(svgElement('line', { class: 'axis', x1: px(x), x2: px(x), y1: axisY - 3, y2: axisY + 3 }));
+      parts.push(svgElement('text', { class: 'tick', x: px(x), y: Math.min(axisY + 14, top + height + 14), 'text-anchor': 'middle' }, numberText(x)));
+    }
+    const yStep = tickStep(y1 - y0, 4);
+    const yAxisX = x0 < 0 && x1 > 0 ? px(0) : left;
+    for (let value = Math.ceil(y0 / yStep) * yStep; value <= y1; value += yStep) {
+      if (Math.abs(value) < yStep / 2) continue;
+      parts.push(svgElement('line', { class: 'axis', x1: yAxisX - 3, x2: yAxisX + 3, y1: py(value), y2: py(value) }));
+      parts.push(svgElement('text', { class: 'tick', x: yAxisX - 5, y: py(value) + 4, 'text-anchor': 'end' }, numberText(value)));
+    }
+    const path = samples.map((x, i) => `${i ? 'L' : 'M'}${px(x).toFixed(1)} ${py(values[i]).toFixed(1)}`);
+    parts.push(svgElement('path', { class: 'curve', d: path.join(' ') }));
+    roots.forEach((root, i) => {
+      parts.push(svgElement('circle', { class: 'mark', cx: px(root.x), cy: axisY, r: 5 }));
+      if (root.text !== null) {
+        const below = i % 2 === 1 ? 1 : -1;
+        parts.push(svgElement('text', {
+          class: 'mark-label', x: px(root.x), y: axisY + below * 12 + (below > 0 ? 8 : 0), 'text-anchor': 'middle',
+        }, `x = ${root.text}`));
+      }
+    });
+    drawing.replaceChildren(...parts);
+  }
+
+  // Once a pass is shown whole: its graph, and the note when the cross method would answer.
+  function showFigure() {
+    if (!figure) return;
+    const story = graphStory(figure);
+    drawGraph(figure, story);
+    caption.textContent = story.caption;
+    graph.hidden = false;
+    crossNote.hidden = !(figure.crossFactorises && !cross.checked);
+  }
+
   function start() {
     line = null;
+    figure = null;
+    graph.hidden = true;
+    crossNote.hidden = true;
     waiting = segments(core._plindor_start(cross.checked ? 1 : 0));
     showOn();
   }
 
   function submit(typed) {
-    if (typed !== '') typedLines.push(typed);
     line.remove();
     line = null;
-    // The core keeps no more of a line than it takes, so neither does the copy passed to it.
+    // The core keeps no more of a line than it takes, so neither does the copy passed to it,
+    // and a line it refuses as too long is not kept for recall, nor put in the address.
     const bytes = encoder.encode(typed);
     const length = Math.min(bytes.length, core._plindor_line_bytes());
+    if (typed !== '' && bytes.length < core._plindor_line_bytes()) {
+      typedLines.push(typed);
+      // The address links to this pass: a '+' needs no escape in a fragment. Each change of
+      // the address costs the browser memory for the visit, so an unchanged one is left.
+      const link = `#${encodeURIComponent(typed).replace(/%2B/g, '+')}`;
+      if (location.hash !== link) history.replaceState(null, '', link);
+      copyLink.disabled = false;
+    }
     const buffer = core._plindor_line_buffer(length);
     core.HEAPU8.set(bytes.subarray(0, length), buffer);
     waiting = segments(core._plindor_submit());
+    figure = readFigure(typed);
+    graph.hidden = true;
+    crossNote.hidden = true;
     showOn();
   }
 
@@ -131,10 +321,21 @@
 
   const modifierKeys = new Set(['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock']);
 
+  // The key that went on from the last pause, until it is let go: its repeats are no typing.
+  let heldKey = null;
+  document.addEventListener('keyup', (event) => {
+    if (event.code === heldKey) heldKey = null;
+  }, true);
+
   // One listener sees each key once, in the state it found: the Enter that submits a line
-  // therefore never also continues the pause that the line leads to.
+  // therefore never also continues the pause that the line leads to. A key held down acts once:
+  // its repeats never submit, end, restart or go on.
   document.addEventListener('keydown', (event) => {
     const state = screen.dataset.state;
+    if (event.repeat && (event.key === 'Enter' || event.code === heldKey)) {
+      event.preventDefault();
+      return;
+    }
     if (state === 'prompt' && event.target === line) {
       if (event.isComposing || event.keyCode === 229) return;
       if (event.key === 'Enter') {
@@ -149,6 +350,7 @@
       if (event.ctrlKey || event.metaKey || event.altKey) return;
       event.preventDefault();
       if (event.repeat || event.isComposing || modifierKeys.has(event.key)) return;
+      heldKey = event.code;
       showOn();
     } else if (state === 'ended' && event.key === 'Enter' && event.target !== again) {
       event.preventDefault();
@@ -156,8 +358,9 @@
     }
   }, true);
 
+  // A tap anywhere but on a control goes on, the hint's own text included.
   document.addEventListener('click', (event) => {
-    if (screen.dataset.state !== 'pause' || event.target.closest('#bar, #ended')) return;
+    if (screen.dataset.state !== 'pause' || event.target.closest('label, input, button, a')) return;
     // A click that selects text is not a tap to go on.
     if (!document.getSelection().isCollapsed) return;
     showOn();
@@ -165,8 +368,50 @@
 
   again.addEventListener('click', start);
 
-  // The switch holds for this visit; the drill starts again under it.
-  cross.addEventListener('change', start);
+  // The switch holds for this visit, from the next typed expression on: the screen stays.
+  cross.addEventListener('change', () => {
+    core._plindor_set_cross_method(cross.checked ? 1 : 0);
+    if (cross.checked) crossNote.hidden = true;
+  });
+
+  // The note's button: the switch on, and the same expression again.
+  document.getElementById('cross-again').addEventListener('click', () => {
+    cross.checked = true;
+    core._plindor_set_cross_method(1);
+    crossNote.hidden = true;
+    if (screen.dataset.state === 'prompt' && figure) submit(figure.typed);
+  });
+
+  whole.addEventListener('change', () => {
+    sessionStorage.setItem('plindor-whole', whole.checked ? '1' : '');
+    if (whole.checked && screen.dataset.state === 'pause') showOn();
+  });
+  whole.checked = sessionStorage.getItem('plindor-whole') === '1';
+
+  copyLink.addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.writeText(location.href);
+      copied.textContent = 'コピーしました';
+    } catch {
+      copied.textContent = `コピーできませんでした：${location.href}`;
+    }
+  });
+
+  // The text size: steps over the size that fits the width, kept for the visit.
+  const textSteps = [0.8, 1, 1.25, 1.5];
+  let textStep = Number(sessionStorage.getItem('plindor-text-step') ?? 1);
+  if (!(textStep in textSteps)) textStep = 1;
+  const smaller = document.getElementById('smaller');
+  const larger = document.getElementById('larger');
+  function setTextStep(step) {
+    textStep = Math.max(0, Math.min(textSteps.length - 1, step));
+    sessionStorage.setItem('plindor-text-step', String(textStep));
+    smaller.disabled = textStep === 0;
+    larger.disabled = textStep === textSteps.length - 1;
+    fitWidth();
+  }
+  smaller.addEventListener('click', () => setTextStep(textStep - 1));
+  larger.addEventListener('click', () => setTextStep(textStep + 1));
 
   // A link carries an expression: index.html#xx-5x-6 starts that pass.
   function runLinked() {
@@ -180,30 +425,42 @@
     if (typed !== '' && screen.dataset.state === 'prompt') submit(typed);
   }
 
-  window.addEventListener('hashchange', runLinked);
+  // A link changed while the core loads is followed once it is there.
+  window.addEventListener('hashchange', () => {
+    if (core) runLinked();
+  });
 
-  // The separator line is the widest line the dialogue prints on its own; the screen's text is
-  // as large as lets it fit the width, within 10 and 16 pixels. A column's width depends on the
-  // system's monospace font, so it is measured.
+  // The separator line is the widest line the dialogue prints on its own: the screen's text is
+  // as large as lets it fit the width, and at least 0.875 rem (14 px at the usual setting), then
+  // scaled by the text-size step; where the separator then does not fit, it is drawn narrower.
+  // A column's width depends on the system's monospace font, so it is measured, on a probe
+  // outside the screen so that the screen is not laid out again for it.
   const columns = 58;
+  const probe = document.getElementById('probe');
+  probe.textContent = '0'.repeat(columns);
   function fitWidth() {
-    const probe = document.createElement('span');
-    probe.textContent = '0'.repeat(columns);
-    probe.style.whiteSpace = 'pre';
-    probe.style.display = 'inline-block';
-    screen.style.fontSize = '100px';
-    screen.append(probe);
     const columnPerPixel = probe.getBoundingClientRect().width / 100;
-    probe.remove();
     const room = screen.clientWidth - 1;
-    screen.style.fontSize = `${Math.max(10, Math.min(16, room / columnPerPixel))}px`;
+    const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
+    const fits = room / columnPerPixel;
+    const size = Math.max(0.875 * rem, Math.min(2.5 * rem, fits) * textSteps[textStep]);
+    screen.style.fontSize = `${size}px`;
+    screen.style.setProperty('--separator-scale', String(Math.min(1, fits / size)));
   }
   window.addEventListener('resize', fitWidth);
-  fitWidth();
+  setTextStep(textStep);
 
   cross.checked = new URLSearchParams(location.search).has('tasukigake');
-  createPlindor().then((module) => {
+  // Installed, the page works with no network after one visit.
+  navigator.serviceWorker?.register('sw.js').catch(() => {});
+
+  // The core may not come: its file missing or broken, or no WebAssembly in this browser.
+  new Promise((resolve) => resolve(createPlindor())).then((module) => {
     core = module;
+    cross.disabled = false;
     runLinked();
+  }, () => {
+    setState('failed');
+    document.getElementById('failed').hidden = false;
   });
 })();

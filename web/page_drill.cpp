@@ -9,6 +9,7 @@ const std::vector<Segment>& PageDrill::start(const DrillOptions& options) {
   options_ = options;
   state_ = WorkingState{};
   screen_ = PageScreen{};
+  figure_ = {};
   greet(screen_);
   show_instructions(screen_, true);
   screen_.input_line(kPrompt);
@@ -20,13 +21,24 @@ const std::vector<Segment>& PageDrill::start(const DrillOptions& options) {
 const std::vector<Segment>& PageDrill::submit(std::string_view typed) {
   TypedLine line = capped_line(typed);
   screen_.show_typed(line);
+  figure_ = {};
   if (line.text.empty()) {
     screen_.show_end();
   } else {
+    // The coefficients as typed, before the common factor divides them: read apart, unseen.
+    WorkingState read;
+    read.A_str = line.text;
+    read.line_too_long = line.too_long;
+    PageScreen unseen;
+    read_typed_line(read, unseen);
+
     state_.A_str = std::move(line.text);
     state_.line_too_long = line.too_long;
     run_pass(state_, screen_, options_);
+    figure_ = figure_of_pass(read, state_);
+    screen_.set_look(Segment::Look::instructions);
     show_instructions(screen_, false);
+    screen_.set_look(Segment::Look::plain);
     screen_.input_line(kPrompt);
   }
   segments_ = screen_.take_segments();

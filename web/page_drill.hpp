@@ -6,6 +6,7 @@
 #include "dialogue/working_state.hpp"
 #include "drill/drill.hpp"
 #include "web/page_screen.hpp"
+#include "web/pass_figure.hpp"
 
 namespace plindor {
 
@@ -21,14 +22,21 @@ class PageDrill {
   // up to the next prompt, or the end of the drill for an empty line.
   const std::vector<Segment>& submit(std::string_view typed);
 
+  // Sets the options for the lines submitted from now on; what is shown stays.
+  void set_options(const DrillOptions& options) { options_ = options; }
+
   // The segments of the last start or submit.
   const std::vector<Segment>& segments() const { return segments_; }
+
+  // What the page draws after the last submitted line (nothing after a start or the end).
+  const PassFigure& figure() const { return figure_; }
 
  private:
   DrillOptions options_;
   WorkingState state_;
   PageScreen screen_;
   std::vector<Segment> segments_;
+  PassFigure figure_;
 };
 
 }  // namespace plindor

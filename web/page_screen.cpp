@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dialogue/echo.hpp"
+#include "rules/answer_writer.hpp"
 
 namespace plindor {
 
@@ -11,8 +12,12 @@ void PageScreen::clear() { add(Segment::Kind::clear, {}); }
 void PageScreen::set_colour(Colour colour) { colour_ = static_cast<int>(colour); }
 
 void PageScreen::print(std::string_view text, LineEnd end) {
+  if (text == kAnswerHeading) answer_lines_left_ = 2;
   add(Segment::Kind::text, text);
-  if (end == LineEnd::ended) add(Segment::Kind::text, "\n");
+  if (end == LineEnd::ended) {
+    add(Segment::Kind::text, "\n");
+    if (answer_lines_left_ > 0) --answer_lines_left_;
+  }
 }
 
 TypedLine PageScreen::input_line(std::string_view prompt) {
@@ -36,13 +41,15 @@ void PageScreen::show_end() { add(Segment::Kind::end, {}); }
 std::vector<Segment> PageScreen::take_segments() { return std::exchange(segments_, {}); }
 
 void PageScreen::add(Segment::Kind kind, std::string_view text) {
-  // Texts in one colour join into one segment, so the page builds few elements.
+  const Segment::Look look = answer_lines_left_ > 0 ? Segment::Look::answer : look_;
+  // Texts in one colour and look join into one segment, so the page builds few elements.
   if (kind == Segment::Kind::text && !segments_.empty() &&
-      segments_.back().kind == Segment::Kind::text && segments_.back().colour == colour_) {
+      segments_.back().kind == Segment::Kind::text && segments_.back().colour == colour_ &&
+      segments_.back().look == look) {
     segments_.back().text += text;
     return;
   }
-  segments_.push_back({kind, colour_, std::string(text)});
+  segments_.push_back({kind, colour_, std::string(text), look});
 }
 
 }  // namespace plindor

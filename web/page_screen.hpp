@@ -17,9 +17,16 @@ struct Segment {
     prompt,  // the prompt and its mark; the page then waits for a typed line
     end,     // the drill has ended
   };
+  // How the page sets the text off, beside its colour; the text stays as it is.
+  enum class Look {
+    plain,
+    answer,        // the answer's heading and its line
+    instructions,  // the instructions repeated before a later prompt
+  };
   Kind kind;
   int colour;  // 0 before the first colour is set, else the Colour's code
   std::string text;
+  Look look = Look::plain;
 };
 
 // Records the dialogue for the page as segments, to be taken after each step of the drill.
@@ -37,6 +44,8 @@ class PageScreen final : public Screen {
   void show_typed(const TypedLine& line);
   // Marks the end of the drill.
   void show_end();
+  // Sets how the text printed from now on is set off (the answer sets itself off).
+  void set_look(Segment::Look look) { look_ = look; }
 
   // The segments recorded since the last call.
   std::vector<Segment> take_segments();
@@ -45,6 +54,8 @@ class PageScreen final : public Screen {
   void add(Segment::Kind kind, std::string_view text);
 
   int colour_ = 0;
+  Segment::Look look_ = Segment::Look::plain;
+  int answer_lines_left_ = 0;  // the answer's heading and line still to end
   std::vector<Segment> segments_;
 };
 

@@ -4,21 +4,13 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { launchChromium, serveSite } from './site.mjs';
+import { launchChromium, serveSite, typePasses } from './site.mjs';
+import {
+  continuePauses, openPageIn, pauseMessages, pressKey, screenText, state, typeLine, waitForState,
+} from './driver.mjs';
 
 const transcripts = 'tests/transcripts';
 const longestLine = 4 << 20;
-// Every message after which the dialogue waits for a key.
-const pauseMessages = [
-  '数の共通因数を調べます。',
-  '項の数を調べます。\n',
-  'まず aa+2ab+bb=(a+b)^2 を考えます。\n',
-  '次にxx+(a+b)x+ab=(x+a)(x+b)の公式の利用を考えます。\n',
-  'Ｘの項がないので、aa-bb=(a+b)(a-b) を考えます。\n',
-  '数の項がないので Mx+My=M(x+y) を考えます。\n',
-  '次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。\n',
-];
-
 let site;
 let browser;
 
@@ -32,61 +24,7 @@ after(async () => {
   await site?.close();
 });
 
-// A fresh page with the errors and dialogs it raises, and every address it asked for.
-async function openPage(path = 'index.html', contextOptions = {}) {
-  const context = await browser.newContext(contextOptions);
-  const page = await context.newPage();
-  const trouble = { errors: [], dialogs: [], requests: [] };
-  page.on('pageerror', (error) => trouble.errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') trouble.errors.push(message.text());
-  });
-  page.on('dialog', (dialog) => {
-    trouble.dialogs.push(dialog.message());
-    dialog.dismiss();
-  });
-  page.on('request', (request) => trouble.requests.push(request.url()));
-  await page.goto(`${site.origin}/${path}`);
-  return { page, context, trouble };
-}
-
-const state = (page) => page.locator('#screen').getAttribute('data-state');
-const screenText = (page) => page.locator('#screen').innerText();
-
-async function waitForState(page, wanted) {
-  await page.waitForSelector(`#screen[data-state="${wanted}"]`);
-}
-
-// Types a line at the prompt: plain keys for ASCII, as an IME commits it for the rest.
-async function typeLine(page, line) {
-  await waitForState(page, 'prompt');
-  await page.locator('#line').focus();
-  if (/^[\x20-\x7e]*$/.test(line)) {
-    await page.keyboard.type(line);
-  } else {
-    await page.keyboard.insertText(line);
-  }
-  await page.keyboard.press('Enter');
-}
-
-// Goes on through every pause of the step with `next`, checking that each pause shows its
-// message and waits for its own key; returns how many pauses there were.
-async function continuePauses(page, next) {
-  let pauses = 0;
-  for (;;) {
-    const now = await state(page);
-    if (now !== 'pause') return pauses;
-    const shown = await screenText(page);
-    assert.ok(pauseMessages.some((message) => shown.endsWith(message)),
-      `a pause after ${JSON.stringify(shown.slice(-60))}`);
-    await next();
-    ++pauses;
-    await page.waitForFunction((before) => document.querySelector('#screen').innerText !== before,
-      shown, { timeout: 5000 });
-  }
-}
-
-const pressKey = (page) => () => page.keyboard.press('a');
+const openPage = (path, contextOptions) => openPageIn(browser, site.origin, path, contextOptions);
 
 function occurrences(text, messages) {
   return messages.reduce((count, message) => count + text.split(message).length - 1, 0);
@@ -235,7 +173,8 @@ test('typed markup is shown as typed and runs nothing', async () => {
   assert.equal(await page.locator('#screen img').count(), 0);
   assert.deepEqual(trouble.dialogs, []);
   // Only the site's own files were asked for, and the policy allows no more.
-  const own = ['/index.html', '/page.css', '/page.js', '/plindor.js', '/plindor.wasm'];
+  const own = ['/index.html', '/page.css', '/page.js', '/plindor.js', '/plindor.wasm',
+    '/manifest.webmanifest', '/icon-192.png', '/icon-512.png', '/sw.js'];
   for (const address of trouble.requests) {
     assert.ok(own.some((path) => address === `${site.origin}${path}`), address);
   }
@@ -345,14 +284,218 @@ test('the cross method switch and its link set the drill option', async () => {
     assert.deepEqual(await starts(page), [checked ? 1 : 0], path);
     await continuePauses(page, pressKey(page));
 
-    // The switch holds for the visit: switching starts again under it, and so does the end.
-    await page.locator('#cross').setChecked(!checked);
+    // The switch holds for the visit: switching keeps the screen, and the start after the end
+    // runs under it.
     await waitForState(page, 'prompt');
+    const shown = await screenText(page);
+    await page.locator('#cross').setChecked(!checked);
+    assert.equal(await screenText(page), shown);
     await typeLine(page, '');
     await waitForState(page, 'ended');
     await page.keyboard.press('Enter');
     await waitForState(page, 'prompt');
-    assert.deepEqual(await starts(page), [checked ? 1 : 0, checked ? 0 : 1, checked ? 0 : 1]);
+    assert.deepEqual(await starts(page), [checked ? 1 : 0, checked ? 0 : 1]);
     await context.close();
   }
+});
+
+test('a long visit keeps the last 200 passes on the screen, as a scrollback does', async () => {
+  const { page, context, trouble } = await openPage();
+  await waitForState(page, 'prompt');
+  await page.evaluate(typePasses, ['xx-5x-6', 600]);
+  await typeLine(page, 'xx-1');
+  await continuePauses(page, pressKey(page));
+  await waitForState(page, 'prompt');
+  const shown = await screenText(page);
+  const prompts = shown.split('式を入力しなさい。? ').length - 1;
+  assert.ok(prompts <= 200, `${prompts} passes on the screen`);
+  assert.ok(prompts >= 100, `${prompts} passes on the screen`);
+  // The passes that stay are whole, the newest last, and the oldest leave from the top.
+  assert.ok(shown.startsWith('式を入力しなさい。? xx-5x-6\n数の共通因数を調べます。'), shown.slice(0, 80));
+  assert.ok(shown.endsWith('## 答え ##\nxx-1 = (x+ 1)(x-1)\n'.concat(
+    '＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝\n\n',
+    'xの２乗は，xxと入力します。(ex)　xx-5x-6　\n',
+    'エンターキーを押しながら進んでいきます。\n',
+    '「式を入力」で，そのままエンターキーを押すと終了します。\n',
+    '＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝\n',
+    '式を入力しなさい。? ')), shown.slice(-400));
+  // Recall still reaches the whole visit.
+  const line = page.locator('#line');
+  await line.press('ArrowUp');
+  assert.equal(await line.inputValue(), 'xx-1');
+  assert.deepEqual(trouble.errors, []);
+  await context.close();
+});
+
+// A key held down, as the keyboard sends it: one press, then repeats, then the release.
+async function holdKey(cdp, key, repeats) {
+  const keys = {
+    Enter: { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' },
+    a: { key: 'a', code: 'KeyA', windowsVirtualKeyCode: 65, text: 'a' },
+  };
+  for (let i = 0; i <= repeats; ++i) {
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', autoRepeat: i > 0, ...keys[key] });
+  }
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...keys[key], text: undefined });
+}
+
+test('a key held down goes on once: its repeats never submit, end, restart or type', async () => {
+  const lastPause = '次にxx+(a+b)x+ab=(x+a)(x+b)の公式の利用を考えます。\n';
+  for (const key of ['Enter', 'a']) {
+    const { page, context } = await openPage();
+    const cdp = await context.newCDPSession(page);
+    await typeLine(page, 'xx-5x-6');
+    await waitForState(page, 'pause');
+    while (!(await screenText(page)).endsWith(lastPause)) await page.keyboard.press('b');
+    await holdKey(cdp, key, 8);
+    assert.equal(await state(page), 'prompt', key);
+    const shown = await screenText(page);
+    assert.ok(shown.includes('## 答え ##\nxx-5x-6 = (x+ 1)(x-6)\n'), key);
+    assert.ok(shown.endsWith('式を入力しなさい。? '), key);
+    assert.equal(await page.locator('#line').inputValue(), '', key);
+    // A new press is a key again.
+    await page.keyboard.type('xx-1');
+    assert.equal(await page.locator('#line').inputValue(), 'xx-1', key);
+    await context.close();
+  }
+
+  // A line refused at once keeps its error under a held Enter; the end is not undone by one.
+  const { page, context } = await openPage();
+  const cdp = await context.newCDPSession(page);
+  await waitForState(page, 'prompt');
+  await page.locator('#line').fill('abc');
+  await holdKey(cdp, 'Enter', 8);
+  assert.equal(await state(page), 'prompt');
+  const refused = await screenText(page);
+  assert.ok(refused.includes('? abc\nerror 同類項があるか，ｘ以外の文字がある。\n'), refused.slice(-300));
+  assert.ok(refused.endsWith('式を入力しなさい。? '));
+  await holdKey(cdp, 'Enter', 8);
+  assert.equal(await state(page), 'ended');
+  assert.equal(await screenText(page), `${refused}\n`);
+  await holdKey(cdp, 'Enter', 8);
+  assert.equal(await state(page), 'prompt');
+  await context.close();
+});
+
+test('a page that cannot load its core says so and what to try', async () => {
+  const wasm = await readFile(join(process.env.PLINDOR_SITE ?? 'build-web/site', 'plindor.wasm'));
+  const serve = (body) => (route) => route.fulfill({ status: 200, contentType: 'application/wasm', body });
+  const cases = [
+    ['missing', (context) => context.route('**/plindor.wasm', (route) => route.fulfill({ status: 404 }))],
+    ['corrupted', (context) => context.route('**/plindor.wasm', serve(Buffer.from(wasm.map((byte, i) => (i < 8 ? byte : byte ^ 0x5a)))))],
+    ['cut short', (context) => context.route('**/plindor.wasm', serve(wasm.subarray(0, wasm.length >> 1)))],
+    ['no WebAssembly', (context) => context.addInitScript(() => { delete globalThis.WebAssembly; })],
+  ];
+  for (const [name, breakIt] of cases) {
+    const context = await browser.newContext();
+    await breakIt(context);
+    const page = await context.newPage();
+    await page.goto(`${site.origin}/index.html`);
+    await page.waitForSelector('#screen[data-state="failed"]', { timeout: 10000 }).catch(() => {});
+    assert.equal(await state(page), 'failed', name);
+    const message = page.locator('#failed');
+    assert.ok(await message.isVisible(), name);
+    assert.equal(await message.getAttribute('role'), 'alert');
+    assert.match(await message.innerText(), /始められませんでした/);
+    assert.match(await message.innerText(), /再読み込み/);
+    assert.match(await message.innerText(), /WebAssembly/);
+    assert.ok(await page.locator('#cross').isDisabled(), name);
+    await context.close();
+  }
+});
+
+test('on a phone a tap on the hint goes on, and the switch holds from the next line', async () => {
+  const { page, context, trouble } = await openPage('index.html', {
+    viewport: { width: 375, height: 740 }, hasTouch: true, isMobile: true,
+  });
+  const tapOn = async (selector) => {
+    const box = await page.locator(selector).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  await typeLine(page, 'xx-5x-6');
+  await waitForState(page, 'pause');
+  const before = await screenText(page);
+  await tapOn('#hint');
+  assert.notEqual(await screenText(page), before);
+  // The switch's label is a control: a tap there turns the switch on and leaves the pass.
+  const during = await screenText(page);
+  await tapOn('#cross-label');
+  assert.ok(await page.locator('#cross').isChecked());
+  assert.equal(await state(page), 'pause');
+  assert.equal(await screenText(page), during);
+  await continuePauses(page, () => tapOn('#hint'));
+  const first = await screenText(page);
+  assert.ok(first.includes('## 答え ##\nxx-5x-6 = (x+ 1)(x-6)\n'));
+  // The next typed expression is worked with the switch on.
+  await typeLine(page, '2xx+3x+1');
+  await continuePauses(page, () => tapOn('#hint'));
+  const second = await screenText(page);
+  assert.ok(second.startsWith(first), 'the pass before stays');
+  assert.ok(second.includes('次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。\n'));
+  assert.ok(second.includes('## 答え ##\n2xx+3x+1 = (x+ 1)( 2x+ 1)\n'));
+  assert.deepEqual(trouble.errors, []);
+  await context.close();
+});
+
+test('while the core loads, the switch and the link wait for it', async () => {
+  const context = await browser.newContext();
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await context.route('**/plindor.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${site.origin}/index.html`);
+  assert.equal(await state(page), 'loading');
+  assert.ok(await page.locator('#cross').isDisabled());
+  await page.locator('#cross').click({ force: true, timeout: 2000 }).catch(() => {});
+  await page.evaluate(() => { location.hash = 'xx-1'; });
+  await page.waitForTimeout(200);
+  assert.deepEqual(errors, []);
+  release();
+  // The link changed while loading is followed once the core is there.
+  await waitForState(page, 'pause');
+  assert.ok((await screenText(page)).endsWith('式を入力しなさい。? xx-1\n数の共通因数を調べます。'));
+  assert.ok(await page.locator('#cross').isEnabled());
+  assert.equal(await page.locator('#cross').isChecked(), false);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('ten pastes over the cap leave a short screen, and the next line is answered', async () => {
+  const { page, context } = await openPage();
+  const paste = `xx-5x-6${' '.repeat(5 << 20)}`;
+  for (let i = 0; i < 10; ++i) {
+    await waitForState(page, 'prompt');
+    await page.locator('#line').fill(paste);
+    await page.locator('#line').press('Enter');
+  }
+  await waitForState(page, 'prompt');
+  const shown = await screenText(page);
+  assert.ok(shown.length < 10000, `${shown.length} characters on the screen`);
+  assert.equal(shown.split(`? ${paste.slice(0, 64)}…\nerror 式が長すぎる。\n`).length - 1, 10);
+  await typeLine(page, 'xx-5x-6');
+  await continuePauses(page, pressKey(page));
+  assert.ok((await screenText(page)).endsWith('式を入力しなさい。? '));
+  assert.ok((await screenText(page)).includes('## 答え ##\nxx-5x-6 = (x+ 1)(x-6)\n'));
+  await context.close();
+});
+
+test('a line over the cap is not kept for Up and Down', async () => {
+  const { page, context } = await openPage();
+  await typeLine(page, 'xx-4');
+  await continuePauses(page, pressKey(page));
+  await waitForState(page, 'prompt');
+  await page.locator('#line').fill(`xx-5x-6${' '.repeat(5 << 20)}`);
+  await page.locator('#line').press('Enter');
+  await waitForState(page, 'prompt');
+  const line = page.locator('#line');
+  await line.press('ArrowUp');
+  assert.equal(await line.inputValue(), 'xx-4');
+  await line.press('ArrowUp');
+  assert.equal(await line.inputValue(), 'xx-4');
+  await context.close();
 });

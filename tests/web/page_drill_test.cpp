@@ -101,6 +101,43 @@ TEST(PageDrill, StartsAnewAfterTheEnd) {
   EXPECT_TRUE(shown.ended);
 }
 
+TEST(PageDrill, NewOptionsHoldFromTheNextLineAndLeaveTheScreen) {
+  PageDrill drill;
+  drill.start({});
+  const std::vector<Segment> without = drill.submit("2xx+3x+1");
+  drill.set_options({.cross_method = true});
+  Shown with;
+  show(drill.submit("2xx+3x+1"), with);
+  for (const Segment& segment : without) {
+    EXPECT_NE(segment.kind, Segment::Kind::clear);
+    EXPECT_EQ(segment.text.find("たすき掛け"), std::string::npos);
+  }
+  EXPECT_EQ(with.text.find("\n"), 8U);  // the echo first: nothing cleared, no banner again
+  EXPECT_NE(with.text.find("## 答え ##\n2xx+3x+1 = (x+ 1)( 2x+ 1)\n"), std::string::npos);
+}
+
+TEST(PageDrill, TheAnswerAndTheRepeatedInstructionsAreSetOff) {
+  PageDrill drill;
+  for (const Segment& segment : drill.start({})) EXPECT_EQ(segment.look, Segment::Look::plain);
+  std::string answer;
+  std::string instructions;
+  std::string plain;
+  for (const Segment& segment : drill.submit("xx-9")) {
+    std::string& text = segment.look == Segment::Look::answer         ? answer
+                        : segment.look == Segment::Look::instructions ? instructions
+                                                                      : plain;
+    text += segment.text;
+  }
+  EXPECT_EQ(answer, "## 答え ##\nxx-9 = (x+ 3)(x-3)\n");
+  EXPECT_EQ(instructions,
+            "＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝\n\n"
+            "xの２乗は，xxと入力します。(ex)　xx-5x-6　\n"
+            "エンターキーを押しながら進んでいきます。\n"
+            "「式を入力」で，そのままエンターキーを押すと終了します。\n"
+            "＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝\n");
+  EXPECT_EQ(plain.find("答え"), std::string::npos);
+}
+
 TEST(PageDrill, RefusesALineLongerThanTheDialogueTakes) {
   const Shown shown = visit({"xx-5x-6" + std::string(kLongestLine, ' ')});
   EXPECT_NE(shown.text.find("error 式が長すぎる。\n因数分解はできません。\n"), std::string::npos);

@@ -12,6 +12,8 @@ const types = {
   '.css': 'text/css; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
 // Serves the site's files, and nothing outside its folder, on a free port of 127.0.0.1.
@@ -50,4 +52,18 @@ export function launchChromium() {
       '--no-sandbox',
     ],
   });
+}
+
+// Runs in the page: `count` passes of `typed`, each the line, Enter and a key at every pause,
+// with synthetic keys in the page's own thread, so that a long visit takes seconds.
+export function typePasses([typed, count]) {
+  const key = (target, name) => target.dispatchEvent(
+    new KeyboardEvent('keydown', { key: name, bubbles: true, cancelable: true }));
+  const screen = document.getElementById('screen');
+  for (let i = 0; i < count; ++i) {
+    const line = document.getElementById('line');
+    line.value = typed;
+    key(line, 'Enter');
+    while (screen.dataset.state === 'pause') key(document.body, 'a');
+  }
 }

@@ -1,0 +1,84 @@
+// The numbers the page draws a pass's graph from, for each way a pass ends.
+#include "web/pass_figure.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "drill/drill.hpp"
+#include "web/page_drill.hpp"
+
+namespace plindor {
+namespace {
+
+PassFigure figure_after(const std::string& typed, bool cross_method = false) {
+  PageDrill drill;
+  drill.start({.cross_method = cross_method});
+  drill.submit(typed);
+  return drill.figure();
+}
+
+TEST(PassFigure, AnswersCarryTheTypedCoefficientsAndTheBrackets) {
+  struct Case {
+    std::string typed;
+    bool cross_method;
+    std::array<double, 3> typed_coefficients;
+    int kind;
+    std::array<double, 5> numbers;  // M1 to M5
+  };
+  const Case cases[] = {
+      {"xx-5x-6", false, {1, -5, -6}, 2, {1, 1, 1, -6, 0}},
+      {"2xx+8x+8", false, {2, 8, 8}, 3, {2, 1, 2, 0, 0}},
+      {"-xx+3x", false, {-1, 3, 0}, 1, {-1, 1, -3, 0, 0}},
+      {"2xx+3x+1", true, {2, 3, 1}, 4, {1, 1, 1, 1, 2}},
+      {"ｘｘ－０.５ｘ", false, {1, -0.5, 0}, 1, {1, 1, -0.5, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const PassFigure figure = figure_after(c.typed, c.cross_method);
+    EXPECT_TRUE(figure.drawn);
+    EXPECT_EQ(figure.typed, c.typed_coefficients);
+    EXPECT_EQ(figure.kind, c.kind);
+    EXPECT_EQ((std::array{figure.M1, figure.M2, figure.M3, figure.M4, figure.M5}), c.numbers);
+    EXPECT_FALSE(figure.cross_method_factorises);
+  }
+}
+
+TEST(PassFigure, VerdictsSayWhetherTheCrossMethodWouldFactorise) {
+  struct Case {
+    std::string typed;
+    bool cross_method;
+    bool factorises;
+  };
+  const Case cases[] = {
+      {"2xx+3x+1", false, true},  {"6xx+5x+1", false, true},  {"-2xx-3x-1", false, true},
+      {"2xx+3x+5", false, false}, {"2xx+6x+2", false, false}, {"xx+x+1", false, false},
+      {"xx-2", false, false},     {"2xx+3x+5", true, false},  {"2xx+1.5x+0.25", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const PassFigure figure = figure_after(c.typed, c.cross_method);
+    EXPECT_TRUE(figure.drawn);
+    EXPECT_EQ(figure.kind, 0);
+    EXPECT_EQ(figure.cross_method_factorises, c.factorises);
+  }
+}
+
+TEST(PassFigure, NothingToDrawForARefusedLineOrTheEnd) {
+  const std::array<std::string, 5> lines = {"abc", "xx+x+x", "5x+1",
+                                            std::string(kLongestLine + 1, 'x'), ""};
+  for (const std::string& typed : lines) {
+    SCOPED_TRACE(typed.substr(0, 10));
+    EXPECT_FALSE(figure_after(typed).drawn);
+  }
+  // The coefficients are the typed line's even after a line before it.
+  PageDrill drill;
+  drill.start({});
+  drill.submit("3xx+6x+3");
+  drill.submit("abc");
+  EXPECT_FALSE(drill.figure().drawn);
+}
+
+}  // namespace
+}  // namespace plindor

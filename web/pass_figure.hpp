@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "dialogue/working_state.hpp"
+
+namespace plindor {
+
+// What the page draws after a pass: the typed quadratic and how the pass ended, as numbers,
+// so that the page never reads them back from the screen's text.
+struct PassFigure {
+  // False when the line was refused before its coefficients were read: nothing to draw.
+  bool drawn = false;
+  // The coefficients of x squared, of x and the constant, as typed.
+  std::array<double, 3> typed{};
+  // The answer kind (1 to 4, as the working state's T), or 0 for the verdict.
+  int kind = 0;
+  // The answer's numbers: the factor taken out and the brackets' coefficients and constants.
+  double M1 = 0, M2 = 0, M3 = 0, M4 = 0, M5 = 0;
+  // A verdict that the cross method turns into an answer: the expression, its common factor
+  // taken out, has a rational root.
+  bool cross_method_factorises = false;
+};
+
+// The figure of a pass from the state after its line was read alone (`read`) and the state
+// after the whole pass (`worked`).
+PassFigure figure_of_pass(const WorkingState& read, const WorkingState& worked);
+
+}  // namespace plindor
