@@ -26,8 +26,8 @@ std::string MemoryScreen::input_line(std::string_view prompt) {
   transcript_ += prompt;
   transcript_ += kPromptMark;
   std::string line;
-  if (next_line_ < typed_lines_.size())
-    line = typed_lines_[next_line_++].substr(0, kLongestLine + 1);
+  input_ended_ = next_line_ >= typed_lines_.size();
+  if (!input_ended_) line = typed_lines_[next_line_++].substr(0, kLongestLine + 1);
   transcript_ += echo_text(line);
   transcript_ += '\n';
   return line;

@@ -40,6 +40,10 @@ class Screen {
   // (cut as kLongestLine says). The empty text means Enter alone, or the end of input.
   virtual std::string input_line(std::string_view prompt) = 0;
 
+  // True when the latest line input met the end of input rather than a typed line. A screen
+  // whose input never ends (the page) keeps this.
+  virtual bool input_ended() const { return false; }
+
   // Prints the message, then waits for one key and returns its bytes.
   virtual std::string pause(std::string_view message, LineEnd end) = 0;
 };

@@ -1,18 +1,43 @@
 #pragma once
 
 #include <cstdio>
+#include <random>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "dialogue/working_state.hpp"
 #include "drill/command_line.hpp"
 #include "drill/drill.hpp"
+#include "practice/practice.hpp"
+#include "practice/problem_file.hpp"
+#include "practice/problem_set.hpp"
 
 namespace plindor {
 
+// The set that the practice request names, or the message (ending in a newline) why it cannot
+// be set: a teacher's file is read and checked whole before anything is shown.
+inline std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& request,
+                                                           const DrillOptions& options) {
+  if (request.problems_file) {
+    const std::string& name = *request.problems_file;
+    const auto contents = file_bytes(name);
+    if (!contents) return refusal_message(name, {0, "cannot be read"});
+    auto problems = read_problem_file(*contents, options);
+    if (const auto* refusal = std::get_if<Refusal>(&problems)) {
+      return refusal_message(name, *refusal);
+    }
+    return PracticeSet{std::get<std::vector<Problem>>(std::move(problems)), std::nullopt};
+  }
+  const std::uint32_t seed = request.seed.value_or(std::random_device{}() % (kLargestSeed + 1));
+  return PracticeSet{generate_problems(seed, request.count, options.cross_method), seed};
+}
+
 // What every platform's main does: --help and --version print on standard output and a usage
 // error on standard error, through `write`, which puts text on a stream as the platform needs;
-// otherwise the drill runs on a ScreenType made only then. Returns the exit status.
+// otherwise the drill or the practice runs on a ScreenType made only then. Returns the exit
+// status.
 template <typename ScreenType>
 int run_program(int argc, char** argv, std::string_view version,
                 void (*write)(std::FILE* stream, std::string_view text)) {
@@ -28,8 +53,20 @@ int run_program(int argc, char** argv, std::string_view version,
       write(stdout, "\n");
       return 0;
     case CommandLine::Action::usage_error:
+      write(stderr, "plindor: " + command.error + "\n");
       write(stderr, usage_text());
       return 2;
+    case CommandLine::Action::practice: {
+      const auto set = practice_set(command.practice, command.options);
+      if (const auto* message = std::get_if<std::string>(&set)) {
+        write(stderr, *message);
+        return 2;
+      }
+      ScreenType screen;
+      WorkingState state;
+      run_practice(state, screen, std::get<PracticeSet>(set), command.options);
+      return 0;
+    }
     case CommandLine::Action::drill:
       break;
   }

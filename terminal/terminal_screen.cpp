@@ -33,6 +33,7 @@ struct TerminalScreen::Impl {
   bool escapes = colour_wanted();
   LocaleEncoding encoding;
   InputLines lines;
+  bool input_ended = false;  // the latest line input met the end of input
   // Everything the screen prints, written at each flush; stdio's stdout is left to readline.
   OutputBuffer output{[](std::string_view bytes) {
     if (!write_raw(bytes.data(), bytes.size())) end_now(1);
@@ -101,6 +102,7 @@ void TerminalScreen::print(std::string_view text, LineEnd end) {
 std::string TerminalScreen::input_line(std::string_view prompt) {
   if (impl_->in_terminal && have_line_editing()) {
     auto typed = impl_->read_edited(std::string(prompt).append(kPromptMark));
+    impl_->input_ended = !typed;
     if (!typed) impl_->put("\n");
     impl_->flush();
     return typed ? impl_->encoding.typed(std::move(*typed)) : std::string();
@@ -110,6 +112,7 @@ std::string TerminalScreen::input_line(std::string_view prompt) {
   impl_->flush();
   // At the end of input the cursor still goes to a new line, as Enter would have moved it.
   auto typed = impl_->lines.next();
+  impl_->input_ended = !typed;
   if (!typed) {
     impl_->put("\n");
     return {};
@@ -122,6 +125,8 @@ std::string TerminalScreen::input_line(std::string_view prompt) {
   }
   return line;
 }
+
+bool TerminalScreen::input_ended() const { return impl_->input_ended; }
 
 std::string TerminalScreen::pause(std::string_view message, LineEnd end) {
   print(message, end);

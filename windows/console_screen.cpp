@@ -42,6 +42,8 @@ struct ConsoleScreen::Impl {
     return got;
   }};
 
+  bool input_ended = false;  // the latest line input met the end of input
+
   Impl() { install_ctrl_handler(colours); }
 
   void put(std::string_view bytes) { output.append(bytes); }
@@ -151,10 +153,13 @@ std::string ConsoleScreen::input_line(std::string_view prompt) {
   impl_->flush();
   if (impl_->handles.in_console) {
     // The console has echoed the line and its Enter already.
-    return impl_->read_console_line().value_or(std::string());
+    auto typed = impl_->read_console_line();
+    impl_->input_ended = !typed;
+    return typed.value_or(std::string());
   }
   // At the end of input the cursor still goes to a new line, as Enter would have moved it.
   const auto typed = impl_->lines.next();
+  impl_->input_ended = !typed;
   if (!typed) {
     impl_->put("\n");
     return {};
@@ -163,6 +168,8 @@ std::string ConsoleScreen::input_line(std::string_view prompt) {
   impl_->put("\n");
   return *typed;
 }
+
+bool ConsoleScreen::input_ended() const { return impl_->input_ended; }
 
 std::string ConsoleScreen::pause(std::string_view message, LineEnd end) {
   print(message, end);

@@ -21,6 +21,7 @@ class ConsoleScreen final : public Screen {
   void set_colour(Colour colour) override;
   void print(std::string_view text, LineEnd end) override;
   std::string input_line(std::string_view prompt) override;
+  bool input_ended() const override;
   std::string pause(std::string_view message, LineEnd end) override;
 
  private:

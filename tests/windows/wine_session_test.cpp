@@ -76,19 +76,21 @@ TEST(WinePipe, HelpVersionAndAnythingElse) {
     std::vector<std::string> arguments;
     int status;
     const char* out;  // exactly, or nullptr for the usage
-    const char* err;
+    const char* err;  // exactly, or the line before the usage
   } cases[] = {
       {{"--help"}, 0, nullptr, ""},
       {{"--version"}, 0, "plindor " PLINDOR_VERSION "\n", ""},
-      {{"--bogus"}, 2, "", nullptr},
-      {{"xx-5x-6"}, 2, "", nullptr},
+      {{"--bogus"}, 2, "", "plindor: unknown option '--bogus'\n"},
+      {{"xx-5x-6"}, 2, "", "plindor: unexpected argument 'xx-5x-6'\n"},
+      {{"-t=1"}, 2, "", "plindor: '-t' takes no argument\n"},
+      {{"-p", "--count", "101"}, 2, "", "plindor: '--count' needs a number from 1 to 100\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments[0]);
     const PipedRun run = run_piped(plindor(c.arguments), "xx-5x-6\n", wine_env());
     EXPECT_TRUE(exited_with(run.status, c.status));
     EXPECT_EQ(run.out, c.out ? std::string(c.out) : std::string(usage_text()));
-    EXPECT_EQ(run.err, c.err ? std::string(c.err) : std::string(usage_text()));
+    EXPECT_EQ(run.err, c.status == 2 ? c.err + std::string(usage_text()) : std::string(c.err));
   }
 }
 

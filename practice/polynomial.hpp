@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plindor {
+
+// A polynomial in x with whole coefficients: coefficients[k] is that of x^k; no trailing
+// zeros (the zero polynomial is empty).
+struct Polynomial {
+  std::vector<std::int64_t> coefficients;
+  friend bool operator==(const Polynomial&, const Polynomial&) = default;
+};
+
+// The polynomial of ax²+bx+c.
+Polynomial quadratic(std::int64_t a, std::int64_t b, std::int64_t c);
+
+// The product, or nothing when a coefficient leaves the 64-bit range (never wrapped).
+std::optional<Polynomial> multiply(const Polynomial& left, const Polynomial& right);
+
+// The typed form: terms by falling degree, "xx" for the square, "x^3" and up beyond it,
+// coefficient 1 left out, "0" for the zero polynomial.
+std::string typed_form(const Polynomial& polynomial);
+
+}  // namespace plindor
