@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -15,6 +16,21 @@
 #include "practice/problem_set.hpp"
 
 namespace plindor {
+
+// The bytes of a file, or nothing when it cannot be opened or read.
+inline std::optional<std::string> file_bytes(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string bytes;
+  char block[1 << 16];
+  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) {
+    bytes.append(block, got);
+  }
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return bytes;
+}
 
 // The set that the practice request names, or the message (ending in a newline) why it cannot
 // be set: a teacher's file is read and checked whole before anything is shown.

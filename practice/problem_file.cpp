@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <numeric>
 
 #include "analysis/reader.hpp"
@@ -44,16 +43,18 @@ bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
   return state.ER != 1;
 }
 
-// "2(xx+x+1)" for 2xx+2x+2: the whole common factor, with the sign of the square's.
-std::string with_common_factor_out(const Polynomial& polynomial) {
+// " as 2(xx+x+1)" for 2xx+2x+2: the whole common factor, with the sign of the square's;
+// nothing without one.
+std::string common_factor_taken_out(const Polynomial& polynomial) {
   std::int64_t factor = 0;
   for (const std::int64_t coefficient : polynomial.coefficients) {
     factor = std::gcd(factor, coefficient);
   }
+  if (factor == 1) return {};
   if (polynomial.coefficients.back() < 0) factor = -factor;
   Polynomial rest = polynomial;
   for (std::int64_t& coefficient : rest.coefficients) coefficient /= factor;
-  return (factor == -1 ? std::string("-") : std::to_string(factor)) + "(" + typed_form(rest) + ")";
+  return " as " + std::to_string(factor) + "(" + typed_form(rest) + ")";
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
   if (!options.cross_method && answered_by_the_steps(text, {.cross_method = true})) {
     return shown + " factorises only with --tasukigake";
   }
-  return shown + " factorises as " + with_common_factor_out(problem.polynomial) +
+  return shown + " factorises" + common_factor_taken_out(problem.polynomial) +
          ", but the steps end without an answer";
 }
 
@@ -108,20 +109,6 @@ std::string refusal_message(std::string_view file_name, const Refusal& refusal) 
   std::string message = "plindor: " + echo_text(file_name) + ":";
   if (refusal.line != 0) message += std::to_string(refusal.line) + ":";
   return message + " " + refusal.reason + "\n";
-}
-
-std::optional<std::string> file_bytes(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string bytes;
-  char block[1 << 16];
-  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) {
-    bytes.append(block, got);
-  }
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return bytes;
 }
 
 }  // namespace plindor

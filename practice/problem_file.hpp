@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,8 +33,5 @@ std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view c
 
 // The line standard error shows for a refusal: "plindor: FILE:LINE: reason".
 std::string refusal_message(std::string_view file_name, const Refusal& refusal);
-
-// The bytes of a file, or nothing when it cannot be opened or read.
-std::optional<std::string> file_bytes(const std::string& path);
 
 }  // namespace plindor

@@ -1,5 +1,6 @@
 #include "practice/problem_set.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -57,6 +58,11 @@ constexpr std::int64_t kLargestRoot = 9;
 constexpr std::int64_t kLargestFactor = 5;
 constexpr std::int64_t kLargestLeading = 3;  // of a bracket: 3x+4
 
+// The coefficient of x in a bracket: 1 half the time, as in most problems at school.
+std::int64_t leading(Draw& draw) {
+  return std::max<std::int64_t>(1, draw.between(0, kLargestLeading));
+}
+
 bool coprime(std::int64_t a, std::int64_t b) { return std::gcd(a, b) == 1; }
 
 // (ax+b)(cx+d) multiplied out; the numbers are small.
@@ -69,17 +75,17 @@ Polynomial product(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t 
 std::optional<Polynomial> draw_primitive(ProblemKind kind, Draw& draw) {
   switch (kind) {
     case ProblemKind::common_x_factor: {
-      const std::int64_t a = draw.between(1, kLargestLeading), b = draw.nonzero(kLargestRoot);
+      const std::int64_t a = leading(draw), b = draw.nonzero(kLargestRoot);
       if (!coprime(a, b)) return std::nullopt;
       return quadratic(a, b, 0);
     }
     case ProblemKind::difference_of_squares: {
-      const std::int64_t a = draw.between(1, kLargestLeading), b = draw.between(1, kLargestRoot);
+      const std::int64_t a = leading(draw), b = draw.between(1, kLargestRoot);
       if (!coprime(a, b)) return std::nullopt;
       return product(a, b, a, -b);
     }
     case ProblemKind::perfect_square: {
-      const std::int64_t a = draw.between(1, kLargestLeading), b = draw.nonzero(kLargestRoot);
+      const std::int64_t a = leading(draw), b = draw.nonzero(kLargestRoot);
       if (!coprime(a, b)) return std::nullopt;
       return product(a, b, a, b);
     }
@@ -140,14 +146,16 @@ std::span<const ProblemKind> problem_kinds(bool cross_method) {
 std::vector<Problem> generate_problems(std::uint32_t seed, int count, bool cross_method) {
   Draw draw(seed);
   const auto kinds = problem_kinds(cross_method);
-  // Every kind once, in a drawn order, and the rest of the set of kinds drawn at random.
-  std::vector<ProblemKind> wanted(kinds.begin(), kinds.end());
-  draw.shuffle(wanted);
+  // The kinds in rounds, each round every kind once in a drawn order, so that a set holds as
+  // many of one kind as of another, give or take one.
   const auto size = static_cast<std::size_t>(count);
-  if (size < wanted.size()) wanted.resize(size);
+  std::vector<ProblemKind> wanted;
   while (wanted.size() < size) {
-    wanted.push_back(kinds[draw.below(static_cast<std::uint32_t>(kinds.size()))]);
+    std::vector<ProblemKind> round(kinds.begin(), kinds.end());
+    draw.shuffle(round);
+    wanted.insert(wanted.end(), round.begin(), round.end());
   }
+  wanted.resize(size);
   std::vector<Problem> problems;
   std::set<std::string> taken;
   for (const ProblemKind first_choice : wanted) {

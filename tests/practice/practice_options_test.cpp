@@ -81,7 +81,8 @@ TEST(PracticeOptions, BadOptionsAreNamed) {
       {{"--count", "5"}, "'--count' works only with --practice"},
       {{"-t", "--seed", "5"}, "'--seed' works only with --practice"},
       {{"--problems", "a.txt"}, "'--problems' works only with --practice"},
-      {{"-p", "--problems", "a.txt", "--count", "5"}, "'--count' sets a generated set, not a file's"},
+      {{"-p", "--problems", "a.txt", "--count", "5"},
+       "'--count' sets a generated set, not a file's"},
       {{"-p", "--seed", "5", "--problems", "a.txt"}, "'--seed' sets a generated set, not a file's"},
       {{"--bogus\x1b[2J"}, "unknown option '--bogus?[2J'"},
   };
