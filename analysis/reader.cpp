@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis/number_literal.hpp"
+#include "analysis/symbols.hpp"
 
 namespace plindor {
 namespace {
@@ -15,65 +16,7 @@ constexpr const char* kInexact = "error 正確に扱えない小数がある。"
 constexpr const char* kNoSquare = "error Ｘの２乗の項がない。";
 constexpr const char* kTooLong = "error 式が長すぎる。";
 
-constexpr char kEnd = '\0';
-constexpr char kOther = '\x7F';
-
-// Walks the typed text as the working expression: blanks (space, tab, ideographic space)
-// are skipped and the full-width forms of ASCII read as ASCII, so nothing is copied.
-class Symbols {
- public:
-  explicit Symbols(std::string_view text) : text_(text) { skip_blanks(); }
-
-  // The current symbol: an ASCII character, kOther for anything else, kEnd at the end.
-  char current() const { return current_; }
-  // Where the current symbol starts in the text.
-  std::size_t position() const { return start_; }
-
-  void advance() {
-    start_ = next_;
-    skip_blanks();
-  }
-
- private:
-  unsigned char byte(std::size_t i) const {
-    return i < text_.size() ? static_cast<unsigned char>(text_[i]) : 0;
-  }
-
-  void decode() {
-    next_ = start_ + 1;
-    if (start_ >= text_.size()) {
-      current_ = kEnd;
-      next_ = start_;
-      return;
-    }
-    const unsigned char lead = byte(start_);
-    if (lead < 0x80) {
-      current_ = lead == 0 || lead == 0x7F ? kOther : static_cast<char>(lead);
-      return;
-    }
-    current_ = kOther;
-    const unsigned char second = byte(start_ + 1), third = byte(start_ + 2);
-    if (lead == 0xE3 && second == 0x80 && third == 0x80) {
-      current_ = ' ';  // U+3000
-      next_ = start_ + 3;
-    } else if (lead == 0xEF && second == 0xBC && third >= 0x81 && third <= 0xBF) {
-      current_ = static_cast<char>(0x21 + (third - 0x81));  // U+FF01 to U+FF3F
-      next_ = start_ + 3;
-    } else if (lead == 0xEF && second == 0xBD && third >= 0x80 && third <= 0x9E) {
-      current_ = static_cast<char>(0x60 + (third - 0x80));  // U+FF40 to U+FF5E
-      next_ = start_ + 3;
-    }
-  }
-
-  void skip_blanks() {
-    for (decode(); current_ == ' ' || current_ == '\t'; decode()) start_ = next_;
-  }
-
-  std::string_view text_;
-  std::size_t start_ = 0;
-  std::size_t next_ = 0;
-  char current_ = kEnd;
-};
+constexpr char kEnd = Symbols::kEnd;
 
 bool is_sign(char symbol) { return symbol == '+' || symbol == '-'; }
 bool is_digit(char symbol) { return symbol >= '0' && symbol <= '9'; }
@@ -86,8 +29,24 @@ struct Term {
   std::string number;  // the digits and point in front of the letters, in ASCII
 };
 
+// Takes "^2" or "²" after a letter: x squared typed as in other tools, read as the letter twice.
+bool take_square(Symbols& symbols) {
+  if (symbols.current() == Symbols::kSquared) {
+    symbols.advance();
+    return true;
+  }
+  if (symbols.current() != '^') return false;
+  Symbols after = symbols;
+  after.advance();
+  if (after.current() != '2') return false;
+  after.advance();
+  symbols = after;
+  return true;
+}
+
 // A term is an optional number (digits with at most one point, at least one digit)
-// followed by "xx", "XX", "x", "X" or nothing, and ends at a sign.
+// followed by "xx", "XX", "x", "X" or nothing, and ends at a sign. "x^2" and "x²" (and their
+// upper-case forms) are "xx"; any other power is not a term.
 Term read_term(Symbols& symbols) {
   Term term;
   int points = 0;
@@ -103,6 +62,7 @@ Term read_term(Symbols& symbols) {
        c = symbols.current()) {
     letters += c;
     symbols.advance();
+    if (letters.size() == 1 && take_square(symbols)) letters += c;
   }
   if (letters == "xx" || letters == "XX") {
     term.slot = Slot::x_squared;

@@ -12,6 +12,7 @@ enum class Verdict { right, not_equal, unfinished, factorises, unreadable };
 struct Judgement {
   Verdict verdict;
   std::string line;  // the exact line to print, without its line end
+  friend bool operator==(const Judgement&, const Judgement&) = default;
 };
 
 // Judges the learner's typed answer to the problem (a quadratic with whole coefficients,

@@ -17,11 +17,24 @@ struct Polynomial {
 // The polynomial of ax²+bx+c.
 Polynomial quadratic(std::int64_t a, std::int64_t b, std::int64_t c);
 
+// The polynomial of the constant c.
+Polynomial constant(std::int64_t c);
+
+// The highest power of x with a coefficient, or -1 for the zero polynomial.
+int degree(const Polynomial& polynomial);
+
+// Adds the addend into the sum in place; false when a coefficient leaves the 64-bit range
+// (never wrapped; the sum is then unspecified).
+bool add_into(Polynomial& sum, const Polynomial& addend);
+
 // The product, or nothing when a coefficient leaves the 64-bit range (never wrapped).
 std::optional<Polynomial> multiply(const Polynomial& left, const Polynomial& right);
 
+// The greatest common divisor of the coefficients' magnitudes, 0 for the zero polynomial.
+std::uint64_t content(const Polynomial& polynomial);
+
 // The typed form: terms by falling degree, "xx" for the square, "x^3" and up beyond it,
-// coefficient 1 left out, "0" for the zero polynomial.
+// coefficient 1 left out, "0" for the zero polynomial: "xx+7x+6", "-xx+x+6", "3xx-27", "x^3-1".
 std::string typed_form(const Polynomial& polynomial);
 
 }  // namespace plindor

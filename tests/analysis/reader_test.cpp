@@ -90,7 +90,18 @@ TEST(Reader, MessagesForUnusableExpressions) {
       {"xxx+1", kBadTerm + kNoSquare, {0, 0, 0}},
       {"Xx+1", kBadTerm + kNoSquare, {0, 0, 0}},
       {"xx+2x3", kBadTerm, {1, 0, 0}},
-      {"x^2+1", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"x^3+1", kBadTerm + kNoSquare, {0, 0, 0}},  // no power but the square
+      {"xx+x^3", kBadTerm, {1, 0, 0}},
+      {"x^1+1", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"x^22+1", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"x^+1", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"x^2^2+1", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"xx^2+1", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"x²²+1", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"x^2x+1", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"X^2+x^2", kBadTerm, {1, 0, 0}},  // the same term twice
+      {"2^2+xx", kBadTerm + kNoSquare, {0, 0, 0}},
+      {"xx+x³", kBadTerm, {1, 0, 0}},
       {"xx+1e5", kBadTerm, {1, 0, 0}},
       {"xx+1.2.3x", kBadTerm, {1, 0, 0}},
       {"xx+.x", kBadTerm, {1, 0, 0}},
@@ -119,6 +130,48 @@ TEST(Reader, MessagesForUnusableExpressions) {
     EXPECT_EQ(result.screen, c.screen);
     EXPECT_EQ(result.ER, 1);
     EXPECT_EQ(result.A, c.A);
+  }
+}
+
+TEST(Reader, ReadsXSquaredTypedAsAPower) {
+  const struct {
+    std::string typed;
+    std::array<float, 3> A;
+  } cases[] = {
+      {"x^2-5x-6", {1, -5, -6}},         {"X^2-5X-6", {1, -5, -6}},
+      {"x²-5x-6", {1, -5, -6}},          {"X²-5x-6", {1, -5, -6}},
+      {"ｘ＾２－５ｘ－６", {1, -5, -6}}, {"Ｘ＾２－５ｘ－６", {1, -5, -6}},
+      {"ｘ²－５ｘ－６", {1, -5, -6}},    {"x ^ 2 - 9", {1, 0, -9}},
+      {"-3x^2+2.5x", {-3, 2.5, 0}},      {"6-x-x²", {-1, -1, 6}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const Read result = read(c.typed);
+    EXPECT_EQ(result.A, c.A);
+    EXPECT_EQ(result.ER, 0);
+    EXPECT_EQ(result.screen, "");
+  }
+}
+
+TEST(Reader, KeepsXSquaredAsTypedOnTheScreen) {
+  const struct {
+    std::string typed;
+    std::string as_xx;  // the same expression with the square typed "xx"
+    std::string answer_line;
+  } cases[] = {
+      {"x^2-5x-6", "xx-5x-6", "x^2-5x-6 = (x+ 1)(x-6)"},
+      {"ｘ²＋６ｘ＋９", "ｘｘ＋６ｘ＋９", "ｘ²＋６ｘ＋９ = (x+ 3)^2"},
+      {"2X^2-8", "2XX-8", "2X^2-8 =  2(x+ 2)(x-2)"},
+      {"x^2+x+1", "xx+x+1", "    すべて × なので、因数分解はできません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::string screen = testing::run_pass_on(c.typed).screen;
+    EXPECT_EQ(testing::last_line(screen), c.answer_line);
+    // Apart from the typed text itself, the pass is that of the "xx" form.
+    for (auto at = screen.find(c.typed); at != std::string::npos; at = screen.find(c.typed, at))
+      screen.replace(at, c.typed.size(), c.as_xx);
+    EXPECT_EQ(screen, testing::run_pass_on(c.as_xx).screen);
   }
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace plindor {
+
+// Walks typed text a symbol at a time: blanks (space, tab, ideographic space) are skipped and
+// the full-width forms of ASCII read as ASCII, so nothing is copied. Both the expression reader
+// and the answer reader read through it.
+class Symbols {
+ public:
+  // The symbol at the end of the text.
+  static constexpr char kEnd = '\0';
+  // The symbol for anything the walker does not know.
+  static constexpr char kOther = '\x7F';
+  // The symbol for "²" (U+00B2), outside ASCII so that no typed byte reads as it.
+  static constexpr char kSquared = static_cast<char>(0xB2);
+
+  explicit Symbols(std::string_view text) : text_(text) { skip_blanks(); }
+
+  // The current symbol: an ASCII character, kSquared, kOther, or kEnd at the end.
+  char current() const { return current_; }
+  // Where the current symbol starts in the text.
+  std::size_t position() const { return start_; }
+
+  void advance() {
+    start_ = next_;
+    skip_blanks();
+  }
+
+ private:
+  unsigned char byte(std::size_t i) const {
+    return i < text_.size() ? static_cast<unsigned char>(text_[i]) : 0;
+  }
+
+  // Inline: the reader calls these once a typed byte, on lines of up to 4 MiB.
+  void decode() {
+    next_ = start_ + 1;
+    if (start_ >= text_.size()) {
+      current_ = kEnd;
+      next_ = start_;
+      return;
+    }
+    const unsigned char lead = byte(start_);
+    if (lead < 0x80) {
+      current_ = lead == 0 || lead == 0x7F ? kOther : static_cast<char>(lead);
+      return;
+    }
+    current_ = kOther;
+    const unsigned char second = byte(start_ + 1), third = byte(start_ + 2);
+    if (lead == 0xC2 && second == 0xB2) {
+      current_ = kSquared;  // U+00B2
+      next_ = start_ + 2;
+    } else if (lead == 0xE3 && second == 0x80 && third == 0x80) {
+      current_ = ' ';  // U+3000
+      next_ = start_ + 3;
+    } else if (lead == 0xEF && second == 0xBC && third >= 0x81 && third <= 0xBF) {
+      current_ = static_cast<char>(0x21 + (third - 0x81));  // U+FF01 to U+FF3F
+      next_ = start_ + 3;
+    } else if (lead == 0xEF && second == 0xBD && third >= 0x80 && third <= 0x9E) {
+      current_ = static_cast<char>(0x60 + (third - 0x80));  // U+FF40 to U+FF5E
+      next_ = start_ + 3;
+    }
+  }
+
+  void skip_blanks() {
+    for (decode(); current_ == ' ' || current_ == '\t'; decode()) start_ = next_;
+  }
+
+  std::string_view text_;
+  std::size_t start_ = 0;
+  std::size_t next_ = 0;
+  char current_ = kEnd;
+};
+
+}  // namespace plindor

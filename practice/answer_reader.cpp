@@ -1,0 +1,234 @@
+#include "practice/answer_reader.hpp"
+
+#include <string_view>
+#include <utility>
+
+#include "analysis/symbols.hpp"
+#include "dialogue/screen.hpp"
+
+namespace plindor {
+namespace {
+
+constexpr std::string_view kTooLong = "error 式が長すぎる。";
+constexpr std::string_view kTooBig = "error 数が大きすぎる。";
+constexpr std::string_view kNotClosed = "error かっこが閉じていない。";
+constexpr std::string_view kNotOpened = "error 閉じかっこが多い。";
+constexpr std::string_view kTooDeep = "error かっこが多すぎる。";
+constexpr std::string_view kOtherLetter = "error ｘ以外の文字がある。";
+constexpr std::string_view kDecimal = "error 小数は使えない。答えは整数で書く。";
+constexpr std::string_view kFraction = "error 分数は使えない。答えは整数で書く。";
+constexpr std::string_view kBadPower = "error 累乗は２乗から９乗まで。";
+constexpr std::string_view kDegreeTooHigh = "error 次数が大きすぎる。";
+constexpr std::string_view kMissingTerm = "error 項が抜けている。";
+constexpr std::string_view kOtherSymbol = "error 使えない記号がある。";
+
+// The largest whole number an answer may hold, as in the drill's expressions.
+constexpr std::int64_t kLargestNumber = 16777216;
+
+bool is_digit(char symbol) { return symbol >= '0' && symbol <= '9'; }
+bool is_sign(char symbol) { return symbol == '+' || symbol == '-'; }
+bool is_x(char symbol) { return symbol == 'x' || symbol == 'X'; }
+bool is_letter(char symbol) {
+  return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
+}
+bool starts_factor(char symbol) { return is_digit(symbol) || is_x(symbol) || symbol == '('; }
+
+int degree_of(const Answer& answer) {
+  int total = 0;
+  for (const AnswerFactor& factor : answer.factors) {
+    total += factor.multiplicity * degree(factor.polynomial);
+  }
+  return total;
+}
+
+// An answer of one factor, the polynomial, or of a number alone when it is constant.
+Answer answer_of(Polynomial polynomial) {
+  if (degree(polynomial) < 1) {
+    return Answer{polynomial.coefficients.empty() ? 0 : polynomial.coefficients[0], {}};
+  }
+  return Answer{1, {AnswerFactor{std::move(polynomial), 1}}};
+}
+
+// Recursive descent over the grammar
+//   answer  = sum END
+//   sum     = signs? product (signs product)*        signs = ("+" | "-")+
+//   product = factor ("*"? factor)*
+//   factor  = primary power*                          power = "^" 2..9 | "²"
+//   primary = number | "x" | "X" | "(" sum ")"
+// where a number is a run of digits up to 16777216. Each function returns false once an error
+// is set; reading stops at the first.
+class AnswerParser {
+ public:
+  explicit AnswerParser(std::string_view typed) : symbols_(typed) {}
+
+  AnswerReading read() {
+    Answer answer;
+    if (sum(answer)) {
+      if (symbols_.current() == ')') {
+        fail(kNotOpened);
+      } else if (symbols_.current() != Symbols::kEnd) {
+        fail_at_symbol();
+      }
+    }
+    return {std::move(answer), error_};
+  }
+
+ private:
+  bool fail(std::string_view error) {
+    error_ = error;
+    return false;
+  }
+
+  // Names what is wrong with the current symbol where a factor cannot start or go on.
+  bool fail_at_symbol() {
+    const char symbol = symbols_.current();
+    if (symbol == '.') return fail(kDecimal);
+    if (symbol == '/') return fail(kFraction);
+    if (is_letter(symbol)) return fail(kOtherLetter);
+    if (symbol == Symbols::kEnd && open_brackets_ > 0) return fail(kNotClosed);
+    if (symbol == Symbols::kEnd || is_sign(symbol) || symbol == ')' || symbol == '*' ||
+        symbol == '^' || symbol == Symbols::kSquared) {
+      return fail(kMissingTerm);
+    }
+    return fail(kOtherSymbol);
+  }
+
+  bool sum(Answer& result) {
+    Answer first;
+    Polynomial total;
+    int terms = 0;
+    do {
+      bool negative = false;
+      for (; is_sign(symbols_.current()); symbols_.advance()) {
+        negative = negative != (symbols_.current() == '-');
+      }
+      Answer term;
+      if (!product(term)) return false;
+      if (negative && __builtin_mul_overflow(term.number, -1, &term.number)) return fail(kTooBig);
+      if (terms == 0) {
+        first = std::move(term);
+      } else {
+        // A second term: the sum is one factor, multiplied out term by term.
+        if (terms == 1 && !add_term(total, first)) return fail(kTooBig);
+        if (!add_term(total, term)) return fail(kTooBig);
+      }
+      ++terms;
+    } while (is_sign(symbols_.current()));
+    result = terms == 1 ? std::move(first) : answer_of(std::move(total));
+    return true;
+  }
+
+  static bool add_term(Polynomial& total, const Answer& term) {
+    if (term.factors.empty()) return add_into(total, constant(term.number));
+    const auto multiplied = multiply_out(term);
+    return multiplied && add_into(total, *multiplied);
+  }
+
+  bool product(Answer& result) {
+    result = Answer{};
+    if (!factor(result)) return false;
+    for (;;) {
+      if (symbols_.current() == '*') {
+        symbols_.advance();
+      } else if (!starts_factor(symbols_.current())) {
+        return true;
+      }
+      if (!factor(result)) return false;
+    }
+  }
+
+  // Reads a factor and multiplies it into the product so far.
+  bool factor(Answer& product) {
+    Answer part;
+    if (!primary(part)) return false;
+    for (int exponent = 0; power(exponent);) {
+      if (!raise(part, exponent)) return false;
+    }
+    if (!error_.empty()) return false;
+    if (__builtin_mul_overflow(product.number, part.number, &product.number)) return fail(kTooBig);
+    for (AnswerFactor& inner : part.factors) product.factors.push_back(std::move(inner));
+    if (degree_of(product) > kHighestAnswerDegree) return fail(kDegreeTooHigh);
+    return true;
+  }
+
+  bool primary(Answer& part) {
+    const char symbol = symbols_.current();
+    if (is_digit(symbol)) return number(part);
+    if (is_x(symbol)) {
+      symbols_.advance();
+      part.factors.push_back(AnswerFactor{quadratic(0, 1, 0), 1});
+      return true;
+    }
+    if (symbol != '(') return fail_at_symbol();
+    if (open_brackets_ == kDeepestBrackets) return fail(kTooDeep);
+    symbols_.advance();
+    ++open_brackets_;
+    if (!sum(part)) return false;
+    if (symbols_.current() != ')') return fail_at_symbol();
+    symbols_.advance();
+    --open_brackets_;
+    return true;
+  }
+
+  bool number(Answer& part) {
+    std::int64_t value = 0;
+    for (; is_digit(symbols_.current()); symbols_.advance()) {
+      value = value * 10 + (symbols_.current() - '0');
+      if (value > kLargestNumber) return fail(kTooBig);
+    }
+    part.number = value;
+    return true;
+  }
+
+  // Takes a power after a factor: true with its exponent, or false with no power there or
+  // with the error set for a power that is not 2 to 9.
+  bool power(int& exponent) {
+    if (symbols_.current() == Symbols::kSquared) {
+      symbols_.advance();
+      exponent = 2;
+      return true;
+    }
+    if (symbols_.current() != '^') return false;
+    symbols_.advance();
+    const char digit = symbols_.current();
+    if (!is_digit(digit)) return fail(kBadPower);
+    symbols_.advance();
+    if (digit < '2' || is_digit(symbols_.current())) return fail(kBadPower);
+    exponent = digit - '0';
+    return true;
+  }
+
+  bool raise(Answer& part, int exponent) {
+    const std::int64_t base = part.number;
+    for (int k = 1; k < exponent; ++k) {
+      if (__builtin_mul_overflow(part.number, base, &part.number)) return fail(kTooBig);
+    }
+    // Each factor is of degree 1 or more, so the degree's cap bounds the multiplicities too.
+    for (AnswerFactor& factor : part.factors) factor.multiplicity *= exponent;
+    if (degree_of(part) > kHighestAnswerDegree) return fail(kDegreeTooHigh);
+    return true;
+  }
+
+  Symbols symbols_;
+  int open_brackets_ = 0;  // how many brackets the current symbol is inside
+  std::string_view error_;
+};
+
+}  // namespace
+
+AnswerReading read_answer(std::string_view typed) {
+  if (typed.size() > kLongestLine) return {Answer{}, kTooLong};
+  return AnswerParser(typed).read();
+}
+
+std::optional<Polynomial> multiply_out(const Answer& answer) {
+  std::optional<Polynomial> product = constant(answer.number);
+  for (const AnswerFactor& factor : answer.factors) {
+    for (int k = 0; k < factor.multiplicity && product; ++k) {
+      product = multiply(*product, factor.polynomial);
+    }
+  }
+  return product;
+}
+
+}  // namespace plindor

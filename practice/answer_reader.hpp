@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "practice/polynomial.hpp"
+
+namespace plindor {
+
+// The highest degree an answer may reach anywhere in it: far beyond a quadratic's factors, and
+// small enough that multiplying out stays cheap and its typed form short.
+inline constexpr int kHighestAnswerDegree = 16;
+
+// The most brackets an answer may hold one inside another.
+inline constexpr int kDeepestBrackets = 32;
+
+// A factor in x of an answer: x, or what a bracket holds (multiplied out), with its power.
+struct AnswerFactor {
+  Polynomial polynomial;  // of degree 1 or more
+  int multiplicity = 1;   // 2 for (x+1)^2, (x+1)² or x^2; the same factor typed twice stays two
+  friend bool operator==(const AnswerFactor&, const AnswerFactor&) = default;
+};
+
+// An answer read as a product: the whole numbers in it multiplied together with its signs, and
+// its factors in x in the order typed. A bracket that holds a single product (no sum) counts
+// as the factors inside it; a bracket that holds only a number, as that number. An answer that
+// is itself a sum of terms ("xx+5x+6") is one factor, the sum multiplied out.
+struct Answer {
+  std::int64_t number = 1;
+  std::vector<AnswerFactor> factors;
+  friend bool operator==(const Answer&, const Answer&) = default;
+};
+
+struct AnswerReading {
+  Answer answer;
+  // Empty when the text reads as an answer, else the line naming the first thing it could
+  // not read ("error かっこが閉じていない。").
+  std::string_view error;
+};
+
+// Reads the learner's typed answer, through the same symbol walker as the expression reader:
+// blanks are skipped and full-width forms read as ASCII.
+AnswerReading read_answer(std::string_view typed);
+
+// The answer multiplied out, or nothing when a coefficient leaves the 64-bit range.
+std::optional<Polynomial> multiply_out(const Answer& answer);
+
+}  // namespace plindor

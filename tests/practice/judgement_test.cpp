@@ -1,0 +1,152 @@
+#include "practice/judgement.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "tests/support/run_typed.hpp"
+
+namespace plindor {
+namespace {
+
+const std::string kRight = "    正解です。";
+
+TEST(Judgement, JudgesEachKindOfAnswer) {
+  const struct {
+    Polynomial problem;
+    std::string typed;
+    Verdict verdict;
+    std::string line;
+  } cases[] = {
+      {quadratic(1, 5, 6), "(x+3)(x+2)", Verdict::right, kRight},
+      {quadratic(1, 5, 6), "(x+2)(x+3)", Verdict::right, kRight},
+      {quadratic(-1, 1, 6), "-(x-3)(x+2)", Verdict::right, kRight},
+      {quadratic(-1, 1, 6), "(3-x)(x+2)", Verdict::right, kRight},
+      {quadratic(-1, 1, 6), "(x-3)(-x-2)", Verdict::right, kRight},
+      {quadratic(1, 8, 16), "(x+4)^2", Verdict::right, kRight},
+      {quadratic(1, 8, 16), "(x+4)(x+4)", Verdict::right, kRight},
+      {quadratic(1, 8, 16), "(x+4)²", Verdict::right, kRight},
+      {quadratic(1, 8, 16), "(-x-4)^2", Verdict::right, kRight},
+      {quadratic(2, 10, 12), "2(x+2)(x+3)", Verdict::right, kRight},
+      {quadratic(2, 10, 12), "2*(x+3)*(x+2)", Verdict::right, kRight},
+      {quadratic(2, 10, 12), "-2(-x-3)(x+2)", Verdict::right, kRight},
+      {quadratic(2, 10, 12), "(x+3)(-2)(-x-2)", Verdict::right, kRight},
+      {quadratic(1, 7, 0), "x(x+7)", Verdict::right, kRight},
+      {quadratic(3, 0, 0), "3xx", Verdict::right, kRight},
+      {quadratic(3, 0, 0), "-3x(-x)", Verdict::right, kRight},
+      {quadratic(9, 0, -16), "(3x+4)(3x-4)", Verdict::right, kRight},
+      {quadratic(2, 2, 2), "2(xx+x+1)", Verdict::right, kRight},
+      {quadratic(1, 1, 1), "x^2+x+1", Verdict::right, kRight},
+      {quadratic(1, 5, 6), "(x+2)(x+2)", Verdict::not_equal,
+       "    展開すると xx+4x+4 になり，問題の式と違います。"},
+      {quadratic(1, 5, 6), "(x+1)(x+6)", Verdict::not_equal,
+       "    展開すると xx+7x+6 になり，問題の式と違います。"},
+      {quadratic(1, 5, 6), "-(x+2)(x+3)", Verdict::not_equal,
+       "    展開すると -xx-5x-6 になり，問題の式と違います。"},
+      {quadratic(1, 5, 6), "(x+1)^3", Verdict::not_equal,
+       "    展開すると x^3+3xx+3x+1 になり，問題の式と違います。"},
+      {quadratic(1, 5, 6), "x-x", Verdict::not_equal,
+       "    展開すると 0 になり，問題の式と違います。"},
+      {quadratic(1, 5, 6), "(x+1)^9(x-1)^7", Verdict::not_equal,
+       "    展開すると x^16+2x^15-6x^14-14x^13+14x^12+42x^11-14x^10-70x^9+70x^7+14x^6-42x^5-"
+       "14x^4+14x^3+6xx-2x-1 になり，問題の式と違います。"},
+      {quadratic(2, 10, 12), "(2x+4)(x+3)", Verdict::unfinished,
+       "    まだ因数分解できます。数の共通因数 2 がくくり出せます。"},
+      {quadratic(12, 60, 72), "2(2x+4)(3x+9)", Verdict::unfinished,
+       "    まだ因数分解できます。数の共通因数 6 がくくり出せます。"},
+      {quadratic(2, 10, 12), "2xx+10x+12", Verdict::unfinished,
+       "    まだ因数分解できます。数の共通因数 2 がくくり出せます。"},
+      {quadratic(2, 10, 12), "2(xx+5x+6)", Verdict::unfinished,
+       "    まだ因数分解できます。xx+5x+6 はさらに因数分解できます。"},
+      {quadratic(1, 5, 6), "xx+5x+6", Verdict::unfinished,
+       "    まだ因数分解できます。xx+5x+6 はさらに因数分解できます。"},
+      {quadratic(1, 5, 6), "x(x+5)+6", Verdict::unfinished,
+       "    まだ因数分解できます。xx+5x+6 はさらに因数分解できます。"},
+      {quadratic(-1, 0, 1), "-(x^2-1)", Verdict::unfinished,
+       "    まだ因数分解できます。xx-1 はさらに因数分解できます。"},
+      {quadratic(1, 7, 0), "xx+7x", Verdict::unfinished,
+       "    まだ因数分解できます。xx+7x はさらに因数分解できます。"},
+      {quadratic(4, -4, 1), "(4xx-4x+1)", Verdict::unfinished,
+       "    まだ因数分解できます。4xx-4x+1 はさらに因数分解できます。"},
+      {quadratic(1, 5, 6), "できない", Verdict::factorises, "    この式は因数分解できます。"},
+      {quadratic(2, 2, 2), "できません", Verdict::factorises, "    この式は因数分解できます。"},
+      {quadratic(1, 1, 1), "できない", Verdict::right, kRight},
+      {quadratic(-1, 3, 1), " \u3000できません\t", Verdict::right, kRight},
+      {quadratic(1, 1, 1), "できないです", Verdict::unreadable, "error 使えない記号がある。"},
+      {quadratic(1, 5, 6), "(x+2)(y+3)", Verdict::unreadable, "error ｘ以外の文字がある。"},
+      // Readable, but its product leaves 64 bits.
+      {quadratic(1, 5, 6), "(16777216x+16777216)^3", Verdict::unreadable, "error 数が大きすぎる。"},
+      {quadratic(1, 5, 6), "(x+16777216)^9", Verdict::unreadable, "error 数が大きすぎる。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(judge_answer(c.problem, c.typed), (Judgement{c.verdict, c.line}));
+  }
+}
+
+TEST(Judgement, KnowsWhichProblemsFactorise) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  const struct {
+    Polynomial problem;
+    bool factorises;
+  } cases[] = {
+      {quadratic(1, 5, 6), true},
+      {quadratic(1, 7, 0), true},
+      {quadratic(3, 0, 0), true},
+      {quadratic(9, 0, -16), true},
+      {quadratic(6, 5, 1), true},
+      {quadratic(2, 2, 2), true},      // only a common factor
+      {quadratic(-1, -1, -1), false},  // taking out -1 alone is no factorisation
+      {quadratic(1, 1, 1), false},
+      {quadratic(1, 3, 1), false},
+      {quadratic(1, 0, 1), false},
+      {quadratic(1, 0, -2), false},
+      {quadratic(2, 3, 2), false},
+      {quadratic(16777216, 16777215, -1), true},
+      // The discriminant leaves 128 bits at the ends of the range.
+      {quadratic(kLeast, 1, kLeast), false},
+      {quadratic(kLeast, kMost, kLeast), false},
+      {quadratic(kMost, kMost, kMost), true},
+      {quadratic(kLeast + 1, 1, kMost), false},
+      {quadratic(1, kLeast, 0), true},
+      {quadratic(kMost, 1, -1), false},
+      {quadratic(kMost, kMost - 1, -1), true},  // (x+1)(kMost x-1)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(typed_form(c.problem));
+    EXPECT_EQ(factorises_over_integers(c.problem), c.factorises);
+  }
+}
+
+// The drill's own answer line, typed back, is right; and where the drill (with the cross
+// method) finds no answer for two or three terms, 「できない」 is right unless a common factor
+// is left (the drill does not factorise a single term such as 3xx).
+TEST(Judgement, AgreesWithTheDrillsAnswers) {
+  int answers = 0;
+  for (int a = -4; a <= 4; ++a) {
+    for (int b = -12; b <= 12; ++b) {
+      for (int c = -12; c <= 12; ++c) {
+        if (a == 0) continue;
+        const Polynomial problem = quadratic(a, b, c);
+        const std::string typed = typed_form(problem);
+        SCOPED_TRACE(typed);
+        const auto pass = testing::run_pass_on(typed, {.cross_method = true});
+        const auto answer = testing::answer_of(pass.screen);
+        if (answer) {
+          ++answers;
+          EXPECT_EQ(judge_answer(problem, *answer), (Judgement{Verdict::right, kRight}));
+        } else if (b != 0 || c != 0) {
+          EXPECT_EQ(judge_answer(problem, "できない").verdict,
+                    content(problem) == 1 ? Verdict::right : Verdict::factorises);
+        }
+      }
+    }
+  }
+  EXPECT_GT(answers, 800);
+}
+
+}  // namespace
+}  // namespace plindor
