@@ -1,4 +1,5 @@
-// Generated sets: usable problems of every kind, none twice, the same for a seed everywhere.
+// Generated sets: usable problems of every kind, none twice, each answered right by the drill's
+// own answer, and the same for a seed everywhere.
 #include "practice/problem_set.hpp"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "practice/judgement.hpp"
 #include "practice/problem_file.hpp"
+#include "tests/support/run_typed.hpp"
 
 namespace plindor {
 namespace {
@@ -58,6 +60,10 @@ TEST(ProblemSet, SeedsZeroTo999GiveUsableSetsOfEveryKind) {
         const auto checked = check_problem(problem.text, options);
         ASSERT_TRUE(std::holds_alternative<Problem>(checked)) << std::get<std::string>(checked);
         EXPECT_EQ(std::get<Problem>(checked).polynomial, problem.polynomial);
+        // The drill's own answer line, or 「できない」 after its verdict, is judged right.
+        const auto answer = testing::answer_of(testing::run_pass_on(problem.text, options).screen);
+        const Judgement judgement = judge_answer(problem.polynomial, answer.value_or("できない"));
+        EXPECT_EQ(judgement.verdict, Verdict::right) << answer.value_or("できない");
       }
       EXPECT_EQ(seen, std::set<ProblemKind>(kinds.begin(), kinds.end()));
     }
