@@ -31,6 +31,8 @@ bool is_x(char symbol) { return symbol == 'x' || symbol == 'X'; }
 bool is_letter(char symbol) {
   return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
 }
+const Polynomial kX = quadratic(0, 1, 0);
+
 bool starts_factor(char symbol) { return is_digit(symbol) || is_x(symbol) || symbol == '('; }
 
 int degree_of(const Answer& answer) {
@@ -118,10 +120,24 @@ class AnswerParser {
     return true;
   }
 
+  // Adds a term of a sum, multiplied out, into the sum so far; a term that is a number times
+  // powers of x (the usual one) goes straight to its coefficient.
   static bool add_term(Polynomial& total, const Answer& term) {
-    if (term.factors.empty()) return add_into(total, constant(term.number));
-    const auto multiplied = multiply_out(term);
-    return multiplied && add_into(total, *multiplied);
+    std::size_t power = 0;
+    for (const AnswerFactor& factor : term.factors) {
+      if (factor.polynomial != kX) {
+        const auto multiplied = multiply_out(term);
+        return multiplied && add_into(total, *multiplied);
+      }
+      power += static_cast<std::size_t>(factor.multiplicity);
+    }
+    auto& coefficients = total.coefficients;
+    if (coefficients.size() <= power) coefficients.resize(power + 1);
+    if (__builtin_add_overflow(coefficients[power], term.number, &coefficients[power])) {
+      return false;
+    }
+    while (!coefficients.empty() && coefficients.back() == 0) coefficients.pop_back();
+    return true;
   }
 
   bool product(Answer& result) {
@@ -146,7 +162,11 @@ class AnswerParser {
     }
     if (!error_.empty()) return false;
     if (__builtin_mul_overflow(product.number, part.number, &product.number)) return fail(kTooBig);
-    for (AnswerFactor& inner : part.factors) product.factors.push_back(std::move(inner));
+    if (product.factors.empty()) {
+      product.factors = std::move(part.factors);
+    } else {
+      for (AnswerFactor& inner : part.factors) product.factors.push_back(std::move(inner));
+    }
     if (degree_of(product) > kHighestAnswerDegree) return fail(kDegreeTooHigh);
     return true;
   }
@@ -156,7 +176,7 @@ class AnswerParser {
     if (is_digit(symbol)) return number(part);
     if (is_x(symbol)) {
       symbols_.advance();
-      part.factors.push_back(AnswerFactor{quadratic(0, 1, 0), 1});
+      part.factors.push_back(AnswerFactor{kX, 1});
       return true;
     }
     if (symbol != '(') return fail_at_symbol();
