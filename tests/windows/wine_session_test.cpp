@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +95,34 @@ TEST(WinePipe, HelpVersionAndAnythingElse) {
     EXPECT_EQ(run.out, c.out ? std::string(c.out) : std::string(usage_text()));
     EXPECT_EQ(run.err, c.status == 2 ? c.err + std::string(usage_text()) : std::string(c.err));
   }
+}
+
+// The file is read and checked whole before the first problem, as on every platform.
+TEST(WinePipe, ATeachersFileIsCheckedBeforeAnythingIsSet) {
+  const std::filesystem::path refused = std::filesystem::temp_directory_path() /
+                                        ("plindor-wine-problems-" + std::to_string(::getpid()));
+  std::ofstream(refused, std::ios::binary) << "\xEF\xBB\xBFxx-4\r\n2xx+3x+1\r\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{"-p", "--problems", "no-such-problems.txt"},
+       "plindor: no-such-problems.txt: cannot be read\n"},
+      {{"-p", "--problems", refused.string()},
+       "plindor: " + refused.string() + ":2: 2xx+3x+1 factorises only with --tasukigake\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const PipedRun run = run_piped(plindor(c.arguments), "\n", wine_env());
+    EXPECT_TRUE(exited_with(run.status, 2));
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+  const PipedRun set =
+      run_piped(plindor({"-p", "--problems", refused.string(), "-t"}), "", wine_env());
+  EXPECT_TRUE(exited_with(set.status, 0));
+  EXPECT_NE(set.out.find("問題 1 / 2　xx-4\n答え? \n"), std::string::npos) << set.out;
+  std::filesystem::remove(refused);
 }
 
 // ---------------------------------------------------------------- wine's console
