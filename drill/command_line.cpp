@@ -9,6 +9,11 @@
 namespace plindor {
 namespace {
 
+// What each option with a value says when the value is missing or wrong.
+constexpr std::string_view kCountNeeds = " needs a number from 1 to 100";
+constexpr std::string_view kSeedNeeds = " needs a whole number from 0 to 999999";
+constexpr std::string_view kFileNeeds = " needs a file name";
+
 std::string quoted(std::string_view text) { return "'" + echo_text(text) + "'"; }
 
 // The number that a value names, when it is written in digits alone and lies in the range.
@@ -54,12 +59,9 @@ class Parser {
     std::optional<std::string_view> attached;
     if (equals != std::string_view::npos) attached = argument.substr(equals + 1);
     // A short option with something after its letter: "-tx".
-    if (!argument.starts_with("--") && argument.size() > 2 && argument[0] == '-') {
-      const std::string_view letter = argument.substr(0, 2);
-      if (letter == "-t" || letter == "-p") {
-        fail(quoted(letter) + " takes no argument");
-        return;
-      }
+    if (!argument.starts_with("--") && argument.size() > 2 &&
+        (argument.starts_with("-t") || argument.starts_with("-p"))) {
+      return fail(quoted(argument.substr(0, 2)) + " takes no argument");
     }
     if (name == "--tasukigake" || name == "-t") {
       if (attached) return fail(quoted(name) + " takes no argument");
@@ -70,20 +72,20 @@ class Parser {
     } else if (name == "--help" || name == "--version") {
       fail(quoted(name) + " stands alone");
     } else if (name == "--count") {
-      const auto value = value_of(name, attached, count_given_);
+      const auto value = value_of(name, attached, count_given_, kCountNeeds);
       if (!value) return;
       const auto count = number_in(*value, 1, kLargestCount);
-      if (!count) return fail(quoted(name) + " needs a number from 1 to 100");
+      if (!count) return fail(quoted(name) + std::string(kCountNeeds));
       command_.practice.count = static_cast<int>(*count);
     } else if (name == "--seed") {
-      const auto value = value_of(name, attached, seed_given_);
+      const auto value = value_of(name, attached, seed_given_, kSeedNeeds);
       if (!value) return;
       command_.practice.seed = number_in(*value, 0, kLargestSeed);
-      if (!command_.practice.seed) fail(quoted(name) + " needs a whole number from 0 to 999999");
+      if (!command_.practice.seed) fail(quoted(name) + std::string(kSeedNeeds));
     } else if (name == "--problems") {
-      const auto value = value_of(name, attached, problems_given_);
+      const auto value = value_of(name, attached, problems_given_, kFileNeeds);
       if (!value) return;
-      if (value->empty()) return fail(quoted(name) + " needs a file name");
+      if (value->empty()) return fail(quoted(name) + std::string(kFileNeeds));
       command_.practice.problems_file = std::string(*value);
     } else if (argument.starts_with('-') && argument != "-") {
       fail("unknown option " + quoted(argument));
@@ -94,7 +96,8 @@ class Parser {
 
   // The value of an option: attached with "=" or the next argument.
   std::optional<std::string_view> value_of(std::string_view name,
-                                           std::optional<std::string_view> attached, bool& given) {
+                                           std::optional<std::string_view> attached, bool& given,
+                                           std::string_view needs) {
     if (given) {
       fail(quoted(name) + " is given twice");
       return std::nullopt;
@@ -102,9 +105,7 @@ class Parser {
     given = true;
     if (attached) return attached;
     if (next_ < arguments_.size()) return arguments_[next_++];
-    fail(quoted(name) + (name == "--problems" ? " needs a file name"
-                         : name == "--count"  ? " needs a number from 1 to 100"
-                                              : " needs a whole number from 0 to 999999"));
+    fail(quoted(name) + std::string(needs));
     return std::nullopt;
   }
 
