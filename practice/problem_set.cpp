@@ -1,6 +1,7 @@
 #include "practice/problem_set.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -144,6 +145,7 @@ std::span<const ProblemKind> problem_kinds(bool cross_method) {
 }
 
 std::vector<Problem> generate_problems(std::uint32_t seed, int count, bool cross_method) {
+  assert(count >= 1 && count <= kLargestCount);
   Draw draw(seed);
   const auto kinds = problem_kinds(cross_method);
   // The kinds in rounds, each round every kind once in a drawn order, so that a set holds as
