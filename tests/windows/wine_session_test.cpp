@@ -233,6 +233,49 @@ TEST(WineConsole, EmptyLineOrEndOfInputEndsWithTheConsoleAsFound) {
   }
 }
 
+// The practice on wine's console: answers judged, the pause before the steps waiting for its
+// key, and the score at the end. (Wine's console drops a typed Ctrl-Z, so Ctrl-Z with Enter
+// reads there as an empty line and cannot end the set early.)
+TEST(WineConsole, PracticeJudgesWaitsAtThePauseAndScores) {
+  constexpr std::string_view kAnswer = "答え?";
+  PtySession session(plindor({"-p", "--seed", "4711", "--count", "3"}), wine_env());
+  ASSERT_TRUE(session.wait_for_text(kAnswer)) << session.output();
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  std::size_t mark = session.output().size();
+  session.type("x(3x+8)\r");
+  ASSERT_TRUE(session.wait_for_text("    正解です。", mark)) << session.output().substr(mark);
+  ASSERT_TRUE(session.wait_for_text("問題 2 / 3", mark)) << session.output().substr(mark);
+  ASSERT_TRUE(session.wait_for_text(kAnswer, session.output().find("問題 2 / 3", mark)));
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  mark = session.output().size();
+  session.type("\r");
+  ASSERT_TRUE(session.wait_for_text("解き方を見ます。", mark)) << session.output().substr(mark);
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  EXPECT_EQ(session.output().find("数の共通因数を調べます。", mark), std::string::npos)
+      << "went on without a key";
+  session.type("q");
+  ASSERT_TRUE(session.wait_for_text("数の共通因数を調べます。", mark))
+      << session.output().substr(mark);
+  // Each of the steps' pauses takes its key, up to the answer and the next problem's prompt.
+  for (int keys = 0; keys < 20; ++keys) {
+    ASSERT_TRUE(quiet_for(session, kQuiet));
+    if (session.output().find("問題 3 / 3", mark) != std::string::npos) break;
+    session.type("\r");
+  }
+  ASSERT_TRUE(session.wait_for_text(kAnswer, session.output().find("問題 3 / 3", mark)));
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  session.type("ｘ（ｘ＋１）\r");
+  ASSERT_TRUE(session.wait_for_text("展開すると xx+x になり，問題の式と違います。", mark))
+      << session.output().substr(mark);
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  session.type("できない\r");
+  EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output().substr(mark);
+  for (const char* line : {"3 問中 2 問正解でした。", "もう一度：xx+x-12"}) {
+    EXPECT_NE(session.output().find(line, mark), std::string::npos) << line;
+  }
+  EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+}
+
 TEST(WineConsole, ColoursBySequencesUnlessNoColour) {
   for (const bool no_colour : {false, true}) {
     SCOPED_TRACE(no_colour ? "NO_COLOR=1" : "colours");
