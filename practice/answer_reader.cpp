@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "analysis/symbols.hpp"
 #include "dialogue/screen.hpp"
@@ -35,20 +36,40 @@ const Polynomial kX = quadratic(0, 1, 0);
 
 bool starts_factor(char symbol) { return is_digit(symbol) || is_x(symbol) || symbol == '('; }
 
-int degree_of(const Answer& answer) {
+int degree_of(const std::vector<AnswerFactor>& factors) {
   int total = 0;
-  for (const AnswerFactor& factor : answer.factors) {
+  for (const AnswerFactor& factor : factors)
     total += factor.multiplicity * degree(factor.polynomial);
-  }
   return total;
 }
 
-// An answer of one factor, the polynomial, or of a number alone when it is constant.
-Answer answer_of(Polynomial polynomial) {
-  if (degree(polynomial) < 1) {
-    return Answer{polynomial.coefficients.empty() ? 0 : polynomial.coefficients[0], {}};
+// A product while it is read: x's power apart from the other factors, so that the x in each
+// term of a bracket costs no polynomial of its own.
+struct Product {
+  std::int64_t number = 1;
+  int x_power = 0;
+  std::vector<AnswerFactor> factors;  // none of them x itself
+
+  int degree() const { return x_power + degree_of(factors); }
+
+  // The answer: x first (it never splits, so its place does not matter), then the rest.
+  Answer answer() && {
+    Answer answer{number, {}};
+    if (x_power > 0) {
+      answer.factors.reserve(factors.size() + 1);
+      answer.factors.push_back(AnswerFactor{kX, x_power});
+    }
+    for (AnswerFactor& factor : factors) answer.factors.push_back(std::move(factor));
+    return answer;
   }
-  return Answer{1, {AnswerFactor{std::move(polynomial), 1}}};
+};
+
+// A product of one factor, the polynomial, or of a number alone when it is constant.
+Product product_of(Polynomial polynomial) {
+  if (degree(polynomial) < 1) {
+    return Product{polynomial.coefficients.empty() ? 0 : polynomial.coefficients[0], 0, {}};
+  }
+  return Product{1, 0, {AnswerFactor{std::move(polynomial), 1}}};
 }
 
 // Recursive descent over the grammar
@@ -64,7 +85,7 @@ class AnswerParser {
   explicit AnswerParser(std::string_view typed) : symbols_(typed) {}
 
   AnswerReading read() {
-    Answer answer;
+    Product answer;
     if (sum(answer)) {
       if (symbols_.current() == ')') {
         fail(kNotOpened);
@@ -72,7 +93,7 @@ class AnswerParser {
         fail_at_symbol();
       }
     }
-    return {std::move(answer), error_};
+    return {std::move(answer).answer(), error_};
   }
 
  private:
@@ -95,8 +116,8 @@ class AnswerParser {
     return fail(kOtherSymbol);
   }
 
-  bool sum(Answer& result) {
-    Answer first;
+  bool sum(Product& result) {
+    Product first;
     Polynomial total;
     int terms = 0;
     do {
@@ -104,34 +125,31 @@ class AnswerParser {
       for (; is_sign(symbols_.current()); symbols_.advance()) {
         negative = negative != (symbols_.current() == '-');
       }
-      Answer term;
+      Product term;
       if (!product(term)) return false;
       if (negative && __builtin_mul_overflow(term.number, -1, &term.number)) return fail(kTooBig);
       if (terms == 0) {
         first = std::move(term);
       } else {
         // A second term: the sum is one factor, multiplied out term by term.
-        if (terms == 1 && !add_term(total, first)) return fail(kTooBig);
-        if (!add_term(total, term)) return fail(kTooBig);
+        if (terms == 1 && !add_term(total, std::move(first))) return fail(kTooBig);
+        if (!add_term(total, std::move(term))) return fail(kTooBig);
       }
       ++terms;
     } while (is_sign(symbols_.current()));
-    result = terms == 1 ? std::move(first) : answer_of(std::move(total));
+    result = terms == 1 ? std::move(first) : product_of(std::move(total));
     return true;
   }
 
   // Adds a term of a sum, multiplied out, into the sum so far; a term that is a number times
-  // powers of x (the usual one) goes straight to its coefficient.
-  static bool add_term(Polynomial& total, const Answer& term) {
-    std::size_t power = 0;
-    for (const AnswerFactor& factor : term.factors) {
-      if (factor.polynomial != kX) {
-        const auto multiplied = multiply_out(term);
-        return multiplied && add_into(total, *multiplied);
-      }
-      power += static_cast<std::size_t>(factor.multiplicity);
+  // a power of x (the usual one) goes straight to its coefficient.
+  static bool add_term(Polynomial& total, Product term) {
+    if (!term.factors.empty()) {
+      const auto multiplied = multiply_out(std::move(term).answer());
+      return multiplied && add_into(total, *multiplied);
     }
     auto& coefficients = total.coefficients;
+    const auto power = static_cast<std::size_t>(term.x_power);
     if (coefficients.size() <= power) coefficients.resize(power + 1);
     if (__builtin_add_overflow(coefficients[power], term.number, &coefficients[power])) {
       return false;
@@ -140,8 +158,8 @@ class AnswerParser {
     return true;
   }
 
-  bool product(Answer& result) {
-    result = Answer{};
+  bool product(Product& result) {
+    result = Product{};
     if (!factor(result)) return false;
     for (;;) {
       if (symbols_.current() == '*') {
@@ -154,29 +172,30 @@ class AnswerParser {
   }
 
   // Reads a factor and multiplies it into the product so far.
-  bool factor(Answer& product) {
-    Answer part;
+  bool factor(Product& product) {
+    Product part;
     if (!primary(part)) return false;
     for (int exponent = 0; power(exponent);) {
       if (!raise(part, exponent)) return false;
     }
     if (!error_.empty()) return false;
     if (__builtin_mul_overflow(product.number, part.number, &product.number)) return fail(kTooBig);
+    product.x_power += part.x_power;
     if (product.factors.empty()) {
       product.factors = std::move(part.factors);
     } else {
       for (AnswerFactor& inner : part.factors) product.factors.push_back(std::move(inner));
     }
-    if (degree_of(product) > kHighestAnswerDegree) return fail(kDegreeTooHigh);
+    if (product.degree() > kHighestAnswerDegree) return fail(kDegreeTooHigh);
     return true;
   }
 
-  bool primary(Answer& part) {
+  bool primary(Product& part) {
     const char symbol = symbols_.current();
     if (is_digit(symbol)) return number(part);
     if (is_x(symbol)) {
       symbols_.advance();
-      part.factors.push_back(AnswerFactor{kX, 1});
+      part.x_power = 1;
       return true;
     }
     if (symbol != '(') return fail_at_symbol();
@@ -190,7 +209,7 @@ class AnswerParser {
     return true;
   }
 
-  bool number(Answer& part) {
+  bool number(Product& part) {
     std::int64_t value = 0;
     for (; is_digit(symbols_.current()); symbols_.advance()) {
       value = value * 10 + (symbols_.current() - '0');
@@ -218,14 +237,15 @@ class AnswerParser {
     return true;
   }
 
-  bool raise(Answer& part, int exponent) {
+  bool raise(Product& part, int exponent) {
     const std::int64_t base = part.number;
     for (int k = 1; k < exponent; ++k) {
       if (__builtin_mul_overflow(part.number, base, &part.number)) return fail(kTooBig);
     }
     // Each factor is of degree 1 or more, so the degree's cap bounds the multiplicities too.
+    part.x_power *= exponent;
     for (AnswerFactor& factor : part.factors) factor.multiplicity *= exponent;
-    if (degree_of(part) > kHighestAnswerDegree) return fail(kDegreeTooHigh);
+    if (part.degree() > kHighestAnswerDegree) return fail(kDegreeTooHigh);
     return true;
   }
 
@@ -242,10 +262,13 @@ AnswerReading read_answer(std::string_view typed) {
 }
 
 std::optional<Polynomial> multiply_out(const Answer& answer) {
-  std::optional<Polynomial> product = constant(answer.number);
+  // One allocation: the product grows within the room reserved for its degree.
+  Polynomial product;
+  product.coefficients.reserve(static_cast<std::size_t>(degree_of(answer.factors)) + 1);
+  if (answer.number != 0) product.coefficients.push_back(answer.number);
   for (const AnswerFactor& factor : answer.factors) {
-    for (int k = 0; k < factor.multiplicity && product; ++k) {
-      product = multiply(*product, factor.polynomial);
+    for (int k = 0; k < factor.multiplicity; ++k) {
+      if (!multiply_into(product, factor.polynomial)) return std::nullopt;
     }
   }
   return product;

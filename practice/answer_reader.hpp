@@ -19,14 +19,15 @@ inline constexpr int kDeepestBrackets = 32;
 // A factor in x of an answer: x, or what a bracket holds (multiplied out), with its power.
 struct AnswerFactor {
   Polynomial polynomial;  // of degree 1 or more
-  int multiplicity = 1;   // 2 for (x+1)^2, (x+1)² or x^2; the same factor typed twice stays two
+  int multiplicity = 1;   // 2 for (x+1)^2 or (x+1)²; the same bracket typed twice stays two
   friend bool operator==(const AnswerFactor&, const AnswerFactor&) = default;
 };
 
 // An answer read as a product: the whole numbers in it multiplied together with its signs, and
-// its factors in x in the order typed. A bracket that holds a single product (no sum) counts
-// as the factors inside it; a bracket that holds only a number, as that number. An answer that
-// is itself a sum of terms ("xx+5x+6") is one factor, the sum multiplied out.
+// its factors in x: x once with all its powers first ("3xx" and "x*x" are x to the power 2),
+// then the others in the order typed. A bracket that holds a single product (no sum) counts as
+// the factors inside it; a bracket that holds only a number, as that number. An answer that is
+// itself a sum of terms ("xx+5x+6") is one factor, the sum multiplied out.
 struct Answer {
   std::int64_t number = 1;
   std::vector<AnswerFactor> factors;

@@ -1,5 +1,6 @@
 #include "practice/polynomial.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <numeric>
 
@@ -38,19 +39,39 @@ bool add_into(Polynomial& sum, const Polynomial& addend) {
 }
 
 std::optional<Polynomial> multiply(const Polynomial& left, const Polynomial& right) {
-  if (left.coefficients.empty() || right.coefficients.empty()) return Polynomial{};
-  std::vector<std::int64_t> product(left.coefficients.size() + right.coefficients.size() - 1);
-  for (std::size_t i = 0; i < left.coefficients.size(); ++i) {
-    for (std::size_t j = 0; j < right.coefficients.size(); ++j) {
+  Polynomial product;
+  product.coefficients.reserve(left.coefficients.size() + right.coefficients.size());
+  product.coefficients = left.coefficients;
+  if (!multiply_into(product, right)) return std::nullopt;
+  return product;
+}
+
+bool multiply_into(Polynomial& product, const Polynomial& factor) {
+  auto& terms = product.coefficients;
+  const auto& by = factor.coefficients;
+  if (terms.empty()) return true;
+  if (by.empty()) {
+    terms.clear();
+    return true;
+  }
+  const std::size_t old_size = terms.size();
+  terms.resize(old_size + by.size() - 1);
+  // From the top down, so that each old coefficient is read before its place is written.
+  for (std::size_t n = terms.size(); n-- > 0;) {
+    std::int64_t sum = 0;
+    const std::size_t lowest = n >= old_size ? n - (old_size - 1) : 0;
+    const std::size_t highest = std::min(n, by.size() - 1);
+    for (std::size_t j = lowest; j <= highest; ++j) {
       std::int64_t term = 0;
-      if (__builtin_mul_overflow(left.coefficients[i], right.coefficients[j], &term) ||
-          __builtin_add_overflow(product[i + j], term, &product[i + j])) {
-        return std::nullopt;
+      if (__builtin_mul_overflow(by[j], terms[n - j], &term) ||
+          __builtin_add_overflow(sum, term, &sum)) {
+        return false;
       }
     }
+    terms[n] = sum;
   }
   // Both leading coefficients are not 0, so neither is theirs: no trailing zero to trim.
-  return Polynomial{std::move(product)};
+  return true;
 }
 
 std::uint64_t content(const Polynomial& polynomial) {

@@ -30,6 +30,10 @@ bool add_into(Polynomial& sum, const Polynomial& addend);
 // The product, or nothing when a coefficient leaves the 64-bit range (never wrapped).
 std::optional<Polynomial> multiply(const Polynomial& left, const Polynomial& right);
 
+// Multiplies the product by the factor in place (within the vector's capacity, it allocates
+// nothing); false when a coefficient leaves the 64-bit range (the product is then unspecified).
+bool multiply_into(Polynomial& product, const Polynomial& factor);
+
 // The greatest common divisor of the coefficients' magnitudes, 0 for the zero polynomial.
 std::uint64_t content(const Polynomial& polynomial);
 

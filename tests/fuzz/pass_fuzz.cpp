@@ -2,15 +2,23 @@
 // first byte is odd. Besides crashes, it stops on a pass that ends with neither an answer nor
 // the verdict, on an answer that does not multiply out to the coefficients that were read, and,
 // with the cross method on, on a verdict for whole coefficients that do factorise.
+//
+// When the first byte has its second bit set, the bytes are a learner's answer instead: the
+// next three are the problem's a, b and c (as signed bytes, a 0 read as 1) and the rest the
+// typed answer. It stops on an answer judged right that differs from the problem at x = 0, 1,
+// -1, 2 or 3, worked out by putting each value into the factors read.
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "analysis/reader.hpp"
+#include "practice/answer_reader.hpp"
+#include "practice/judgement.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "drill/drill.hpp"
 #include "tests/support/run_typed.hpp"
@@ -42,11 +50,51 @@ bool splits_over_whole_numbers(const std::array<double, 3>& read) {
   return false;
 }
 
+__extension__ using Wide = __int128;
+
+// The value of the answer at x, or nothing when it leaves 128 bits (a quadratic's value at
+// these points never does).
+std::optional<Wide> value_at(const plindor::Answer& answer, std::int64_t x) {
+  Wide value = answer.number;
+  for (const plindor::AnswerFactor& factor : answer.factors) {
+    // Coefficients within 2^63 and x within 3, degree within 16: Horner's sum stays in range.
+    Wide factor_value = 0;
+    const auto& coefficients = factor.polynomial.coefficients;
+    for (auto k = coefficients.size(); k-- > 0;) factor_value = factor_value * x + coefficients[k];
+    if (factor_value == 0) return 0;
+    for (int power = 0; power < factor.multiplicity; ++power) {
+      if (__builtin_mul_overflow(value, factor_value, &value)) return std::nullopt;
+    }
+  }
+  return value;
+}
+
+void judge_practice_answer(const std::uint8_t* data, std::size_t size) {
+  if (size < 4) return;
+  const auto coefficient = [&](std::size_t at) { return static_cast<std::int8_t>(data[at]); };
+  const std::int64_t a = coefficient(1) == 0 ? 1 : coefficient(1), b = coefficient(2),
+                     c = coefficient(3);
+  const std::string typed(reinterpret_cast<const char*>(data) + 4, size - 4);
+  const plindor::Judgement judgement =
+      plindor::judge_answer(plindor::quadratic(a, b, c), typed);
+  if (judgement.verdict != plindor::Verdict::right) return;
+  const plindor::AnswerReading reading = plindor::read_answer(typed);
+  if (!reading.error.empty()) return;  // 「できない」
+  for (const std::int64_t x : {0, 1, -1, 2, 3}) {
+    if (value_at(reading.answer, x) != Wide{a * x * x + b * x + c})
+      finding("an answer judged right that differs from the problem", typed);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // An empty line ends the dialogue before any step runs.
   if (size == 0) return 0;
+  if ((data[0] & 2) != 0) {
+    judge_practice_answer(data, size);
+    return 0;
+  }
   const std::string typed(reinterpret_cast<const char*>(data), size);
   const plindor::DrillOptions options{.cross_method = (data[0] & 1) != 0};
 

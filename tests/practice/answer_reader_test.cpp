@@ -33,10 +33,11 @@ TEST(AnswerReader, ReadsTheFactorsOfAnAnswer) {
       {"-x( 2x-3)", {-1, {{kX, 1}, {linear(2, -3), 1}}}},
       {"-6(x+ 1)^2", {-6, {{linear(1, 1), 2}}}},
       {"-4(x-1)( 3x+ 1)", {-4, {{linear(1, -1), 1}, {linear(3, 1), 1}}}},
-      {"3xx", {3, {{kX, 1}, {kX, 1}}}},
+      {"3xx", {3, {{kX, 2}}}},
       {"3x^2", {3, {{kX, 2}}}},
       {"3X²", {3, {{kX, 2}}}},
-      {"x*x", {1, {{kX, 1}, {kX, 1}}}},
+      {"x*x", {1, {{kX, 2}}}},
+      {"(x+1)x(x+2)x", {1, {{kX, 2}, {linear(1, 1), 1}, {linear(1, 2), 1}}}},
       {"(x+1)2", {2, {{linear(1, 1), 1}}}},  // a number after a factor multiplies too
       {"--(x+1)", {1, {{linear(1, 1), 1}}}},
       {"+(x+1)", {1, {{linear(1, 1), 1}}}},
