@@ -32,6 +32,7 @@ bool is_x(char symbol) { return symbol == 'x' || symbol == 'X'; }
 bool is_letter(char symbol) {
   return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
 }
+// x itself, as a factor.
 const Polynomial kX = quadratic(0, 1, 0);
 
 bool starts_factor(char symbol) { return is_digit(symbol) || is_x(symbol) || symbol == '('; }

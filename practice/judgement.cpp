@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogue/screen.hpp"
 #include "practice/answer_reader.hpp"
 
 namespace plindor {
@@ -67,11 +68,6 @@ bool has_rational_root(const Polynomial& quadratic) {
 // (its common factor apart); a quadratic one does exactly when it has a rational root.
 bool splits(const Polynomial& factor) { return degree(factor) == 2 && has_rational_root(factor); }
 
-std::uint64_t magnitude(std::int64_t value) {
-  const auto bits = static_cast<std::uint64_t>(value);
-  return value < 0 ? ~bits + 1 : bits;
-}
-
 Judgement judge_cannot(const Polynomial& problem) {
   if (factorises_over_integers(problem)) return {Verdict::factorises, std::string(kFactorises)};
   return {Verdict::right, std::string(kRight)};
@@ -80,8 +76,9 @@ Judgement judge_cannot(const Polynomial& problem) {
 }  // namespace
 
 Judgement judge_answer(const Polynomial& problem, std::string_view typed) {
+  // A line over the cap is refused whatever it holds, as the reader refuses it.
   for (const std::string_view cannot : kCannot) {
-    if (trimmed(typed) == cannot) return judge_cannot(problem);
+    if (typed.size() <= kLongestLine && trimmed(typed) == cannot) return judge_cannot(problem);
   }
   const AnswerReading reading = read_answer(typed);
   if (!reading.error.empty()) return {Verdict::unreadable, std::string(reading.error)};

@@ -12,13 +12,13 @@ Polynomial trimmed(std::vector<std::int64_t> coefficients) {
   return Polynomial{std::move(coefficients)};
 }
 
+}  // namespace
+
 std::uint64_t magnitude(std::int64_t value) {
   // Through unsigned arithmetic, so that the most negative value has its magnitude too.
   const auto bits = static_cast<std::uint64_t>(value);
   return value < 0 ? ~bits + 1 : bits;
 }
-
-}  // namespace
 
 Polynomial quadratic(std::int64_t a, std::int64_t b, std::int64_t c) { return trimmed({c, b, a}); }
 

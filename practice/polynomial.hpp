@@ -34,6 +34,9 @@ std::optional<Polynomial> multiply(const Polynomial& left, const Polynomial& rig
 // nothing); false when a coefficient leaves the 64-bit range (the product is then unspecified).
 bool multiply_into(Polynomial& product, const Polynomial& factor);
 
+// The magnitude of a coefficient, the most negative one's included.
+std::uint64_t magnitude(std::int64_t value);
+
 // The greatest common divisor of the coefficients' magnitudes, 0 for the zero polynomial.
 std::uint64_t content(const Polynomial& polynomial);
 

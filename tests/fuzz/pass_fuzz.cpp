@@ -4,9 +4,9 @@
 // with the cross method on, on a verdict for whole coefficients that do factorise.
 //
 // When the first byte has its second bit set, the bytes are a learner's answer instead: the
-// next three are the problem's a, b and c (as signed bytes, a 0 read as 1) and the rest the
-// typed answer. It stops on an answer judged right that differs from the problem at x = 0, 1,
-// -1, 2 or 3, worked out by putting each value into the factors read.
+// next three make the problem and the rest is the typed answer. It stops on an answer judged
+// right that differs from the problem at x = 0, 1, -1, 2 or 3, worked out by putting each
+// value into the factors read.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -17,10 +17,10 @@
 #include <string>
 
 #include "analysis/reader.hpp"
-#include "practice/answer_reader.hpp"
-#include "practice/judgement.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "drill/drill.hpp"
+#include "practice/answer_reader.hpp"
+#include "practice/judgement.hpp"
 #include "tests/support/run_typed.hpp"
 
 namespace {
@@ -71,17 +71,25 @@ std::optional<Wide> value_at(const plindor::Answer& answer, std::int64_t x) {
 
 void judge_practice_answer(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return;
-  const auto coefficient = [&](std::size_t at) { return static_cast<std::int8_t>(data[at]); };
-  const std::int64_t a = coefficient(1) == 0 ? 1 : coefficient(1), b = coefficient(2),
-                     c = coefficient(3);
   const std::string typed(reinterpret_cast<const char*>(data) + 4, size - 4);
-  const plindor::Judgement judgement =
-      plindor::judge_answer(plindor::quadratic(a, b, c), typed);
-  if (judgement.verdict != plindor::Verdict::right) return;
   const plindor::AnswerReading reading = plindor::read_answer(typed);
-  if (!reading.error.empty()) return;  // 「できない」
+  // The problem: a, b and c as signed bytes; or, with a 0 for a, the answer's own expansion
+  // when that is a quadratic, so that right answers are common and the multiplying out is
+  // checked against the values worked out apart.
+  const auto coefficient = [&](std::size_t at) { return static_cast<std::int8_t>(data[at]); };
+  plindor::Polynomial problem = plindor::quadratic(coefficient(1), coefficient(2), coefficient(3));
+  if (coefficient(1) == 0) {
+    const auto expansion =
+        reading.error.empty() ? plindor::multiply_out(reading.answer) : std::nullopt;
+    if (!expansion || plindor::degree(*expansion) != 2) return;
+    problem = *expansion;
+  }
+  const plindor::Judgement judgement = plindor::judge_answer(problem, typed);
+  if (judgement.verdict != plindor::Verdict::right || !reading.error.empty()) return;
+  const auto& [c, b, a] = std::array<Wide, 3>{problem.coefficients[0], problem.coefficients[1],
+                                              problem.coefficients[2]};
   for (const std::int64_t x : {0, 1, -1, 2, 3}) {
-    if (value_at(reading.answer, x) != Wide{a * x * x + b * x + c})
+    if (value_at(reading.answer, x) != a * x * x + b * x + c)
       finding("an answer judged right that differs from the problem", typed);
   }
 }

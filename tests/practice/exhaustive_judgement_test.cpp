@@ -267,7 +267,7 @@ Forms forms_of(std::int64_t k, Linear first_typed, Linear second_typed) {
 
 TEST(ExhaustiveJudgement, EveryProductInEveryForm) {
   std::array<int, 5> verdicts{};
-  int judged = 0, products = 0, mismatches = 0;
+  int judged = 0, products = 0, mismatches = 0, finished = 0, unfinished = 0, near_misses = 0;
   const auto check = [&](const Coefficients& problem, const Form& form) {
     const Judgement expectation = expected(problem, form);
     const Judgement judgement = judge_answer(Polynomial{problem}, form.typed);
@@ -289,6 +289,9 @@ TEST(ExhaustiveJudgement, EveryProductInEveryForm) {
             ++products;
             const Coefficients problem = product({k}, product({b, a}, {d, c}));
             const Forms forms = forms_of(k, {a, b}, {c, d});
+            finished += static_cast<int>(forms.finished.size());
+            unfinished += static_cast<int>(forms.unfinished.size());
+            near_misses += static_cast<int>(forms.near_misses.size());
             for (const Form& form : forms.finished) {
               if (check(problem, form) != Verdict::right)
                 ADD_FAILURE() << "not a finished form: " << form.typed;
@@ -308,10 +311,12 @@ TEST(ExhaustiveJudgement, EveryProductInEveryForm) {
   }
   EXPECT_EQ(mismatches, 0);
   EXPECT_EQ(products, 10 * 4 * 4 * 19 * 19);
+  EXPECT_EQ(judged, finished + unfinished + near_misses + products);
   std::printf(
-      "%d products, %d judgements: %d right, %d not equal, %d unfinished, "
-      "%d factorises, %d unreadable\n",
-      products, judged, verdicts[0], verdicts[1], verdicts[2], verdicts[3] + products, verdicts[4]);
+      "%d products: %d finished forms, %d unfinished, %d near misses, %d 「できない」; "
+      "judged %d right, %d not equal, %d unfinished, %d factorises, %d unreadable\n",
+      products, finished, unfinished, near_misses, products, verdicts[0], verdicts[1], verdicts[2],
+      verdicts[3] + products, verdicts[4]);
 }
 
 // 「できない」 and the problem typed back, for every ax²+bx+c with a from -5 to 5 (not 0) and

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "dialogue/screen.hpp"
+
 namespace plindor {
 namespace {
 
@@ -73,6 +75,8 @@ TEST(Judgement, JudgesEachKindOfAnswer) {
       {quadratic(1, 1, 1), "できない", Verdict::right, kRight},
       {quadratic(-1, 3, 1), " \u3000できません\t", Verdict::right, kRight},
       {quadratic(1, 1, 1), "できないです", Verdict::unreadable, "error 使えない記号がある。"},
+      {quadratic(1, 1, 1), std::string(kLongestLine, ' ') + "できない", Verdict::unreadable,
+       "error 式が長すぎる。"},
       {quadratic(1, 5, 6), "(x+2)(y+3)", Verdict::unreadable, "error ｘ以外の文字がある。"},
       // Readable, but its product leaves 64 bits.
       {quadratic(1, 5, 6), "(16777216x+16777216)^3", Verdict::unreadable, "error 数が大きすぎる。"},

@@ -81,6 +81,9 @@ TEST(Polynomial, ContentIsTheCommonFactorOfTheCoefficients) {
   EXPECT_EQ(content(quadratic(0, 0, -7)), 7U);
   EXPECT_EQ(content(Polynomial{}), 0U);
   EXPECT_EQ(content(constant(kLeast)), std::uint64_t{1} << 63);
+  EXPECT_EQ(magnitude(kLeast), std::uint64_t{1} << 63);
+  EXPECT_EQ(magnitude(-5), 5U);
+  EXPECT_EQ(magnitude(kMost), std::uint64_t{kMost});
 }
 
 }  // namespace
