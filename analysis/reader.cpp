@@ -85,7 +85,7 @@ void fail(WorkingState& state, Screen& screen, const char* message) {
 
 void read_expression(WorkingState& state, Screen& screen) {
   state.A_arr = {0, 0, 0};
-  if (state.AA_str.size() > kLongestLine) {
+  if (state.line_too_long) {
     fail(state, screen, kTooLong);
     return;
   }

@@ -20,7 +20,7 @@ class DiscardingScreen final : public plindor::Screen {
   void print(std::string_view text, plindor::LineEnd) override {
     benchmark::DoNotOptimize(text.data());
   }
-  std::string input_line(std::string_view) override { return {}; }
+  plindor::TypedLine input_line(std::string_view) override { return {}; }
   std::string pause(std::string_view message, plindor::LineEnd end) override {
     print(message, end);
     return {};
@@ -35,7 +35,7 @@ class LineCountingScreen final : public plindor::Screen {
   void print(std::string_view, plindor::LineEnd end) override {
     lines += end == plindor::LineEnd::ended;
   }
-  std::string input_line(std::string_view) override { return {}; }
+  plindor::TypedLine input_line(std::string_view) override { return {}; }
   std::string pause(std::string_view message, plindor::LineEnd end) override {
     print(message, end);
     return {};

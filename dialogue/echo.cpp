@@ -2,35 +2,15 @@
 
 #include <cstddef>
 
+#include "dialogue/utf8.hpp"
+
 namespace plindor {
 namespace {
 
-// Length of the valid UTF-8 sequence that starts at `i`, or 0 when there is none.
-std::size_t utf8_length(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-  }
-  return length;
-}
+// How many characters of a line too long to take its echo shows.
+constexpr std::size_t kShownOfTooLong = 64;
+// No character of the echo comes from more bytes.
+constexpr std::size_t kLongestCharacter = 4;
 
 bool is_printable_ascii(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -68,6 +48,24 @@ std::string echo_text(std::string_view typed) {
     }
   }
   return shown;
+}
+
+std::string echo_line(const TypedLine& line) {
+  if (!line.too_long) return echo_text(line.text);
+  // The start is enough: the characters past it come from the bytes past those shown.
+  const std::string_view start =
+      std::string_view(line.text).substr(0, kShownOfTooLong * kLongestCharacter);
+  std::string shown = echo_text(start);
+  // The echo is valid UTF-8: each character begins with a byte that is no continuation.
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if ((static_cast<unsigned char>(shown[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == kShownOfTooLong) {
+      shown.resize(i);
+      break;
+    }
+  }
+  return shown + "…";
 }
 
 }  // namespace plindor

@@ -5,11 +5,14 @@
 
 namespace plindor {
 
+bool dumb_terminal() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && std::strcmp(term, "dumb") == 0;
+}
+
 bool colour_allowed() {
   const char* no_colour = std::getenv("NO_COLOR");
-  const char* term = std::getenv("TERM");
-  return (no_colour == nullptr || *no_colour == '\0') &&
-         !(term != nullptr && std::strcmp(term, "dumb") == 0);
+  return (no_colour == nullptr || *no_colour == '\0') && !dumb_terminal();
 }
 
 }  // namespace plindor

@@ -8,7 +8,7 @@
 namespace plindor {
 namespace {
 
-// One byte past the longest line tells the reader that the line was too long.
+// One byte past the longest line, so that a CR LF end just past it is still seen whole.
 constexpr std::size_t kKeptBytes = kLongestLine + 1;
 
 }  // namespace
@@ -25,16 +25,18 @@ bool LineReader::fill() {
   return true;
 }
 
-std::optional<std::string> LineReader::next() {
+std::optional<TypedLine> LineReader::next() {
   if (begin_ == end_ && !fill()) return std::nullopt;
-  std::string line;
+  TypedLine line;
   std::size_t line_length = 0;  // with the bytes dropped
+  char last = '\0';
   for (;;) {
     const char* const start = block_.data() + begin_;
     const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
     const std::size_t length = newline != nullptr ? newline - start : end_ - begin_;
-    line.append(start, std::min(length, kKeptBytes - line.size()));
+    line.text.append(start, std::min(length, kKeptBytes - line.text.size()));
     line_length += length;
+    if (length > 0) last = start[length - 1];
     begin_ += length;
     if (newline != nullptr) {
       ++begin_;
@@ -42,9 +44,13 @@ std::optional<std::string> LineReader::next() {
     }
     if (!fill()) break;
   }
-  // The CR of a CR LF end, but not a kept byte of a line cut short: that one stays, and the
-  // line stays too long.
-  if (line.size() == line_length && line.ends_with('\r')) line.pop_back();
+  // The CR of a CR LF end is no part of the line, kept or dropped.
+  if (last == '\r') {
+    --line_length;
+    if (line.text.size() > line_length) line.text.pop_back();
+  }
+  line.too_long = line_length > kLongestLine;
+  if (line.too_long) line.text.resize(kLongestLine);
   return line;
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "dialogue/screen.hpp"
+
 namespace plindor {
 
 // Splits a byte stream, read in blocks, into lines. Each line comes without its LF or CR LF; a
-// line longer than the dialogue keeps is cut as the screen promises, the rest read and dropped.
+// line longer than the dialogue keeps is cut as TypedLine says, the rest read and dropped.
 class LineReader {
  public:
   // Fills the block it is given and says how many bytes it read; 0 at the end of input.
@@ -19,7 +22,14 @@ class LineReader {
   explicit LineReader(ReadBlock read_block) : read_block_(std::move(read_block)) {}
 
   // The next line, or nothing at the end of input.
-  std::optional<std::string> next();
+  std::optional<TypedLine> next();
+
+  // True when next() can give its line, or the end, without reading: a whole line is held,
+  // or the input has ended. Otherwise next() waits for the input, and whoever waits on the
+  // other side should have seen everything printed before.
+  bool line_ready() const {
+    return at_end_ || std::memchr(block_.data() + begin_, '\n', end_ - begin_) != nullptr;
+  }
 
  private:
   bool fill();

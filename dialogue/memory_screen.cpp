@@ -22,13 +22,12 @@ void MemoryScreen::print(std::string_view text, LineEnd end) {
   if (end == LineEnd::ended) transcript_ += '\n';
 }
 
-std::string MemoryScreen::input_line(std::string_view prompt) {
+TypedLine MemoryScreen::input_line(std::string_view prompt) {
   transcript_ += prompt;
   transcript_ += kPromptMark;
-  std::string line;
-  input_ended_ = next_line_ >= typed_lines_.size();
-  if (!input_ended_) line = typed_lines_[next_line_++].substr(0, kLongestLine + 1);
-  transcript_ += echo_text(line);
+  TypedLine line = input_end();
+  if (next_line_ < typed_lines_.size()) line = capped_line(typed_lines_[next_line_++]);
+  transcript_ += echo_line(line);
   transcript_ += '\n';
   return line;
 }

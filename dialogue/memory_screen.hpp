@@ -19,9 +19,7 @@ class MemoryScreen final : public Screen {
   void clear() override;
   void set_colour(Colour colour) override;
   void print(std::string_view text, LineEnd end) override;
-  std::string input_line(std::string_view prompt) override;
-  // True once the script of typed lines has run out.
-  bool input_ended() const override { return input_ended_; }
+  TypedLine input_line(std::string_view prompt) override;
   std::string pause(std::string_view message, LineEnd end) override;
 
   // Everything shown so far.
@@ -35,7 +33,6 @@ class MemoryScreen final : public Screen {
   bool mark_controls_;
   std::string transcript_;
   int pauses_ = 0;
-  bool input_ended_ = false;
 };
 
 }  // namespace plindor

@@ -67,6 +67,7 @@ char* write_long_number(char* out, double magnitude, int places) {
 // Writes the sign position and the digits of `value` from the start of `out`; returns the end.
 char* write_number(Buffer& out, double value) {
   assert(std::isfinite(value));
+  if (is_plain_whole(value)) return write_whole_number(out.data(), value);
   char* end = out.data();
   *end++ = value < 0 ? '-' : ' ';
   const double magnitude = std::fabs(value);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace plindor {
@@ -13,5 +17,35 @@ std::string number_item(double value);
 
 // True when the value equals its whole part.
 bool is_whole(double value);
+
+// Nearly every number printed is whole and small: its text needs no long arithmetic and fits
+// a few bytes, so it can be written straight where it goes.
+
+// The most bytes the text of a plain whole number takes: the sign position and 16 digits.
+inline constexpr std::size_t kWholeNumberRoom = 17;
+// The same for its number item, with the blank after it.
+inline constexpr std::size_t kWholeItemRoom = kWholeNumberRoom + 1;
+
+// True when the value is whole and below 2^53 in magnitude.
+inline bool is_plain_whole(double value) {
+  return std::fabs(value) < 0x1p53 &&
+         static_cast<double>(static_cast<std::int64_t>(value)) == value;
+}
+
+// Writes number_to_text(value) of a plain whole value from `out`, which has room for
+// kWholeNumberRoom bytes; returns the end.
+inline char* write_whole_number(char* out, double value) {
+  *out++ = value < 0 ? '-' : ' ';
+  const auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
+  return std::to_chars(out, out + (kWholeNumberRoom - 1), magnitude).ptr;
+}
+
+// Writes number_item(value) of a plain whole value from `out`, which has room for
+// kWholeItemRoom bytes; returns the end.
+inline char* write_whole_item(char* out, double value) {
+  char* const end = write_whole_number(out, value);
+  *end = ' ';
+  return end + 1;
+}
 
 }  // namespace plindor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -32,6 +33,16 @@ class OutputBuffer {
     } else {
       append_past_end(bytes);
     }
+  }
+
+  // Lets `write` put at most `most` bytes (no more than a block) straight into the block:
+  // it gets where to start and returns the end of what it wrote.
+  template <typename Write>
+  void append_written(std::size_t most, Write write) {
+    assert(most <= capacity_);
+    if (most > capacity_ - used_) flush();
+    char* const start = block_.get() + used_;
+    used_ += static_cast<std::size_t>(write(start) - start);
   }
 
   // Hands every byte held to the sink. Bytes still held when the buffer goes are dropped:

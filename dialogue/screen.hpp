@@ -6,9 +6,25 @@
 
 namespace plindor {
 
-// The longest typed line the dialogue takes, in bytes of UTF-8. A screen gives a longer line
-// cut to kLongestLine + 1 bytes and drops the rest unkept, so the reader can refuse it.
+// The longest typed line the dialogue takes, in bytes as typed, whatever the encoding.
 inline constexpr std::size_t kLongestLine = std::size_t{4} << 20;
+
+// A line typed at a prompt. A line longer than kLongestLine is cut: `text` keeps its first
+// kLongestLine bytes, the rest is dropped unkept, and `too_long` says so, for the reader to
+// refuse it whatever its length after a conversion. `ended` says the input ended before a
+// line came (the text is then empty), which Enter alone does not.
+struct TypedLine {
+  std::string text;
+  bool too_long = false;
+  bool ended = false;
+};
+
+// What a screen hands on when the input has ended.
+inline TypedLine input_end() { return {.text = {}, .too_long = false, .ended = true}; }
+
+// The line as a screen hands it on: cut, and so marked, when it is longer than the dialogue
+// takes.
+TypedLine capped_line(std::string_view typed);
 
 // What every screen shows after the prompt of a line input.
 inline constexpr std::string_view kPromptMark = "? ";
@@ -33,16 +49,13 @@ class Screen {
   // Prints one text item; `end` says whether it ends the line.
   virtual void print(std::string_view text, LineEnd end) = 0;
 
-  // Prints a number item: its text followed by one blank.
-  void print_number(double value, LineEnd end);
+  // Prints a number item: its text followed by one blank. A screen that gathers its bytes
+  // may write whole numbers straight into them.
+  virtual void print_number(double value, LineEnd end);
 
-  // Prints the prompt and the prompt mark, reads one typed line and returns it as typed
-  // (cut as kLongestLine says). The empty text means Enter alone, or the end of input.
-  virtual std::string input_line(std::string_view prompt) = 0;
-
-  // True when the latest line input met the end of input rather than a typed line. A screen
-  // whose input never ends (the page) keeps this.
-  virtual bool input_ended() const { return false; }
+  // Prints the prompt and the prompt mark, reads one typed line and returns it (cut and
+  // marked as TypedLine says). The empty text means Enter alone, or the end of input.
+  virtual TypedLine input_line(std::string_view prompt) = 0;
 
   // Prints the message, then waits for one key and returns its bytes.
   virtual std::string pause(std::string_view message, LineEnd end) = 0;

@@ -15,6 +15,8 @@ struct WorkingState {
   std::string AA_str;
   // The length of A_str in bytes (drill loop, reader).
   float K = 0;
+  // True when the screen cut the typed line at kLongestLine (drill loop, reader).
+  bool line_too_long = false;
   // 1 when the expression cannot be factorised and the step that found it said why, else 0
   // (cleared by the drill loop; set by the reader, the term count and the rules).
   float ER = 0;

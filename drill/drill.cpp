@@ -1,6 +1,7 @@
 #include "drill/drill.hpp"
 
 #include <string_view>
+#include <utility>
 
 #include "analysis/common_factor.hpp"
 #include "analysis/reader.hpp"
@@ -83,8 +84,10 @@ void run_drill(WorkingState& state, Screen& screen, const DrillOptions& options)
   greet(screen);
   for (bool first_prompt = true;; first_prompt = false) {
     show_instructions(screen, first_prompt);
-    state.A_str = screen.input_line(kPrompt);
-    if (state.A_str.empty()) return;
+    TypedLine typed = screen.input_line(kPrompt);
+    if (typed.text.empty()) return;
+    state.A_str = std::move(typed.text);
+    state.line_too_long = typed.too_long;
     run_pass(state, screen, options);
   }
 }

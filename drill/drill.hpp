@@ -33,8 +33,9 @@ void show_instructions(Screen& screen, bool first_prompt);
 // made ready for the reader, and the switches put in the working state.
 void start_pass(WorkingState& state, const DrillOptions& options);
 
-// One pass of the steps on the typed line that the caller has put in A_str: the reader,
-// the common factor, the term count, the rule, and the answer or the verdict.
+// One pass of the steps on the typed line that the caller has put in A_str (and whether it was
+// cut in line_too_long): the reader, the common factor, the term count, the rule, and the
+// answer or the verdict.
 void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options = {});
 
 }  // namespace plindor

@@ -45,9 +45,9 @@ void show_problem(Screen& screen, const PracticeSet& set, const PracticeProgress
 }
 
 bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
-                 const DrillOptions& options, PracticeProgress& progress, std::string_view typed) {
+                 const DrillOptions& options, PracticeProgress& progress, const TypedLine& typed) {
   const Problem& problem = set.problems[progress.problem];
-  if (!typed.empty()) {
+  if (!typed.text.empty()) {
     const Judgement judgement = judge_answer(problem.polynomial, typed);
     screen.print(judgement.line, LineEnd::ended);
     if (judgement.verdict == Verdict::unreadable) return false;
@@ -84,8 +84,8 @@ void run_practice(WorkingState& state, Screen& screen, const PracticeSet& set,
   while (progress.problem < set.problems.size()) {
     show_problem(screen, set, progress);
     for (bool done = false; !done;) {
-      const std::string typed = screen.input_line(kAnswerPrompt);
-      if (screen.input_ended()) {
+      const TypedLine typed = screen.input_line(kAnswerPrompt);
+      if (typed.ended) {
         // The problem being asked was set, and is not answered.
         progress.missed.push_back(set.problems[progress.problem].text);
         move_on(progress);

@@ -44,9 +44,10 @@ void show_practice_instructions(Screen& screen, const PracticeSet& set);
 // The separator and the line of the problem being asked.
 void show_problem(Screen& screen, const PracticeSet& set, const PracticeProgress& progress);
 // Takes a line typed at the answer prompt: its judgement, and after the last try or an empty
-// line the steps. True when the problem is done and the progress has moved on to the next.
+// line the steps; a line the screen cut is refused as too long. True when the problem is done
+// and the progress has moved on to the next.
 bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
-                 const DrillOptions& options, PracticeProgress& progress, std::string_view typed);
+                 const DrillOptions& options, PracticeProgress& progress, const TypedLine& typed);
 // The separator and the score of the problems set so far, and those to try again.
 void show_score(Screen& screen, const PracticeProgress& progress);
 

@@ -33,6 +33,7 @@ void print_trial(Screen& screen, const CrossTrial& trial, bool fits) {
   screen.print_number(static_cast<double>(trial.c), LineEnd::open);
   screen.print_number(static_cast<double>(trial.d), LineEnd::open);
   screen.print(kBeforeSum, LineEnd::open);
+  // Whole numbers of at most 2^24: ad + bc is below 2^49, exact in 64 bits and in double.
   screen.print_number(static_cast<double>(trial.a * trial.d + trial.b * trial.c), LineEnd::open);
   screen.print(fits ? kFits : kDoesNotFit, LineEnd::ended);
 }

@@ -102,7 +102,8 @@ std::uint64_t CrossTrials::position_in_split(bool equal_split, std::int64_t b) c
 std::optional<CrossFit> CrossTrials::first_fit(std::int64_t x_coefficient) const {
   // A fitting b has bd = constant and ad + bc = x_coefficient, so multiplying the second by b
   // gives cb² - x_coefficient·b + a·constant = 0. Its discriminant does not depend on the
-  // split, and when it is no square no trial fits at all.
+  // split, and when it is no square no trial fits at all. With every number at most 2^24 in
+  // magnitude, every product and sum here is below 2^51: exact in 64 bits.
   const auto root = whole_square_root(x_coefficient * x_coefficient - 4 * x_squared_ * constant_);
   if (!root) return std::nullopt;
   std::optional<CrossFit> best;

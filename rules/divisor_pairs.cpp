@@ -13,7 +13,8 @@ std::vector<DivisorPair> whole_constant_pairs(double constant) {
   const auto H = static_cast<std::uint32_t>(std::fabs(constant));
   const std::vector<std::uint32_t> ds = divisors(H);
   std::vector<DivisorPair> pairs;
-  pairs.reserve(ds.size());
+  pairs.reserve(ds.size() + 1);  // a square's root pairs with itself in both lists
+  // Each d divides H, so constant / d is a whole number below 2^24: exact, as is d·d < 2^48.
   if (constant < 0) {
     // Every negative candidate is the partner of a positive one met before.
     for (auto d = ds.rbegin(); d != ds.rend(); ++d) pairs.push_back({1.0 * *d, constant / *d});
@@ -46,7 +47,9 @@ std::vector<DivisorPair> fractional_constant_pairs(double constant) {
   // Any modulus above every divisor leaves only n = 1 for the positive candidates.
   const std::uint64_t modulus = k < 40 ? std::uint64_t{1} << k : std::uint64_t{1} << 40;
   const double sign = constant < 0 ? -1 : 1;
+  // H / n = (scaled / n) / 2^k with a whole scaled / n below 2^24: exact, and a 32-bit number.
   std::vector<DivisorPair> pairs;
+  pairs.reserve(2 * ns.size());
   for (const std::uint32_t n : ns) {
     if (n % modulus == 1) pairs.push_back({H / n, sign * n});
   }

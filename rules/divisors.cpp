@@ -21,6 +21,9 @@ constexpr auto kPrimes = [] {
   return primes;
 }();
 
+// The most divisors of any number up to 2^24 (8648640 has them).
+constexpr std::size_t kMostDivisors = 448;
+
 // Calls take(prime, exponent) for each prime factor of n, the smallest first.
 template <typename Take>
 void factorise(std::uint32_t n, Take take) {
@@ -40,25 +43,27 @@ void factorise(std::uint32_t n, Take take) {
 std::vector<std::uint32_t> divisors(std::uint32_t n) {
   // The divisors known before a prime, times a power of it, are again in order, so merging them
   // in keeps the list in order: cheaper than sorting it at the end, which took most of the time.
-  std::vector<std::uint32_t> result{1};
-  std::vector<std::uint32_t> times_power;
-  std::vector<std::uint32_t> merged;
+  // The lists are built on the stack: the allocations alone cost as much as the small cases.
+  std::array<std::uint32_t, kMostDivisors> known, times_power, merged;
+  known[0] = 1;
+  std::size_t count = 1;
   factorise(n, [&](std::uint32_t prime, int exponent) {
-    times_power = result;
+    const std::size_t before = count;  // the divisors without this prime
+    std::copy_n(known.begin(), before, times_power.begin());
     for (int i = 0; i < exponent; ++i) {
-      for (std::uint32_t& d : times_power) d *= prime;
-      merged.resize(result.size() + times_power.size());
-      std::merge(result.begin(), result.end(), times_power.begin(), times_power.end(),
-                 merged.begin());
-      result.swap(merged);
+      for (std::size_t j = 0; j < before; ++j) times_power[j] *= prime;
+      std::merge(known.begin(), known.begin() + count, times_power.begin(),
+                 times_power.begin() + before, merged.begin());
+      count += before;
+      std::copy_n(merged.begin(), count, known.begin());
     }
   });
-  return result;
+  return {known.begin(), known.begin() + count};
 }
 
 std::vector<std::uint32_t> divisors_in_any_order(std::uint32_t n) {
   std::vector<std::uint32_t> result{1};
-  result.reserve(448);  // the most divisors of any number up to 2^24; growing cost more
+  result.reserve(kMostDivisors);  // growing cost more
   factorise(n, [&](std::uint32_t prime, int exponent) {
     const std::size_t known = result.size();
     std::uint32_t power = 1;

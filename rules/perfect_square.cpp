@@ -25,6 +25,8 @@ void apply_perfect_square(WorkingState& state, Screen& screen) {
   if (coefficients[2] < 0) {
     state.A_str = "数が負の数な";
   } else {
+    // XX and YY are whole roots of coefficients up to 2^24, so at most 4096: 2·XX·YY below
+    // is exact in double.
     const float YY = stored_square_root(coefficients[2]);
     if (!is_whole_root(YY, coefficients[2])) {
       state.A_str = "数が何かの２乗ではない";

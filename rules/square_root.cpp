@@ -11,6 +11,7 @@ float stored_square_root(float value) {
 }
 
 bool is_whole_root(float root, float value) {
+  // The product of two 32-bit numbers has at most 48 significant bits: exact in double.
   const double square = static_cast<double>(root) * root;
   return is_whole(root) && square == value;
 }

@@ -1,9 +1,23 @@
 #include "rules/sum_and_product.hpp"
 
+#include <cmath>
+
 #include "rules/cross_method.hpp"
 #include "rules/divisor_pairs.hpp"
+#include "rules/fixed_point.hpp"
 
 namespace plindor {
+namespace {
+
+// True when `sum`, the double nearest to a + b, is a + b exactly. With |big| >= |small|,
+// sum - big is computed exactly (Dekker's Fast2Sum), so it is `small` only when nothing was
+// rounded off.
+bool is_exact_sum(double a, double b, double sum) {
+  const bool a_is_bigger = std::fabs(a) >= std::fabs(b);
+  return sum - (a_is_bigger ? a : b) == (a_is_bigger ? b : a);
+}
+
+}  // namespace
 
 void search_sum_and_product(WorkingState& state, Screen& screen) {
   state.Q_str = screen.pause("次にxx+(a+b)x+ab=(x+a)(x+b)の公式の利用を考えます。", LineEnd::ended);
@@ -20,14 +34,22 @@ void search_sum_and_product(WorkingState& state, Screen& screen) {
   float AA = 0;
   float BB = 0;
   for (const DivisorPair& pair : divisor_pairs(coefficients[2])) {
-    // The sum can leave the range of 32-bit whole numbers, so it is not stored first.
+    // The sum can leave the range of 32-bit whole numbers, so it is not stored.
     const double sum = pair.first + pair.second;
+    const bool sum_is_exact = is_exact_sum(pair.first, pair.second, sum);
     screen.print("   ", LineEnd::open);
     screen.print_number(pair.first, LineEnd::open);
     screen.print_number(pair.second, LineEnd::open);
     screen.print("の積で，  和は  ", LineEnd::open);
-    screen.print_number(sum, LineEnd::open);
-    if (coefficients[1] == sum) {
+    if (sum_is_exact) {
+      screen.print_number(sum, LineEnd::open);
+    } else {
+      // A sum that a double cannot hold (1 + 2^-53) is no 32-bit number either, so it never
+      // matches; it is printed from its exact value.
+      screen.print((FixedPoint(pair.first) + FixedPoint(pair.second)).text() + ' ', LineEnd::open);
+    }
+    if (sum_is_exact && coefficients[1] == sum) {
+      // Both numbers of a pair are 32-bit numbers (divisor_pairs), so they are stored exactly.
       AA = static_cast<float>(pair.first);
       BB = static_cast<float>(pair.second);
       screen.print("  ○", LineEnd::ended);

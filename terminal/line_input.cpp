@@ -1,12 +1,13 @@
 #include "terminal/line_input.hpp"
 
+#include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #if defined(PLINDOR_HAVE_READLINE)
 #include <readline/history.h>
@@ -19,13 +20,21 @@
 namespace plindor {
 namespace {
 
-// One byte past the longest line tells the reader that the line was too long.
-constexpr std::size_t kKeptBytes = kLongestLine + 1;
-
 #if defined(PLINDOR_HAVE_READLINE)
 int check_output() {
   if (output_gone()) end_now(1);
   return 0;
+}
+
+// Readline's own change of mode, noted so that a continue after a stop can make it again.
+void prepare_terminal(int meta) {
+  rl_prep_terminal(meta);
+  line_mode_entered();
+}
+
+void restore_terminal() {
+  line_mode_left();
+  rl_deprep_terminal();
 }
 
 char* no_completion(const char*, int) { return nullptr; }
@@ -36,14 +45,30 @@ char** no_completions(const char*, int, int) {
 }
 #endif
 
+// An input that cannot be read is no end of input: the lines after it would be lost unseen.
+[[noreturn]] void input_failed(int error_number) {
+  // The cursor leaves the prompt, as at the end of input.
+  write_raw("\n", 1);
+  const std::string message =
+      std::string("plindor: cannot read standard input: ") + std::strerror(error_number) + "\n";
+  write_error(message);
+  end_now(1);
+}
+
 }  // namespace
 
 InputLines::InputLines()
     : reader_([](std::span<char> block) -> std::size_t {
         for (;;) {
           const ssize_t got = ::read(STDIN_FILENO, block.data(), block.size());
-          if (got < 0 && errno == EINTR) continue;
-          return got > 0 ? static_cast<std::size_t>(got) : 0;
+          if (got >= 0) return static_cast<std::size_t>(got);
+          if (errno == EINTR) continue;
+          // A non-blocking input (a parent shares the pipe) with nothing in it yet.
+          if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            wait_until_ready(STDIN_FILENO, POLLIN);
+            continue;
+          }
+          input_failed(errno);
         }
       }) {}
 
@@ -54,7 +79,8 @@ void set_up_line_editing(bool escapes) {
   rl_readline_name = "plindor";
   rl_instream = stdin;
   rl_outstream = stdout;
-  // Without escapes readline must not send any either (bracketed paste, meta key mode).
+  // Without escapes (a dumb terminal) readline must send none of its own either (bracketed
+  // paste, meta key mode).
   static char dumb[] = "dumb";
   if (!escapes) rl_terminal_name = dumb;
   using_history();
@@ -70,13 +96,16 @@ void set_up_line_editing(bool escapes) {
   rl_attempted_completion_function = no_completions;
   // Called while readline waits, so a reader that has gone ends us without a key press.
   rl_event_hook = check_output;
+  rl_prep_term_function = prepare_terminal;
+  rl_deprep_term_function = restore_terminal;
 }
 
-std::optional<std::string> read_edited_line(const std::string& prompt) {
+std::optional<TypedLine> read_edited_line(const std::string& prompt) {
   char* typed = ::readline(prompt.c_str());
   if (typed == nullptr) return std::nullopt;
-  if (*typed != '\0') add_history(typed);
-  std::string line(typed, std::min(std::strlen(typed), kKeptBytes));
+  TypedLine line = capped_line(typed);
+  // Recalling a line too long to take would only have it refused again.
+  if (*typed != '\0' && !line.too_long) add_history(typed);
   std::free(typed);
   return line;
 }
@@ -85,7 +114,7 @@ void forget_edited_lines() { clear_history(); }
 #else
 bool have_line_editing() { return false; }
 void set_up_line_editing(bool) {}
-std::optional<std::string> read_edited_line(const std::string&) { return std::nullopt; }
+std::optional<TypedLine> read_edited_line(const std::string&) { return std::nullopt; }
 void forget_edited_lines() {}
 #endif
 

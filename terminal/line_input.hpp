@@ -13,7 +13,10 @@ class InputLines {
   InputLines();
 
   // The next line, or nothing at the end of input.
-  std::optional<std::string> next() { return reader_.next(); }
+  std::optional<TypedLine> next() { return reader_.next(); }
+
+  // True when next() needs no read of the input (see LineReader::line_ready).
+  bool line_ready() const { return reader_.line_ready(); }
 
  private:
   LineReader reader_;
@@ -22,13 +25,14 @@ class InputLines {
 // Line editing on the terminal with GNU readline, where the build has it.
 bool have_line_editing();
 
-// Sets readline up for the drill: history in memory only, no completion, no escapes unless
-// `escapes`, and an idle check that ends the program when its output has gone.
+// Sets readline up for the drill: history in memory only, no completion, no escapes of its own
+// (cursor moves, bracketed paste) unless `escapes`, and an idle check that ends the program
+// when its output has gone.
 void set_up_line_editing(bool escapes);
 
 // Shows the prompt and reads one edited line, cut like InputLines; nothing at the end of
 // input. Only after set_up_line_editing.
-std::optional<std::string> read_edited_line(const std::string& prompt);
+std::optional<TypedLine> read_edited_line(const std::string& prompt);
 
 // Forgets the lines typed so far.
 void forget_edited_lines();

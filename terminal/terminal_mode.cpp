@@ -17,8 +17,10 @@ namespace {
 termios g_saved_mode;
 termios g_key_mode;
 termios g_mode_before_keys;
+termios g_line_mode;
 volatile sig_atomic_t g_have_saved_mode = 0;
 volatile sig_atomic_t g_in_key_mode = 0;
+volatile sig_atomic_t g_in_line_mode = 0;
 volatile sig_atomic_t g_escapes = 0;
 struct sigaction g_stop_action;
 
@@ -53,9 +55,23 @@ extern "C" void on_stop_signal(int) {
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
   ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  ::raise(SIGTSTP);  // stops here until SIGCONT
+  ::raise(SIGTSTP);  // stops here until SIGCONT, whose handler puts the key mode back
   ::sigaction(SIGTSTP, &g_stop_action, nullptr);
-  if (g_in_key_mode) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_key_mode);
+  errno = saved_errno;
+}
+
+// However the program was stopped (Ctrl-Z, or SIGSTOP from elsewhere), the shell that held the
+// terminal meanwhile has set its own mode: the wait the program is in needs its mode back. A
+// job continued in the background leaves the terminal alone, until it is in the foreground.
+extern "C" void on_continue_signal(int) {
+  const int saved_errno = errno;
+  if (::tcgetpgrp(STDIN_FILENO) == ::getpgrp()) {
+    if (g_in_key_mode) {
+      ::tcsetattr(STDIN_FILENO, TCSANOW, &g_key_mode);
+    } else if (g_in_line_mode) {
+      ::tcsetattr(STDIN_FILENO, TCSANOW, &g_line_mode);
+    }
+  }
   errno = saved_errno;
 }
 
@@ -89,6 +105,7 @@ void install_signal_handlers(bool in_terminal, bool escapes) {
   if (in_terminal) {
     install(SIGPIPE, on_broken_pipe, 0);
     install(SIGTSTP, on_stop_signal, SA_RESTART, &g_stop_action);
+    install(SIGCONT, on_continue_signal, SA_RESTART);
   }
 }
 
@@ -105,6 +122,12 @@ void end_now(int status) {
   ::_exit(status);
 }
 
+void wait_until_ready(int descriptor, short events) {
+  pollfd stream{descriptor, events, 0};
+  while (::poll(&stream, 1, -1) < 0 && errno == EINTR) {
+  }
+}
+
 bool output_gone() {
   pollfd out{STDOUT_FILENO, 0, 0};
   return ::poll(&out, 1, 0) == 1 && (out.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
@@ -114,12 +137,32 @@ bool write_raw(const char* bytes, std::size_t size) {
   while (size > 0) {
     const ssize_t written = ::write(STDOUT_FILENO, bytes, size);
     if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A non-blocking output (a parent shares the pipe) that is full: the reader is slow.
+      wait_until_ready(STDOUT_FILENO, POLLOUT);
+      continue;
+    }
     if (written <= 0) return false;
     bytes += written;
     size -= static_cast<std::size_t>(written);
   }
   return true;
 }
+
+void write_error(std::string_view message) {
+  while (!message.empty()) {
+    const ssize_t written = ::write(STDERR_FILENO, message.data(), message.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    message.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void line_mode_entered() {
+  if (::tcgetattr(STDIN_FILENO, &g_line_mode) == 0) g_in_line_mode = 1;
+}
+
+void line_mode_left() { g_in_line_mode = 0; }
 
 KeyMode::KeyMode() {
   if (::tcgetattr(STDIN_FILENO, &g_mode_before_keys) != 0) end_now(1);

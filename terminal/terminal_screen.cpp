@@ -9,6 +9,7 @@
 
 #include "dialogue/echo.hpp"
 #include "dialogue/escapes.hpp"
+#include "dialogue/number_text.hpp"
 #include "dialogue/output_buffer.hpp"
 #include "terminal/encoding.hpp"
 #include "terminal/key_reader.hpp"
@@ -19,6 +20,10 @@ namespace plindor {
 namespace {
 
 bool colour_wanted() { return ::isatty(STDOUT_FILENO) == 1 && colour_allowed(); }
+
+// Line editing's own sequences (cursor moves, bracketed paste) are no colour: NO_COLOR leaves
+// them on, so that a paste is taken whole rather than a key at a time.
+bool editing_escapes_wanted() { return ::isatty(STDOUT_FILENO) == 1 && !dumb_terminal(); }
 
 void use_user_locale() {
   std::setlocale(LC_ALL, "");
@@ -33,7 +38,6 @@ struct TerminalScreen::Impl {
   bool escapes = colour_wanted();
   LocaleEncoding encoding;
   InputLines lines;
-  bool input_ended = false;  // the latest line input met the end of input
   // Everything the screen prints, written at each flush; stdio's stdout is left to readline.
   OutputBuffer output{[](std::string_view bytes) {
     if (!write_raw(bytes.data(), bytes.size())) end_now(1);
@@ -41,7 +45,7 @@ struct TerminalScreen::Impl {
 
   Impl() {
     install_signal_handlers(in_terminal, escapes);
-    if (in_terminal && have_line_editing()) set_up_line_editing(escapes);
+    if (in_terminal && have_line_editing()) set_up_line_editing(editing_escapes_wanted());
   }
 
   ~Impl() {
@@ -65,7 +69,7 @@ struct TerminalScreen::Impl {
   void flush() { output.flush(); }
 
   // Readline writes through stdio: each side's bytes must be out before the other's come.
-  std::optional<std::string> read_edited(std::string_view prompt) {
+  std::optional<TypedLine> read_edited(std::string_view prompt) {
     flush();
     auto typed = read_edited_line(encoding.shown(prompt));
     if (std::fflush(stdout) != 0) end_now(1);
@@ -99,34 +103,46 @@ void TerminalScreen::print(std::string_view text, LineEnd end) {
   if (end == LineEnd::ended) impl_->put("\n");
 }
 
-std::string TerminalScreen::input_line(std::string_view prompt) {
+void TerminalScreen::print_number(double value, LineEnd end) {
+  if (!is_plain_whole(value)) return Screen::print_number(value, end);
+  // Straight into the block: a whole number's bytes are ASCII, the same in every encoding.
+  impl_->output.append_written(kWholeItemRoom + 1, [&](char* out) {
+    char* item_end = write_whole_item(out, value);
+    if (end == LineEnd::ended) *item_end++ = '\n';
+    return item_end;
+  });
+}
+
+TypedLine TerminalScreen::input_line(std::string_view prompt) {
   if (impl_->in_terminal && have_line_editing()) {
     auto typed = impl_->read_edited(std::string(prompt).append(kPromptMark));
-    impl_->input_ended = !typed;
-    if (!typed) impl_->put("\n");
+    if (!typed) {
+      impl_->put("\n");
+      typed = input_end();
+    }
     impl_->flush();
-    return typed ? impl_->encoding.typed(std::move(*typed)) : std::string();
+    typed->text = impl_->encoding.typed(std::move(typed->text));
+    return *typed;
   }
   impl_->put_text(prompt);
   impl_->put_text(kPromptMark);
-  impl_->flush();
+  // Whoever sends the lines may wait for this prompt before sending the next one; a line
+  // already read needs no flush, so a batch is written a block at a time.
+  if (!impl_->lines.line_ready()) impl_->flush();
   // At the end of input the cursor still goes to a new line, as Enter would have moved it.
   auto typed = impl_->lines.next();
-  impl_->input_ended = !typed;
   if (!typed) {
     impl_->put("\n");
-    return {};
+    return input_end();
   }
-  std::string line = impl_->encoding.typed(std::move(*typed));
+  typed->text = impl_->encoding.typed(std::move(typed->text));
   // A terminal has echoed the line already.
   if (!impl_->in_terminal) {
-    impl_->put_text(echo_text(line));
+    impl_->put_text(echo_line(*typed));
     impl_->put("\n");
   }
-  return line;
+  return *typed;
 }
-
-bool TerminalScreen::input_ended() const { return impl_->input_ended; }
 
 std::string TerminalScreen::pause(std::string_view message, LineEnd end) {
   print(message, end);

@@ -10,8 +10,8 @@ namespace plindor {
 
 // The screen on the process's standard streams: a terminal, or pipes and files.
 // Only one may exist; it installs the signal handlers that put the terminal back. What it
-// prints is held and written before each line input, before each pause that waits for a
-// key, and at the end.
+// prints is held and written before each line input that waits for its line, before each
+// pause that waits for a key, and at the end.
 class TerminalScreen final : public Screen {
  public:
   TerminalScreen();
@@ -22,8 +22,8 @@ class TerminalScreen final : public Screen {
   void clear() override;
   void set_colour(Colour colour) override;
   void print(std::string_view text, LineEnd end) override;
-  std::string input_line(std::string_view prompt) override;
-  bool input_ended() const override;
+  void print_number(double value, LineEnd end) override;
+  TypedLine input_line(std::string_view prompt) override;
   std::string pause(std::string_view message, LineEnd end) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "web/page_drill.hpp"
 
 #include <string>
+#include <utility>
 
 namespace plindor {
 
@@ -17,12 +18,13 @@ const std::vector<Segment>& PageDrill::start(const DrillOptions& options) {
 
 // The drill loop's own round, with the line handed in rather than waited for.
 const std::vector<Segment>& PageDrill::submit(std::string_view typed) {
-  const std::string line(typed.substr(0, kLongestLine + 1));
+  TypedLine line = capped_line(typed);
   screen_.show_typed(line);
-  if (line.empty()) {
+  if (line.text.empty()) {
     screen_.show_end();
   } else {
-    state_.A_str = line;
+    state_.A_str = std::move(line.text);
+    state_.line_too_long = line.too_long;
     run_pass(state_, screen_, options_);
     show_instructions(screen_, false);
     screen_.input_line(kPrompt);

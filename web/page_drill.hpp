@@ -17,7 +17,7 @@ class PageDrill {
   // Starts the drill anew: the banner, the instructions and the first prompt.
   const std::vector<Segment>& start(const DrillOptions& options);
 
-  // Takes a line typed at the prompt (cut as kLongestLine says): its echo and what follows,
+  // Takes a line typed at the prompt (cut as TypedLine says): its echo and what follows,
   // up to the next prompt, or the end of the drill for an empty line.
   const std::vector<Segment>& submit(std::string_view typed);
 

@@ -15,7 +15,7 @@ void PageScreen::print(std::string_view text, LineEnd end) {
   if (end == LineEnd::ended) add(Segment::Kind::text, "\n");
 }
 
-std::string PageScreen::input_line(std::string_view prompt) {
+TypedLine PageScreen::input_line(std::string_view prompt) {
   add(Segment::Kind::prompt, std::string(prompt).append(kPromptMark));
   return {};
 }
@@ -26,8 +26,8 @@ std::string PageScreen::pause(std::string_view message, LineEnd end) {
   return "\n";
 }
 
-void PageScreen::show_typed(std::string_view line) {
-  add(Segment::Kind::text, echo_text(line));
+void PageScreen::show_typed(const TypedLine& line) {
+  add(Segment::Kind::text, echo_line(line));
   add(Segment::Kind::text, "\n");
 }
 

@@ -29,12 +29,12 @@ class PageScreen final : public Screen {
   void set_colour(Colour colour) override;
   void print(std::string_view text, LineEnd end) override;
   // Shows the prompt and its mark. The page cannot wait here: the line typed at it comes later,
-  // through show_typed, so this gives the empty text.
-  std::string input_line(std::string_view prompt) override;
+  // through show_typed, so this gives the empty line.
+  TypedLine input_line(std::string_view prompt) override;
   std::string pause(std::string_view message, LineEnd end) override;
 
   // Shows a line typed at the prompt as the line input echoes it.
-  void show_typed(std::string_view line);
+  void show_typed(const TypedLine& line);
   // Marks the end of the drill.
   void show_end();
 

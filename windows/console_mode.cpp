@@ -16,8 +16,15 @@ struct Found {
 
 Found g_found;
 std::atomic_flag g_released;
+std::atomic<bool> g_line_open{false};
 
 constexpr wchar_t kResetColour[] = L"\x1b[0m";
+constexpr wchar_t kLineEnd[] = L"\n";
+
+void write_console(const wchar_t* text, DWORD size) {
+  DWORD written = 0;
+  ::WriteConsoleW(g_found.handles.out, text, size, &written, nullptr);
+}
 
 BOOL WINAPI on_ctrl(DWORD event) {
   switch (event) {
@@ -26,6 +33,10 @@ BOOL WINAPI on_ctrl(DWORD event) {
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
+      // A half-typed line is ended, so that whatever prints next starts a line of its own.
+      if (g_line_open.load() && g_found.handles.out_console) {
+        write_console(kLineEnd, static_cast<DWORD>(std::size(kLineEnd) - 1));
+      }
       end_now(STATUS_CONTROL_C_EXIT);
     default:
       return FALSE;
@@ -68,13 +79,13 @@ void install_ctrl_handler(ColourWay colours) {
   ::SetConsoleCtrlHandler(on_ctrl, TRUE);
 }
 
+void set_line_open(bool open) { g_line_open.store(open); }
+
 void release_console() {
   if (g_released.test_and_set()) return;
   const ConsoleHandles& handles = g_found.handles;
   if (g_found.colours == ColourWay::sequences) {
-    DWORD written = 0;
-    ::WriteConsoleW(handles.out, kResetColour, static_cast<DWORD>(std::size(kResetColour) - 1),
-                    &written, nullptr);
+    write_console(kResetColour, static_cast<DWORD>(std::size(kResetColour) - 1));
   } else if (g_found.colours == ColourWay::attributes) {
     ::SetConsoleTextAttribute(handles.out, handles.text_attributes);
   }

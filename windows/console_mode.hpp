@@ -28,6 +28,9 @@ ColourWay colour_way(const ConsoleHandles& handles, bool colour_wanted);
 // the status Windows gives a console program ended by Ctrl-C.
 void install_ctrl_handler(ColourWay colours);
 
+// Says whether a line is being typed into the console, which an end by Ctrl-C ends first.
+void set_line_open(bool open);
+
 // Puts the console back as it was found, once; later calls and the handler do nothing more.
 void release_console();
 

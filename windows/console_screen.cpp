@@ -12,6 +12,7 @@
 #include "dialogue/output_buffer.hpp"
 #include "windows/console_line.hpp"
 #include "windows/console_mode.hpp"
+#include "windows/input_text.hpp"
 #include "windows/key_press.hpp"
 #include "windows/wide_text.hpp"
 
@@ -23,6 +24,16 @@ constexpr DWORD kPieceLength = 4096;
 
 // Ctrl-Z alone on a line is how a Windows console ends its input.
 constexpr std::string_view kEndOfInput = "\x1a";
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string without_byte_order_mark(std::string text) {
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  return text;
+}
+
+// Shown before a console of the program's own closes with it.
+constexpr std::string_view kClosingMessage = "何かキーを押すと終わります。";
 
 DWORD chunk_of(std::size_t size) {
   return static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max() / 4));
@@ -42,7 +53,9 @@ struct ConsoleScreen::Impl {
     return got;
   }};
 
-  bool input_ended = false;  // the latest line input met the end of input
+  // What redirected input that is not UTF-8 is read in, and whether its first line is next.
+  unsigned code_page = legacy_code_page();
+  bool at_start = true;
 
   Impl() { install_ctrl_handler(colours); }
 
@@ -91,19 +104,54 @@ struct ConsoleScreen::Impl {
     ::SetConsoleCursorPosition(handles.out, top_left);
   }
 
+  // The next line of redirected input as UTF-8, without the byte-order mark a UTF-8 file may
+  // begin with.
+  std::optional<TypedLine> next_redirected_line() {
+    auto typed = lines.next();
+    if (typed && at_start) typed->text = without_byte_order_mark(std::move(typed->text));
+    at_start = false;
+    if (!typed) return typed;
+    return input_text(std::move(*typed), code_page);
+  }
+
+  // One key press at the console, as UTF-8.
+  std::string read_key() {
+    flush();
+    KeyPress key;
+    for (;;) {
+      INPUT_RECORD record{};
+      DWORD got = 0;
+      if (!::ReadConsoleInputW(handles.in, &record, 1, &got)) end_now(1);
+      if (got == 1 && key.take(record)) return key.text();
+    }
+  }
+
+  // Started by a double-click, the program is alone on a console made for it, which closes as
+  // it ends; started from a shell, it shares the shell's. Redirected, nobody reads the window.
+  bool alone_on_console() const {
+    if (!handles.in_console || !handles.out_console) return false;
+    DWORD process = 0;
+    return ::GetConsoleProcessList(&process, 1) == 1;
+  }
+
   // One line from the console's own editing; nothing at the end of input.
   std::optional<std::string> read_console_line() {
     ConsoleLine line;
     wchar_t piece[kPieceLength];
+    set_line_open(true);
     for (;;) {
       DWORD got = 0;
       const bool read = ::ReadConsoleW(handles.in, piece, kPieceLength, &got, nullptr) != 0;
       // Ctrl-C breaks the read off, with nothing read or as an aborted call, while the handler
       // ends the program: that is no end of input.
-      if (!read && ::GetLastError() != ERROR_OPERATION_ABORTED) return std::nullopt;
+      if (!read && ::GetLastError() != ERROR_OPERATION_ABORTED) {
+        set_line_open(false);
+        return std::nullopt;
+      }
       if (got == 0) continue;
       if (line.take(std::wstring_view(piece, got))) break;
     }
+    set_line_open(false);
     std::string text = line.text();
     if (text == kEndOfInput) return std::nullopt;
     return text;
@@ -113,6 +161,14 @@ struct ConsoleScreen::Impl {
 ConsoleScreen::ConsoleScreen() : impl_(std::make_unique<Impl>()) {}
 
 ConsoleScreen::~ConsoleScreen() {
+  if (impl_->alone_on_console()) {
+    // Only a key pressed after the last screen is shown closes the window.
+    impl_->put(kClosingMessage);
+    impl_->flush();
+    ::FlushConsoleInputBuffer(impl_->handles.in);
+    impl_->read_key();
+    impl_->put("\n");
+  }
   impl_->flush();
   release_console();
 }
@@ -147,42 +203,34 @@ void ConsoleScreen::print(std::string_view text, LineEnd end) {
   if (end == LineEnd::ended) impl_->put("\n");
 }
 
-std::string ConsoleScreen::input_line(std::string_view prompt) {
+TypedLine ConsoleScreen::input_line(std::string_view prompt) {
   impl_->put(prompt);
   impl_->put(kPromptMark);
-  impl_->flush();
+  // Whoever sends redirected lines may wait for this prompt before sending the next one; a
+  // line already read needs no flush, so a batch is written a block at a time.
+  if (impl_->handles.in_console || !impl_->lines.line_ready()) impl_->flush();
   if (impl_->handles.in_console) {
     // The console has echoed the line and its Enter already.
-    auto typed = impl_->read_console_line();
-    impl_->input_ended = !typed;
-    return typed.value_or(std::string());
+    const auto typed = impl_->read_console_line();
+    if (!typed) return input_end();
+    return capped_line(*typed);
   }
   // At the end of input the cursor still goes to a new line, as Enter would have moved it.
-  const auto typed = impl_->lines.next();
-  impl_->input_ended = !typed;
+  auto typed = impl_->next_redirected_line();
   if (!typed) {
     impl_->put("\n");
-    return {};
+    return input_end();
   }
-  impl_->put(echo_text(*typed));
+  impl_->put(echo_line(*typed));
   impl_->put("\n");
   return *typed;
 }
-
-bool ConsoleScreen::input_ended() const { return impl_->input_ended; }
 
 std::string ConsoleScreen::pause(std::string_view message, LineEnd end) {
   print(message, end);
   // Redirected input has nobody to wait for.
   if (!impl_->handles.in_console) return {};
-  impl_->flush();
-  KeyPress key;
-  for (;;) {
-    INPUT_RECORD record{};
-    DWORD got = 0;
-    if (!::ReadConsoleInputW(impl_->handles.in, &record, 1, &got)) end_now(1);
-    if (got == 1 && key.take(record)) return key.text();
-  }
+  return impl_->read_key();
 }
 
 }  // namespace plindor

@@ -20,8 +20,7 @@ class ConsoleScreen final : public Screen {
   void clear() override;
   void set_colour(Colour colour) override;
   void print(std::string_view text, LineEnd end) override;
-  std::string input_line(std::string_view prompt) override;
-  bool input_ended() const override;
+  TypedLine input_line(std::string_view prompt) override;
   std::string pause(std::string_view message, LineEnd end) override;
 
  private:

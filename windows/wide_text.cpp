@@ -38,4 +38,16 @@ std::string to_utf8(std::wstring_view wide) {
   return utf8;
 }
 
+std::optional<std::wstring> from_code_page(std::string_view bytes, unsigned code_page) {
+  if (bytes.empty()) return std::wstring();
+  const int length = length_of(bytes.size());
+  const int wide_length =
+      ::MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), length, nullptr, 0);
+  if (wide_length == 0) return std::nullopt;
+  std::wstring wide(static_cast<std::size_t>(wide_length), L'\0');
+  ::MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), length, wide.data(),
+                        wide_length);
+  return wide;
+}
+
 }  // namespace plindor

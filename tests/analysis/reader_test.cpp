@@ -201,6 +201,20 @@ TEST(Reader, RefusesALineLongerThanTheDialogueTakes) {
   EXPECT_EQ(testing::run_pass_on(longest + " ").screen, "error 式が長すぎる。\n" + verdict);
 }
 
+// The screen's mark decides, not the length: a converted line may have shrunk or grown.
+TEST(Reader, RefusesALineTheScreenCutWhateverItsLength) {
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut" : "whole");
+    WorkingState state;
+    state.A_str = "xx-5x-6+";
+    state.line_too_long = cut;
+    MemoryScreen screen;
+    read_expression(state, screen);
+    EXPECT_EQ(state.ER, cut ? 1 : 0);
+    EXPECT_EQ(screen.transcript(), cut ? "error 式が長すぎる。\n" : "");
+  }
+}
+
 TEST(Reader, LeavesTheUnreadTextInTheWorkingExpression) {
   WorkingState state;
   state.A_str = "xx-5x-6+";

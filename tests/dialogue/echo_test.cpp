@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+
+#include "dialogue/screen.hpp"
 
 namespace plindor {
 namespace {
@@ -31,6 +34,37 @@ TEST(Echo, ControlsAndInvalidBytesShowAsQuestionMarks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(echo_text(c.typed), c.shown);
+  }
+}
+
+// A line too long to take is echoed by its start only, so a refused paste costs no screen.
+TEST(Echo, LineTooLongShowsItsFirstCharactersAndAnEllipsis) {
+  const auto repeated = [](std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  const struct {
+    const char* name;
+    TypedLine line;
+    std::string shown;
+  } cases[] = {
+      {"ASCII", {std::string(kLongestLine, 'x'), true}, std::string(64, 'x') + "…"},
+      {"full-width", {repeated("ｘ", kLongestLine / 3), true}, repeated("ｘ", 64) + "…"},
+      {"four bytes a character", {repeated("😀", kLongestLine / 4), true}, repeated("😀", 64) + "…"},
+      {"controls and invalid bytes",
+       {repeated("\x1b\xff", kLongestLine / 2), true},
+       std::string(64, '?') + "…"},
+      {"a four-byte character as the 64th",
+       {std::string(63, 'x') + repeated("😀", kLongestLine / 4), true},
+       std::string(63, 'x') + "😀…"},
+      {"short enough, however long",
+       {std::string(kLongestLine, 'x'), false},
+       std::string(kLongestLine, 'x')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(echo_line(c.line), c.shown);
   }
 }
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
 namespace plindor {
 namespace {
 
@@ -22,6 +28,10 @@ TEST(NumberText, SignPositionThenDigits) {
       {16777217, " 16777217"},  // a sum beyond the 32-bit whole numbers keeps every digit
       {8388608.5, " 8388608.5"},
       {-4194303.25, "-4194303.25"},  // not the shorter 4194303.2 that rounds to the same float
+      {0x1p53 - 1, " 9007199254740991"},
+      {-0x1p53, "-9007199254740992"},
+      {0x1p63, " 9223372036854775808"},
+      {0x1p64, " 18446744073709551616"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -33,6 +43,26 @@ TEST(NumberText, ItemIsTextAndOneBlank) {
   EXPECT_EQ(number_item(3), " 3 ");
   EXPECT_EQ(number_item(-1), "-1 ");
   EXPECT_EQ(number_item(2.5), " 2.5 ");
+}
+
+TEST(NumberText, PlainWholeNumbersWrittenStraightAreTheirItems) {
+  for (const double value : {0.0, -0.0, 1.0, -1.0, 9.0, 10.0, -99.0, 16777216.0, -16777217.0,
+                             0x1p32, 0x1p53 - 1, -(0x1p53 - 1)}) {
+    SCOPED_TRACE(value);
+    ASSERT_TRUE(is_plain_whole(value));
+    std::array<char, kWholeItemRoom> item;
+    const std::string written(item.data(), write_whole_item(item.data(), value));
+    std::array<char, 32> digits;
+    std::snprintf(digits.data(), digits.size(), "%.0f", std::fabs(value));
+    EXPECT_EQ(written, (value < 0 ? "-" : " ") + std::string(digits.data()) + " ");
+    EXPECT_EQ(written, number_item(value));
+  }
+  for (const double value :
+       {0.5, -2.5, 0x1p53, -0x1p53, 0x1p63, 1e300, std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(value);
+    EXPECT_FALSE(is_plain_whole(value));
+  }
 }
 
 TEST(NumberText, Whole) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,26 @@ TEST(OutputBuffer, UsableAgainAfterAFlush) {
   buffer.append("ij");
   buffer.flush();
   EXPECT_EQ(sunk, "ab|cd|e|fgh|ij|");
+}
+
+// Written in place, bytes go after those held; with less room left than the writer may need,
+// the block goes on first, though the writer then writes less.
+TEST(OutputBuffer, WritesStraightIntoTheBlockWithRoomForTheMost) {
+  std::vector<std::string> sunk;
+  OutputBuffer buffer([&](std::string_view bytes) { sunk.emplace_back(bytes); }, 8);
+  const auto write = [](std::string_view text) {
+    return [text](char* out) { return std::copy(text.begin(), text.end(), out); };
+  };
+  buffer.append("ab");
+  buffer.append_written(6, write("cde"));
+  EXPECT_EQ(buffer.pending(), "abcde");
+  EXPECT_TRUE(sunk.empty());
+  buffer.append_written(4, write("f"));
+  EXPECT_EQ(sunk, std::vector<std::string>{"abcde"});
+  EXPECT_EQ(buffer.pending(), "f");
+  buffer.append_written(8, write(""));
+  EXPECT_EQ(sunk, (std::vector<std::string>{"abcde", "f"}));
+  EXPECT_EQ(buffer.pending(), "");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(Transcript, SessionsInMemory) {
     SCOPED_TRACE(session.name);
     const CommandLine command = session.command();
     if (command.action == CommandLine::Action::practice) {
-      const auto set = practice_set(command.practice, command.options);
+      const auto set = practice_set(command.practice, command.options, file_bytes);
       ASSERT_TRUE(std::holds_alternative<PracticeSet>(set)) << std::get<std::string>(set);
       EXPECT_EQ(testing::run_practice_dialogue(session.typed_lines, std::get<PracticeSet>(set),
                                                command.options),

@@ -1,7 +1,7 @@
 // One whole pass of the steps on arbitrary bytes, with the cross method switched on when the
 // first byte is odd. Besides crashes, it stops on a pass that ends with neither an answer nor
-// the verdict, on an answer that does not multiply out to the coefficients that were read, and,
-// with the cross method on, on a verdict for whole coefficients that do factorise.
+// the verdict, on an answer that does not multiply out exactly to the coefficients that were
+// read, and, with the cross method on, on a verdict for whole coefficients that do factorise.
 //
 // When the first byte has its second bit set, the bytes are a learner's answer instead: the
 // next three make the problem and the rest is the typed answer. It stops on an answer judged
@@ -124,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (read_only.ER != 0) finding("an answer for an expression the reader refused", pass.screen);
   const auto product = plindor::testing::multiply_out(*answer);
   if (!product) finding("an answer the writer cannot have written", pass.screen);
-  if (*product != read)
+  const std::array<plindor::testing::ExactDecimal, 3> exact_read{read[0], read[1], read[2]};
+  if (*product != exact_read)
     finding("an answer that does not multiply out to the expression", pass.screen);
   return 0;
 }

@@ -75,12 +75,17 @@ TEST(AnswerWriter, WritesTwoBracketsWithTheirOwnXCoefficients) {
 }
 
 TEST(AnswerWriter, MultiplyOutReadsWhatTheWriterWrites) {
-  EXPECT_EQ(testing::multiply_out(" 2(x+ 2)(x-2)"), (std::array<double, 3>{2, 0, -8}));
-  EXPECT_EQ(testing::multiply_out("-x( 2x-3)"), (std::array<double, 3>{-2, 3, 0}));
-  EXPECT_EQ(testing::multiply_out("-6(x+ 1)^2"), (std::array<double, 3>{-6, -12, -6}));
-  EXPECT_EQ(testing::multiply_out("(x+ 2.5)(x+ 1)"), (std::array<double, 3>{1, 3.5, 2.5}));
-  EXPECT_EQ(testing::multiply_out(" 2(x+ 1)( 2x-1)"), (std::array<double, 3>{4, 2, -2}));
-  EXPECT_EQ(testing::multiply_out("-( 3x+ 2)( 3x-4)"), (std::array<double, 3>{-9, 6, 8}));
+  EXPECT_EQ(testing::multiply_out(" 2(x+ 2)(x-2)"),
+            (std::array<testing::ExactDecimal, 3>{2, 0, -8}));
+  EXPECT_EQ(testing::multiply_out("-x( 2x-3)"), (std::array<testing::ExactDecimal, 3>{-2, 3, 0}));
+  EXPECT_EQ(testing::multiply_out("-6(x+ 1)^2"),
+            (std::array<testing::ExactDecimal, 3>{-6, -12, -6}));
+  EXPECT_EQ(testing::multiply_out("(x+ 2.5)(x+ 1)"),
+            (std::array<testing::ExactDecimal, 3>{1, 3.5, 2.5}));
+  EXPECT_EQ(testing::multiply_out(" 2(x+ 1)( 2x-1)"),
+            (std::array<testing::ExactDecimal, 3>{4, 2, -2}));
+  EXPECT_EQ(testing::multiply_out("-( 3x+ 2)( 3x-4)"),
+            (std::array<testing::ExactDecimal, 3>{-9, 6, 8}));
   EXPECT_EQ(testing::multiply_out("(x+ 1)( 1x+ 1)"), std::nullopt);
   EXPECT_EQ(testing::multiply_out("( 1x+ 2)^2"), std::nullopt);
   EXPECT_EQ(testing::multiply_out("(x+2)^2"), std::nullopt);

@@ -21,9 +21,17 @@
 
 namespace plindor::testing {
 
+// Which of the program's pipe ends are non-blocking, as a parent that shares them may leave
+// them (O_NONBLOCK belongs to the pipe end, not to one process's descriptor).
+struct NonBlocking {
+  bool input = false;
+  bool output = false;
+};
+
 class PipeSession {
  public:
-  explicit PipeSession(const std::vector<std::string>& argv, const EnvChanges& env = {}) {
+  explicit PipeSession(const std::vector<std::string>& argv, const EnvChanges& env = {},
+                       NonBlocking non_blocking = {}) {
     const ExecImage image(argv, env);
     int in[2], out[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0) throw std::runtime_error("pipe failed");
@@ -34,6 +42,8 @@ class PipeSession {
       for (const int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
       ::dup2(ends[0], 0);
       ::dup2(ends[1], 1);
+      if (non_blocking.input) ::fcntl(0, F_SETFL, ::fcntl(0, F_GETFL) | O_NONBLOCK);
+      if (non_blocking.output) ::fcntl(1, F_SETFL, ::fcntl(1, F_GETFL) | O_NONBLOCK);
       image.exec();
     }
     pid_ = child;

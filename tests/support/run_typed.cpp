@@ -1,6 +1,6 @@
 #include "tests/support/run_typed.hpp"
 
-#include <charconv>
+#include <utility>
 
 #include "dialogue/memory_screen.hpp"
 #include "drill/drill.hpp"
@@ -10,7 +10,9 @@ namespace plindor::testing {
 Pass run_pass_on(std::string_view typed, const DrillOptions& options) {
   Pass pass;
   MemoryScreen screen;
-  pass.state.A_str = typed;
+  TypedLine line = capped_line(typed);
+  pass.state.A_str = std::move(line.text);
+  pass.state.line_too_long = line.too_long;
   run_pass(pass.state, screen, options);
   pass.screen = screen.transcript();
   return pass;
@@ -62,20 +64,18 @@ struct Reader {
     return true;
   }
 
-  std::optional<double> number() {
+  std::optional<ExactDecimal> number() {
     if (text.empty() || (text[0] != ' ' && text[0] != '-')) return std::nullopt;
-    const double sign = text[0] == '-' ? -1 : 1;
+    const bool negative = text[0] == '-';
     text.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end == text.data()) return std::nullopt;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-    return sign * value;
+    const auto magnitude = ExactDecimal::read(text);
+    if (!magnitude) return std::nullopt;
+    return negative ? -*magnitude : *magnitude;
   }
 
   // A bracket's "[coefficient]x" and its signed constant: "x+ 3", " 2x-5".
-  std::optional<std::array<double, 2>> linear() {
-    double coefficient = 1;
+  std::optional<std::array<ExactDecimal, 2>> linear() {
+    ExactDecimal coefficient = 1;
     if (!text.starts_with('x')) {
       const auto written = number();
       if (!written || *written == 1) return std::nullopt;
@@ -84,16 +84,16 @@ struct Reader {
     if (!take("x")) return std::nullopt;
     const bool plus = take("+");
     const auto constant = number();
-    if (!constant || *constant == 0 || plus != (*constant > 0)) return std::nullopt;
-    return std::array<double, 2>{coefficient, *constant};
+    if (!constant || *constant == 0 || plus == constant->negative()) return std::nullopt;
+    return std::array<ExactDecimal, 2>{coefficient, *constant};
   }
 };
 
 }  // namespace
 
-std::optional<std::array<double, 3>> multiply_out(std::string_view factorised) {
+std::optional<std::array<ExactDecimal, 3>> multiply_out(std::string_view factorised) {
   Reader reader{factorised};
-  double factor = 1;
+  ExactDecimal factor = 1;
   if (reader.text.starts_with("-x") || reader.text.starts_with("-(")) {
     reader.take("-");
     factor = -1;
@@ -102,14 +102,14 @@ std::optional<std::array<double, 3>> multiply_out(std::string_view factorised) {
     if (!written || *written == 1 || *written == -1) return std::nullopt;
     factor = *written;
   }
-  std::optional<std::array<double, 3>> result;
+  std::optional<std::array<ExactDecimal, 3>> result;
   if (reader.take("x(")) {
     const auto inner = reader.linear();
     if (inner && reader.take(")")) result = {{factor * (*inner)[0], factor * (*inner)[1], 0}};
   } else if (reader.take("(")) {
     const auto first = reader.linear();
     if (!first || !reader.take(")")) return std::nullopt;
-    std::optional<std::array<double, 2>> second;
+    std::optional<std::array<ExactDecimal, 2>> second;
     if (reader.take("^2")) {
       second = first;
     } else if (reader.take("(")) {

@@ -9,6 +9,7 @@
 #include "dialogue/working_state.hpp"
 #include "drill/drill.hpp"
 #include "practice/practice.hpp"
+#include "tests/support/exact_decimal.hpp"
 
 namespace plindor::testing {
 
@@ -17,7 +18,8 @@ struct Pass {
   std::string screen;  // what the pass printed, as a piped run shows it
 };
 
-// Runs the steps of one pass on a typed line, from a fresh working state.
+// Runs the steps of one pass on a typed line, cut as a screen cuts it, from a fresh working
+// state.
 Pass run_pass_on(std::string_view typed, const DrillOptions& options = {});
 
 // Runs the whole dialogue on the typed lines and returns the screen.
@@ -36,7 +38,7 @@ std::string last_line(std::string_view screen);
 std::optional<std::string> answer_of(std::string_view screen);
 
 // The coefficients of x squared, x and the constant that a factorised form multiplies out to,
-// or nothing when the text is not of a form the answer writer writes.
-std::optional<std::array<double, 3>> multiply_out(std::string_view factorised);
+// exactly, or nothing when the text is not of a form the answer writer writes.
+std::optional<std::array<ExactDecimal, 3>> multiply_out(std::string_view factorised);
 
 }  // namespace plindor::testing

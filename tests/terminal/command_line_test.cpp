@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,22 @@ TEST(CommandLine, HelpVersionAndAnythingElse) {
       EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// The pages are filled in from the build's version: the one the program prints.
+TEST(CommandLine, ManualPagesCarryTheVersionTheProgramPrints) {
+  const PipedRun run = run_piped({PLINDOR_BINARY, "--version"}, "");
+  ASSERT_TRUE(run.out.starts_with("plindor ") && run.out.ends_with("\n")) << run.out;
+  const std::string name_and_version = "\"" + run.out.substr(0, run.out.size() - 1) + "\"";
+  for (const char* page : {"plindor.1", "ja/plindor.1"}) {
+    SCOPED_TRACE(page);
+    std::ifstream file(std::string(PLINDOR_MANUAL_PAGES) + "/" + page);
+    std::string title;
+    ASSERT_TRUE(std::getline(file, title));
+    EXPECT_TRUE(title.starts_with(".TH PLINDOR 1 ")) << title;
+    EXPECT_NE(title.find(name_and_version), std::string::npos) << title;
+    EXPECT_EQ(title.find('@'), std::string::npos) << title;
   }
 }
 

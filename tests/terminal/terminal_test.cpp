@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +23,7 @@
 
 #include "dialogue/echo.hpp"
 #include "dialogue/memory_screen.hpp"
+#include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
 #include "drill/drill.hpp"
 #include "tests/support/pipe_session.hpp"
@@ -187,15 +193,17 @@ TEST(TerminalPty, EmptyAnswerAtThePromptEndsWithTheTerminalAsFound) {
 struct EscapeCase {
   const char* name;
   EnvChanges env;
-  bool escapes;
+  bool colour;  // the clear, the colours and the reset
+  bool paste;   // bracketed paste, which is no colour
 };
 
 TEST(TerminalPty, EscapesOnlyWhenColourIsWantedAndTheTerminalCanShowIt) {
+  constexpr std::string_view kPasteOn = "\x1b[?2004h";
   const EscapeCase cases[] = {
-      {"xterm", {}, true},
-      {"NO_COLOR empty", {{"NO_COLOR", ""}}, true},
-      {"NO_COLOR set", {{"NO_COLOR", "1"}}, false},
-      {"dumb terminal", {{"TERM", "dumb"}}, false},
+      {"xterm", {}, true, true},
+      {"NO_COLOR empty", {{"NO_COLOR", ""}}, true, true},
+      {"NO_COLOR set", {{"NO_COLOR", "1"}}, false, true},
+      {"dumb terminal", {{"TERM", "dumb"}}, false, false},
   };
   for (const EscapeCase& escape_case : cases) {
     SCOPED_TRACE(escape_case.name);
@@ -204,12 +212,13 @@ TEST(TerminalPty, EscapesOnlyWhenColourIsWantedAndTheTerminalCanShowIt) {
     session.type("\r");
     ASSERT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
     const std::string& out = session.output();
-    if (escape_case.escapes) {
-      EXPECT_TRUE(out.starts_with("\x1b[H\x1b[2J"));
-      EXPECT_NE(out.find("\x1b[36m"), std::string::npos);
-      EXPECT_NE(out.find("\x1b[39m"), std::string::npos);
-      EXPECT_TRUE(out.ends_with(kReset));
-    } else {
+    EXPECT_EQ(out.starts_with("\x1b[H\x1b[2J"), escape_case.colour);
+    for (const std::string_view colour_sequence : {"\x1b[36m", "\x1b[39m", "\x1b[0m"}) {
+      EXPECT_EQ(out.find(colour_sequence) != std::string::npos, escape_case.colour);
+    }
+    EXPECT_EQ(out.ends_with(kReset), escape_case.colour);
+    EXPECT_EQ(out.find(kPasteOn) != std::string::npos, escape_case.paste);
+    if (!escape_case.colour && !escape_case.paste) {
       EXPECT_EQ(out.find(kEsc), std::string::npos) << out;
     }
   }
@@ -252,6 +261,49 @@ TEST(TerminalPty, EndingSignalPutsTheTerminalBackAndKills) {
   }
 }
 
+// The shell's next prompt must start a line of its own, also after a line wrapped on the screen
+// with the cursor sent back to its start (Ctrl-A): the line is ended below its last row. The
+// prompt takes 20 columns of the 80, so 200 typed characters take three rows.
+TEST(TerminalPty, CtrlCAtAHalfTypedLineEndsThatLine) {
+  const struct {
+    const char* name;
+    std::size_t length;  // of the typed x's
+    bool to_start;
+    std::size_t line_ends;  // CR LF after the echoed ^C: the rows below the cursor, and one
+  } cases[] = {
+      {"a short line", 4, false, 1},
+      {"a wrapped line, cursor at its end", 200, false, 1},
+      {"a wrapped line, cursor at its start", 200, true, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession session(plindor(), terminal_env());
+    ASSERT_EQ(next_wait(session, 0), Wait::line) << session.output();
+    const std::size_t mark = session.output().size();
+    session.type(std::string(c.length, 'x'));
+    ASSERT_TRUE(session.wait_until(
+        [&] { return count_of(session.output().substr(mark), "x") >= c.length; }));
+    if (c.to_start) {
+      const std::size_t moved = session.output().size();
+      session.type("\x01");
+      ASSERT_TRUE(session.wait_until([&] { return session.output().size() > moved; }));
+    }
+    const std::size_t interrupted = session.output().size();
+    session.type("\x03");
+    EXPECT_TRUE(killed_by(session.wait_status(), SIGINT)) << session.output();
+    // What follows the echoed ^C, but for bracketed paste's end, the colours' reset and the
+    // carriage returns, which move along a row only: the line feeds down to a fresh row.
+    std::string after = session.output().substr(interrupted);
+    for (const std::string_view sequence : {std::string_view("\x1b[?2004l"), kReset}) {
+      const auto at = after.find(sequence);
+      if (at != std::string::npos) after.erase(at, sequence.size());
+    }
+    std::erase(after, '\r');
+    EXPECT_EQ(after, "^C" + std::string(c.line_ends, '\n'));
+    EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+  }
+}
+
 TEST(TerminalPty, LostTerminalEndsTheProgram) {
   for (const bool in_pause : {false, true}) {
     SCOPED_TRACE(in_pause ? "in a pause" : "at the prompt");
@@ -282,6 +334,49 @@ TEST(TerminalPty, CtrlZInAPauseStopsInTheNormalModeAndGoesBackToThePause) {
   session.type("\r");
   EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
   EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+}
+
+// A stop from outside cannot be caught, and bash, taking the terminal back meanwhile, hands it
+// to the continued program in its own cooked mode. One key must still answer a pause, and
+// the prompt must still edit.
+TEST(TerminalPty, StopFromOutsideThenFgKeepsTheWaitsMode) {
+  PtySession session({"/bin/bash", "--norc", "--noprofile", "-i"},
+                     terminal_env({{"PS1", "$ "}, {"HISTFILE", "/dev/null"}}));
+  ASSERT_TRUE(session.wait_for_text("$ "));
+  // The program's process id comes after the typed line's echo, which names it "$$".
+  session.type("sh -c 'echo \"pid $$.\"; exec \"$0\"' " + kBinary + "\r");
+  ASSERT_TRUE(session.wait_for_text("\rpid "));
+  const std::size_t pid_at = session.output().find("\rpid ") + 5;
+  ASSERT_TRUE(session.wait_for_text(".", pid_at));
+  const std::string& out = session.output();
+  const pid_t pid = std::stoi(out.substr(pid_at, out.find('.', pid_at) - pid_at));
+  ASSERT_NO_FATAL_FAILURE(reach_pause(session));
+
+  const auto stop_and_fg = [&] {
+    const std::size_t stop_mark = session.output().size();
+    ::kill(pid, SIGSTOP);
+    ASSERT_TRUE(session.wait_for_text("Stopped", stop_mark)) << session.output().substr(stop_mark);
+    ASSERT_TRUE(session.wait_for_text("$ ", stop_mark));
+    const std::size_t fg_mark = session.output().size();
+    session.type("fg\r");
+    // bash names the job it continues once its own line editing is over.
+    ASSERT_TRUE(session.wait_for_text(kBinary, fg_mark));
+  };
+
+  ASSERT_NO_FATAL_FAILURE(stop_and_fg());
+  EXPECT_TRUE(session.wait_until([&] { return waits_for_key(session.mode()); }));
+  const std::size_t key_mark = session.output().size();
+  session.type("q");
+  EXPECT_NE(next_wait(session, key_mark), Wait::nothing) << "one key did not end the pause";
+  answer_pauses(session);
+
+  ASSERT_NO_FATAL_FAILURE(stop_and_fg());
+  EXPECT_TRUE(session.wait_until([&] { return edits_line(session.mode()); }));
+  const std::size_t end_mark = session.output().size();
+  session.type("\r");
+  EXPECT_TRUE(session.wait_for_text("$ ", end_mark)) << session.output().substr(end_mark);
+  session.type("exit\r");
+  EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
 }
 
 struct KeyCase {
@@ -458,6 +553,42 @@ TEST(TerminalPipe, CoProcessGetsEachPromptBeforeSendingTheNextLine) {
   EXPECT_EQ(session.output(), run_dialogue(lines));
 }
 
+// Lines already read need no flush before their prompt: a batch read in one block is written
+// in output blocks, not once per line. Each write to a datagram socket is one message.
+TEST(TerminalPipe, ABatchReadAtOnceIsWrittenABlockAtATime) {
+  constexpr std::size_t kLines = 1000;
+  std::string input;
+  for (std::size_t i = 0; i < kLines; ++i) input += std::string(kExpression) + "\n";
+  int in[2], out[2];
+  ASSERT_EQ(::pipe(in), 0);
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, out), 0);
+  ASSERT_EQ(::write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  ::close(in[1]);
+  const ExecImage image(plindor(), base_env());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(in[0], 0);
+    ::dup2(out[1], 1);
+    for (const int fd : {in[0], out[0], out[1]}) ::close(fd);
+    image.exec();
+  }
+  ::close(in[0]);
+  ::close(out[1]);
+  std::string output;
+  std::size_t writes = 0;
+  std::vector<char> message(1 << 17);
+  for (ssize_t got; (got = ::recv(out[0], message.data(), message.size(), 0)) > 0; ++writes)
+    output.append(message.data(), static_cast<std::size_t>(got));
+  ::close(out[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(exited_with(status, 0));
+  EXPECT_EQ(output, run_dialogue(std::vector<std::string>(kLines, std::string(kExpression))));
+  // The first prompt, a write per full block, the last prompt and the end.
+  EXPECT_LE(writes, output.size() / (std::size_t{1} << 16) + 4) << output.size() << " bytes";
+}
+
 struct BadInput {
   const char* name;
   std::string input;
@@ -523,6 +654,64 @@ TEST(TerminalPipe, OverLongLineIsRefusedWithoutBeingKept) {
   EXPECT_TRUE(exited_with(session.wait_status(), 0));
 }
 
+// Refused pastes cost no screen: the echo shows the start of each and an ellipsis.
+TEST(TerminalPipe, OverLongLineIsEchoedByItsStart) {
+  std::vector<std::string> lines(10, "xx-5x-6" + std::string(std::size_t{5} << 20, 'x'));
+  lines.emplace_back(kExpression);
+  std::string input;
+  for (const std::string& line : lines) input += line + "\n";
+  const PipedRun run = run_piped(plindor(), input, base_env());
+  EXPECT_TRUE(exited_with(run.status, 0));
+  EXPECT_LT(run.out.size(), 10'000u);
+  EXPECT_EQ(count_of(run.out, std::string(kPrompt) + "xx-5x-6" + std::string(57, 'x') + "…\n"),
+            10u);
+  EXPECT_TRUE(run.out == run_dialogue(lines)) << "the screen differs from the one in memory";
+}
+
+TEST(TerminalPipe, UnreadableInputIsAnErrorNotTheEnd) {
+  const PipedRun run = run_piped({"/bin/sh", "-c", "exec \"$0\" < /", kBinary}, "", base_env());
+  EXPECT_TRUE(exited_with(run.status, 1));
+  EXPECT_EQ(run.out, run_dialogue({}));
+  EXPECT_EQ(run.err,
+            "plindor: cannot read standard input: " + std::string(std::strerror(EISDIR)) + "\n");
+}
+
+// The line comes only after the prompt, and no sooner than a program that took "nothing to
+// read yet" for the end would have ended.
+TEST(TerminalPipe, NonBlockingInputWaitsForTheLine) {
+  PipeSession session(plindor(), base_env(), {.input = true});
+  ASSERT_TRUE(session.read_until(kPrompt));
+  EXPECT_TRUE(session.quiet_for(300));
+  ASSERT_TRUE(session.send(std::string(kExpression) + "\n\n"));
+  EXPECT_TRUE(exited_with(session.wait_status(), 0));
+  EXPECT_EQ(session.output(), run_dialogue({std::string(kExpression)}));
+}
+
+// The program writes far more than the pipe holds before the reader starts to read.
+TEST(TerminalPipe, NonBlockingOutputWaitsForTheReader) {
+  const std::vector<std::string> lines(400, std::string(kExpression));
+  std::string input;
+  for (const std::string& line : lines) input += line + "\n";
+  PipeSession session(plindor(), base_env(), {.output = true});
+  ASSERT_TRUE(session.send(input + "\n"));
+  ::poll(nullptr, 0, 500);
+  EXPECT_TRUE(exited_with(session.wait_status(), 0));
+  const std::string expected = run_dialogue(lines);
+  EXPECT_TRUE(session.output() == expected)
+      << session.output().size() << " of " << expected.size() << " bytes";
+}
+
+TEST(TerminalPipe, HelpAndVersionThatCannotBeWrittenFail) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const PipedRun run = run_piped(
+        {"/bin/sh", "-c", "exec \"$0\" \"$1\" > /dev/full", kBinary, option}, "", base_env());
+    EXPECT_TRUE(exited_with(run.status, 1));
+    EXPECT_EQ(run.err, "plindor: cannot write standard output: " +
+                           std::string(std::strerror(ENOSPC)) + "\n");
+  }
+}
+
 struct PipeEnd {
   const char* name;
   const char* shell_prefix;
@@ -557,11 +746,12 @@ struct LegacyLocale {
   const char* name;      // the locale
   const char* keyboard;  // what a terminal of this encoding sends: the Microsoft tables map
                          // the full-width minus, which glibc's plain tables do not
+  const char* unmapped;  // a double-byte character of no table, which becomes one "?"
 };
 
 constexpr LegacyLocale kLegacyLocales[] = {
-    {"SHIFT_JIS", "ja_JP.SJIS", "CP932"},
-    {"EUC-JP", "ja_JP.EUC-JP", "EUC-JP-MS"},
+    {"SHIFT_JIS", "ja_JP.SJIS", "CP932", "\x85\x40"},
+    {"EUC-JP", "ja_JP.EUC-JP", "EUC-JP-MS", "\xa9\xa1"},
 };
 
 class TerminalLegacy : public ::testing::Test {
@@ -572,6 +762,17 @@ class TerminalLegacy : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+
+  // Both locales for every test; where every group must run (CI), a machine without them fails.
+  void SetUp() override {
+    for (const LegacyLocale& locale : kLegacyLocales) {
+      if (const auto failed = make_locale(locale)) {
+        const char* required = std::getenv("PLINDOR_REQUIRE_ALL");
+        if (required != nullptr && std::string_view(required) == "1") FAIL() << *failed;
+        GTEST_SKIP() << *failed;
+      }
+    }
   }
 
   // Makes the locale in the test's folder; the reason when that cannot be done.
@@ -600,7 +801,6 @@ class TerminalLegacy : public ::testing::Test {
 TEST_F(TerminalLegacy, OutputIsInTheLocaleEncoding) {
   for (const LegacyLocale& locale : kLegacyLocales) {
     SCOPED_TRACE(locale.name);
-    if (const auto failed = make_locale(locale)) GTEST_SKIP() << *failed;
     const PipedRun run = run_piped(plindor(), "\n", env(locale));
     EXPECT_TRUE(exited_with(run.status, 0));
     EXPECT_EQ(run.out, encode(locale.charmap, run_dialogue({})));
@@ -613,10 +813,47 @@ TEST_F(TerminalLegacy, TypedLineIsReadFromTheLocaleEncoding) {
   ASSERT_TRUE(answer_of(expected).has_value());
   for (const LegacyLocale& locale : kLegacyLocales) {
     SCOPED_TRACE(locale.name);
-    if (const auto failed = make_locale(locale)) GTEST_SKIP() << *failed;
     const PipedRun run = run_piped(plindor(), encode(locale.keyboard, typed) + "\n", env(locale));
     EXPECT_TRUE(exited_with(run.status, 0));
     EXPECT_EQ(run.out, encode(locale.keyboard, expected));
+  }
+}
+
+// Conversion shrinks each unmapped character to one byte and makes each ideographic blank half
+// as long again, so only the bytes as typed can keep the promise.
+TEST_F(TerminalLegacy, LongestLineIsCountedInTheBytesAsTyped) {
+  const std::string blank = "　";
+  for (const LegacyLocale& locale : kLegacyLocales) {
+    const std::string typed_blank = encode(locale.keyboard, blank);
+    ASSERT_EQ(typed_blank.size(), 2u);
+    const auto blanks_to = [&](std::size_t bytes) {
+      std::string line = "xx-1";
+      while (line.size() + 2 <= bytes) line += typed_blank;
+      return line;
+    };
+    // A thousand of them are enough to bring a line just over the longest under it.
+    std::string unmapped = "xx";
+    for (int i = 0; i < 1000; ++i) unmapped += locale.unmapped;
+    unmapped.resize(kLongestLine + 1, ' ');
+    const struct {
+      const char* name;
+      std::string line;  // as typed
+      bool refused;
+    } cases[] = {
+        {"unmapped characters, then blanks to one byte too many", unmapped, true},
+        {"3 MiB of blanks", blanks_to(std::size_t{3} << 20), false},
+        {"blanks to the longest line", blanks_to(kLongestLine), false},
+        {"blanks to one byte more", blanks_to(kLongestLine) + " ", true},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(locale.name) + ": " + c.name);
+      const PipedRun run = run_piped(plindor(), c.line + "\n", env(locale));
+      EXPECT_TRUE(exited_with(run.status, 0));
+      const std::string refusal = encode(locale.keyboard, "\nerror 式が長すぎる。\n");
+      EXPECT_EQ(run.out.find(refusal) != std::string::npos, c.refused);
+      EXPECT_EQ(run.out.find(encode(locale.keyboard, "## 答え ##\n")) != std::string::npos,
+                !c.refused);
+    }
   }
 }
 

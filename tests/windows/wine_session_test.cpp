@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +49,23 @@ std::vector<std::string> plindor(const std::vector<std::string>& arguments = {})
 
 bool exited_with(const std::optional<int>& status, int code) {
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+}
+
+// Where wine's drive Z: shows a path of this system.
+std::string windows_path(std::string_view path) {
+  std::string windows = "Z:" + std::string(path);
+  std::replace(windows.begin(), windows.end(), '/', '\\');
+  return windows;
+}
+
+// The answer line a pass ends with, from the dialogue run in memory.
+std::string answer_line(std::string_view typed) {
+  const std::string screen = run_dialogue({std::string(typed)});
+  constexpr std::string_view heading = "## 答え ##\n";
+  const std::size_t at = screen.find(heading);
+  if (at == std::string::npos) return {};
+  const std::size_t begin = at + heading.size();
+  return screen.substr(begin, screen.find('\n', begin) - begin);
 }
 
 // ---------------------------------------------------------------- pipes
@@ -125,6 +145,219 @@ TEST(WinePipe, ATeachersFileIsCheckedBeforeAnythingIsSet) {
   std::filesystem::remove(refused);
 }
 
+TEST(WinePipe, HelpAndVersionThatCannotBeWrittenFail) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$1\" \"$2\" > /dev/full"};
+    for (const std::string& part : plindor({option})) argv.push_back(part);
+    const PipedRun run = run_piped(argv, "", wine_env());
+    EXPECT_TRUE(exited_with(run.status, 1));
+    EXPECT_EQ(run.err, "plindor: cannot write standard output: No space left on device\n");
+  }
+}
+
+// ---------------------------------------------------------------- pipes in a Japanese locale
+
+// Wine in a Japanese locale, as on a Japanese Windows: code page 932 is the ANSI code page,
+// which redirected input that is not UTF-8 is read in. The locale is made in a folder of the
+// test's own.
+class WineJapanese : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char folder_template[] = "/tmp/plindor-wine-locale-XXXXXX";
+    if (::mkdtemp(folder_template) == nullptr) return;
+    folder_ = folder_template;
+    const PipedRun run =
+        run_piped({"/bin/sh", "-c", "exec localedef --no-warnings=ascii -f UTF-8 -i ja_JP \"$0\"",
+                   folder_ + "/ja_JP.UTF-8"},
+                  "");
+    made_ = exited_with(run.status, 0);
+    if (!made_) made_error_ = run.err;
+  }
+  static void TearDownTestSuite() {
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+  // Where every group must run (CI), a machine that cannot make the locale fails.
+  void SetUp() override {
+    if (made_) return;
+    const char* required = std::getenv("PLINDOR_REQUIRE_ALL");
+    if (required != nullptr && std::string_view(required) == "1") {
+      FAIL() << "localedef failed: " << made_error_;
+    }
+    GTEST_SKIP() << "localedef failed: " << made_error_;
+  }
+
+  static EnvChanges env() { return wine_env({{"LOCPATH", folder_}, {"LC_ALL", "ja_JP.UTF-8"}}); }
+
+  static PipedRun run(const std::string& typed) { return run_piped(plindor(), typed, env()); }
+
+  static std::string cp932(const std::string& utf8) {
+    const PipedRun run = run_piped({"/usr/bin/iconv", "-f", "UTF-8", "-t", "CP932"}, utf8);
+    EXPECT_TRUE(exited_with(run.status, 0)) << run.err;
+    return run.out;
+  }
+
+  static inline std::string folder_;
+  static inline bool made_ = false;
+  static inline std::string made_error_;
+};
+
+// The golden sessions and full-width lines, typed in code page 932 or in UTF-8 with a
+// byte-order mark, give the screen the UTF-8 lines give; CR LF ends as LF does.
+TEST_F(WineJapanese, Cp932AndUtf8InputGiveTheSameScreens) {
+  const std::vector<std::string> full_width = {"ｘｘ－５ｘ－６", "２ｘｘ　＋　３ｘ　＋　１"};
+  const auto typed_text = [](const std::vector<std::string>& lines, std::string_view end) {
+    std::string typed;
+    for (const auto& line : lines) typed.append(line).append(end);
+    return typed;
+  };
+  struct Case {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string screen;
+  };
+  std::vector<Case> cases = {
+      {"full-width, CP932 with CR LF",
+       {},
+       cp932(typed_text(full_width, "\r\n")),
+       run_dialogue(full_width)},
+      {"full-width, UTF-8 with a byte-order mark and CR LF",
+       {},
+       "\xEF\xBB\xBF" + typed_text(full_width, "\r\n"),
+       run_dialogue(full_width)},
+  };
+  for (const auto& session : golden_sessions(PLINDOR_TRANSCRIPTS)) {
+    const std::string typed = typed_text(session.typed_lines, "\n");
+    cases.push_back({session.name + ", CP932", session.arguments, cp932(typed), session.screen});
+    cases.push_back({session.name + ", UTF-8 with a byte-order mark", session.arguments,
+                     "\xEF\xBB\xBF" + typed, session.screen});
+  }
+  ASSERT_GT(cases.size(), 2u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PipedRun piped = run_piped(plindor(c.arguments), c.input, env());
+    EXPECT_TRUE(exited_with(piped.status, 0));
+    EXPECT_EQ(piped.out, c.screen);
+    EXPECT_EQ(piped.err, "");
+  }
+}
+
+// As a learner would try it in cmd, whose echo writes in the console's code page.
+TEST_F(WineJapanese, EchoFromCmdIsRead) {
+  const std::string typed = "ｘｘ－５ｘ－６";
+  const std::string command = "echo " + typed + "| " + windows_path(PLINDOR_WINDOWS_PROGRAM);
+  const PipedRun piped = run_piped({PLINDOR_WINE, "cmd", "/c", command}, "", env());
+  EXPECT_TRUE(exited_with(piped.status, 0));
+  EXPECT_EQ(piped.out, run_dialogue({typed}));
+}
+
+// Lines valid in neither encoding reach the dialogue as they are, which shows their bytes as
+// "?"; random bytes never bring the program down.
+TEST_F(WineJapanese, HostileBytesAsBeforeAndNoCrash) {
+  const std::vector<std::string> neither = {"xx\x82", "\x85\x40\x85\x40", "\x82 xx", "xx-5x-6\x81",
+                                            "\x82\xFF\x82"};
+  std::string typed;
+  for (const auto& line : neither) typed += line + "\n";
+  const PipedRun piped = run(typed);
+  EXPECT_TRUE(exited_with(piped.status, 0));
+  EXPECT_EQ(piped.out, run_dialogue(neither));
+
+  std::mt19937 random(17);
+  std::string noise;
+  for (int i = 0; i < (1 << 16); ++i) noise += static_cast<char>(random() & 0xFF);
+  const PipedRun noisy = run(noise);
+  EXPECT_TRUE(exited_with(noisy.status, 0));
+  EXPECT_EQ(noisy.err, "");
+}
+
+// The longest line is counted in the bytes as typed: a line of ideographic blanks grows by
+// half in UTF-8 and is still read up to the longest line, and a line of unassigned pairs,
+// which decodes in nothing, is refused past it.
+TEST_F(WineJapanese, LongestLineIsCountedInTheBytesAsTyped) {
+  const std::string typed_blank = cp932("　");
+  ASSERT_EQ(typed_blank, "\x81\x40");
+  const auto blanks_to = [&](std::size_t bytes) {
+    std::string line = "xx-1";
+    while (line.size() + 2 <= bytes) line += typed_blank;
+    return line;
+  };
+  std::string unassigned;
+  while (unassigned.size() < (std::size_t{5} << 20)) unassigned += "\x85\x40";
+  const struct {
+    const char* name;
+    std::string line;  // as typed
+    bool refused;
+  } cases[] = {
+      {"5 MiB of unassigned pairs", "xx" + unassigned, true},
+      {"3 MiB of blanks", blanks_to(std::size_t{3} << 20), false},
+      {"blanks to the longest line", blanks_to(kLongestLine), false},
+      {"blanks to one byte more", blanks_to(kLongestLine) + " ", true},
+      {"blanks to one pair more", blanks_to(kLongestLine) + typed_blank, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PipedRun piped = run(c.line + "\r\n");
+    EXPECT_TRUE(exited_with(piped.status, 0));
+    EXPECT_EQ(piped.out.find("\nerror 式が長すぎる。\n") != std::string::npos, c.refused);
+    EXPECT_EQ(piped.out.find("## 答え ##\n") != std::string::npos, !c.refused);
+  }
+}
+
+// ---------------------------------------------------------------- launchers
+
+// A folder of the zip's layout, in a path with blanks and Japanese characters.
+class WineLaunchers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char top_template[] = "/tmp/plindor-launchers-XXXXXX";
+    ASSERT_NE(::mkdtemp(top_template), nullptr);
+    top_ = top_template;
+    folder_ = top_ / "因数分解 Plindor" / "練習 用";
+    std::filesystem::create_directories(folder_);
+    std::filesystem::copy_file(PLINDOR_WINDOWS_PROGRAM, folder_ / "plindor.exe");
+    for (const char* launcher : {"plindor-tasukigake.cmd", "plindor-practice.cmd"}) {
+      std::filesystem::copy_file(std::filesystem::path(PLINDOR_LAUNCHERS) / launcher,
+                                 folder_ / launcher);
+    }
+  }
+  void TearDown() override {
+    if (!top_.empty()) std::filesystem::remove_all(top_);
+  }
+
+  // Started as a double-click starts it, by cmd /c, from another folder.
+  PipedRun launch(const char* launcher, const std::string& typed) const {
+    return run_piped({PLINDOR_WINE, "cmd", "/c", windows_path((folder_ / launcher).string())},
+                     typed, wine_env());
+  }
+
+  std::filesystem::path top_;
+  std::filesystem::path folder_;
+};
+
+TEST_F(WineLaunchers, TasukigakeLauncherRunsTheCrossMethodSession) {
+  const auto sessions = golden_sessions(PLINDOR_TRANSCRIPTS);
+  const auto session = std::find_if(sessions.begin(), sessions.end(), [](const auto& found) {
+    return found.arguments == std::vector<std::string>{"--tasukigake"};
+  });
+  ASSERT_NE(session, sessions.end());
+  const PipedRun run = launch("plindor-tasukigake.cmd", file_text(session->typed_file));
+  EXPECT_TRUE(exited_with(run.status, 0));
+  EXPECT_EQ(run.out, session->screen);
+  EXPECT_EQ(run.err, "");
+}
+
+// Whatever the program makes of --practice, the launcher gives the same, its status too.
+TEST_F(WineLaunchers, PracticeLauncherPassesItsOption) {
+  const std::string typed = "xx-5x-6\n\n";
+  const PipedRun direct = run_piped(plindor({"--practice"}), typed, wine_env());
+  const PipedRun run = launch("plindor-practice.cmd", typed);
+  ASSERT_TRUE(direct.status && WIFEXITED(*direct.status));
+  EXPECT_TRUE(exited_with(run.status, WEXITSTATUS(*direct.status)));
+  EXPECT_EQ(run.out, direct.out);
+  EXPECT_EQ(run.err, direct.err);
+}
+
 // ---------------------------------------------------------------- wine's console
 
 // The pause messages of one pass, in order, from the dialogue run in memory.
@@ -134,7 +367,7 @@ class PauseRecorder final : public Screen {
   void clear() override { memory_.clear(); }
   void set_colour(Colour colour) override { memory_.set_colour(colour); }
   void print(std::string_view text, LineEnd end) override { memory_.print(text, end); }
-  std::string input_line(std::string_view prompt) override { return memory_.input_line(prompt); }
+  TypedLine input_line(std::string_view prompt) override { return memory_.input_line(prompt); }
   std::string pause(std::string_view message, LineEnd end) override {
     messages.emplace_back(message);
     return memory_.pause(message, end);
@@ -167,14 +400,21 @@ bool quiet_for(PtySession& session, std::chrono::milliseconds span) {
 
 constexpr auto kQuiet = std::chrono::milliseconds(500);
 
-// The answer line a pass ends with, from the dialogue run in memory.
-std::string answer_line(std::string_view typed) {
-  const std::string screen = run_dialogue({std::string(typed)});
-  constexpr std::string_view heading = "## 答え ##\n";
-  const std::size_t at = screen.find(heading);
-  if (at == std::string::npos) return {};
-  const std::size_t begin = at + heading.size();
-  return screen.substr(begin, screen.find('\n', begin) - begin);
+constexpr std::string_view kClosingMessage = "何かキーを押すと終わります。";
+
+bool still_running(PtySession& session) {
+  int status = 0;
+  return ::waitpid(session.pid(), &status, WNOHANG) == 0;
+}
+
+// Started from a terminal of this system, the program is the only Windows process on wine's
+// console, as after a double-click on Windows: after its last line it shows that it waits,
+// and only a key ends it.
+void close_alone(PtySession& session, std::size_t from) {
+  ASSERT_TRUE(session.wait_for_text(kClosingMessage, from)) << session.output().substr(from);
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  ASSERT_TRUE(still_running(session)) << "ended without a key";
+  session.type("x");
 }
 
 // Starts the program on wine's console and types the expression at the first prompt.
@@ -214,7 +454,9 @@ TEST(WineConsole, PassThroughItsPausesEachWaitingForItsKey) {
     const std::size_t at = session.output().find(answer, from);
     ASSERT_TRUE(session.wait_for_text(kPromptText, at)) << session.output().substr(at);
     ASSERT_TRUE(quiet_for(session, kQuiet));
+    const std::size_t last_prompt = session.output().size();
     session.type("\r");
+    ASSERT_NO_FATAL_FAILURE(close_alone(session, last_prompt));
     EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output().substr(at);
     EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
   }
@@ -227,7 +469,9 @@ TEST(WineConsole, EmptyLineOrEndOfInputEndsWithTheConsoleAsFound) {
     PtySession session(plindor(), wine_env());
     ASSERT_TRUE(session.wait_for_text(kPromptText)) << session.output();
     ASSERT_TRUE(quiet_for(session, kQuiet));
+    const std::size_t mark = session.output().size();
     session.type(keys);
+    ASSERT_NO_FATAL_FAILURE(close_alone(session, mark));
     EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
     EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
   }
@@ -276,6 +520,65 @@ TEST(WineConsole, PracticeJudgesWaitsAtThePauseAndScores) {
   EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
 }
 
+// Started from cmd, the program shares cmd's console, which stays open; redirected, nobody
+// reads the window. Either way the program ends at once, without the closing message.
+TEST(WineConsole, FromAShellOrRedirectedEndsWithoutWaiting) {
+  const std::string wine_program = std::string(PLINDOR_WINE) + " \"$0\"";
+  const struct {
+    const char* name;
+    std::vector<std::string> argv;
+    bool prompt_shown;  // else Enter is typed once wine's console has taken the terminal
+  } cases[] = {
+      {"from cmd", {PLINDOR_WINE, "cmd", "/c", windows_path(PLINDOR_WINDOWS_PROGRAM)}, true},
+      {"output redirected",
+       {"/bin/sh", "-c", "exec " + wine_program + " >/dev/null", PLINDOR_WINDOWS_PROGRAM},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession session(c.argv, wine_env());
+    if (c.prompt_shown) {
+      ASSERT_TRUE(session.wait_for_text(kPromptText)) << session.output();
+    } else {
+      ASSERT_TRUE(
+          session.wait_until([&] { return !same_mode(session.mode(), session.start_mode()); }));
+    }
+    ASSERT_TRUE(quiet_for(session, kQuiet));
+    session.type("\r");
+    EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+    EXPECT_EQ(session.output().find(kClosingMessage), std::string::npos) << session.output();
+    EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
+  }
+  // Input redirected: the input ends at once.
+  PtySession session(
+      {"/bin/sh", "-c", "exec " + wine_program + " </dev/null", PLINDOR_WINDOWS_PROGRAM},
+      wine_env());
+  EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+  EXPECT_NE(session.output().find(kPromptText), std::string::npos) << session.output();
+  EXPECT_EQ(session.output().find(kClosingMessage), std::string::npos) << session.output();
+}
+
+// Input redirected while the output is the console is decoded in the console's input code
+// page: here chcp sets 932 while the ANSI code page stays 1252, which would not decode it.
+TEST(WineConsole, RedirectedInputIsReadInTheConsoleCodePage) {
+  const std::string typed = "ｘｘ－５ｘ－６";
+  const std::string answer = answer_line(typed);
+  ASSERT_FALSE(answer.empty());
+  char file_template[] = "/tmp/plindor-wine-typed-XXXXXX";
+  const int file = ::mkstemp(file_template);
+  ASSERT_GE(file, 0);
+  // Code page 932, as iconv -t CP932 writes it.
+  const std::string bytes = "\x82\x98\x82\x98\x81\x7C\x82\x54\x82\x98\x81\x7C\x82\x55\r\n";
+  ASSERT_EQ(::write(file, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(file);
+  const std::string command = "chcp 932 >nul & " + windows_path(PLINDOR_WINDOWS_PROGRAM) + " < " +
+                              windows_path(file_template);
+  PtySession session({PLINDOR_WINE, "cmd", "/c", command}, wine_env());
+  EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+  EXPECT_NE(session.output().find(answer), std::string::npos) << session.output();
+  ::unlink(file_template);
+}
+
 TEST(WineConsole, ColoursBySequencesUnlessNoColour) {
   for (const bool no_colour : {false, true}) {
     SCOPED_TRACE(no_colour ? "NO_COLOR=1" : "colours");
@@ -285,6 +588,7 @@ TEST(WineConsole, ColoursBySequencesUnlessNoColour) {
     ASSERT_TRUE(session.wait_for_text(kPromptText)) << session.output();
     ASSERT_TRUE(quiet_for(session, kQuiet));
     session.type("\r");
+    ASSERT_NO_FATAL_FAILURE(close_alone(session, 0));
     EXPECT_TRUE(exited_with(session.wait_status(), 0));
     const bool separator_coloured = session.output().find("\x1b[36m") != std::string::npos;
     EXPECT_EQ(separator_coloured, !no_colour) << session.output();
@@ -312,6 +616,24 @@ TEST(WineConsole, CtrlCEndsWithTheConsoleAsFound) {
         << session.output().substr(mark);
     EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
   }
+}
+
+// A half-typed line is ended on the way out, so that the shell's next prompt starts a line of
+// its own.
+TEST(WineConsole, CtrlCAtThePromptEndsTheHalfTypedLine) {
+  constexpr std::string_view half_typed = "xx-5";
+  PtySession session(plindor(), wine_env());
+  ASSERT_TRUE(session.wait_for_text(kPromptText)) << session.output();
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  const std::size_t mark = session.output().size();
+  session.type(half_typed);
+  ASSERT_TRUE(session.wait_for_text(half_typed, mark)) << session.output().substr(mark);
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  const std::size_t echoed = session.output().find(half_typed, mark) + half_typed.size();
+  session.type("\x03");
+  EXPECT_TRUE(exited_with(session.wait_status(), kCtrlCStatus)) << session.output();
+  EXPECT_NE(session.output().find('\n', echoed), std::string::npos)
+      << session.output().substr(echoed);
 }
 
 }  // namespace

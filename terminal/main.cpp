@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
   return plindor::run_program<plindor::TerminalScreen>(
       argc, argv, PLINDOR_VERSION, [](std::FILE* stream, std::string_view text) {
-        std::fwrite(text.data(), 1, text.size(), stream);
+        return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+               std::fflush(stream) == 0;
       });
 }

@@ -1,0 +1,60 @@
+#include "windows/input_text.hpp"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "dialogue/utf8.hpp"
+#include "windows/wide_text.hpp"
+
+namespace plindor {
+namespace {
+
+// A character takes at most four bytes, so a cut leaves at most three of one behind.
+constexpr std::size_t kMostSplitBytes = 3;
+
+}  // namespace
+
+unsigned legacy_code_page() {
+  const UINT console = ::GetConsoleCP();
+  return console != 0 ? console : ::GetACP();
+}
+
+TypedLine input_text(TypedLine line, unsigned code_page) {
+  const std::string_view bytes = line.text;
+  const std::size_t most_split = line.too_long ? std::min(kMostSplitBytes, bytes.size()) : 0;
+  for (std::size_t split = 0; split <= most_split; ++split) {
+    if (is_utf8(bytes.substr(0, bytes.size() - split))) return line;
+  }
+  if (code_page == CP_UTF8) return line;
+  for (std::size_t split = 0; split <= most_split; ++split) {
+    const std::size_t whole = bytes.size() - split;
+    if (const auto wide = from_code_page(bytes.substr(0, whole), code_page)) {
+      // The split character's bytes stay, for the dialogue to show as "?".
+      line.text = to_utf8(*wide).append(bytes.substr(whole));
+      return line;
+    }
+  }
+  return line;
+}
+
+std::string file_text(std::string_view bytes, unsigned code_page) {
+  std::string text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    // No byte of a double-byte character is a line feed, so the lines split as in UTF-8.
+    const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+    const std::string_view line = bytes.substr(0, end);
+    if (line.size() > kLongestLine) {
+      text += line;
+    } else {
+      text += input_text({std::string(line)}, code_page).text;
+    }
+    if (end < bytes.size()) text += '\n';
+    bytes.remove_prefix(std::min(end + 1, bytes.size()));
+  }
+  return text;
+}
+
+}  // namespace plindor
