@@ -70,6 +70,24 @@ TEST(Practice, TriesTheStepsAndTheScore) {
   }
 }
 
+// A line the screen cut is refused as too long, at no cost of a try, even where what is left
+// of it would be a right answer.
+TEST(Practice, ALineTooLongIsRefusedByTheCut) {
+  const PracticeSet set = set_of({"xx-1"});
+  const std::string right = "(x-1)(x+1)";
+  const std::string over_cap = right + std::string(kLongestLine + 1 - right.size(), ' ');
+  const std::string screen =
+      testing::run_practice_dialogue({over_cap, over_cap, over_cap, right}, set);
+  constexpr std::string_view kRefusal = "…\nerror 式が長すぎる。\n";
+  int refused = 0;
+  for (auto at = screen.find(kRefusal); at != std::string::npos;
+       at = screen.find(kRefusal, at + 1)) {
+    ++refused;
+  }
+  EXPECT_EQ(refused, 3);
+  EXPECT_NE(screen.find("1 問中 1 問正解でした。\n"), std::string::npos);
+}
+
 // The steps after the pause are the drill's own pass for the problem as typed there.
 TEST(Practice, TheStepsAreTheDrillsPass) {
   for (const bool cross_method : {false, true}) {
