@@ -1,10 +1,11 @@
 // Judging a learner's answer, to put beside a drill pass for the same problem (run_pass in
-// pass_bench.cpp: its reference case is xx-5x-6).
+// pass_bench.cpp: its reference case is xx-5x-6), and making a generated set.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "practice/judgement.hpp"
+#include "practice/problem_set.hpp"
 
 namespace {
 
@@ -16,6 +17,16 @@ void judge_answer(benchmark::State& bench, const std::string& typed) {
   }
 }
 
+// The largest set, with the cross method's kind among the others; a new seed each time.
+void generate_set(benchmark::State& bench) {
+  std::uint32_t seed = 0;
+  for (auto _ : bench) {
+    auto problems = plindor::generate_problems(seed, plindor::kLargestCount, true);
+    benchmark::DoNotOptimize(problems);
+    seed = (seed + 1) % (plindor::kLargestSeed + 1);
+  }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(judge_answer, right, std::string("(x+1)(x-6)"));
@@ -23,3 +34,4 @@ BENCHMARK_CAPTURE(judge_answer, drill_answer_line, std::string("(x+ 1)(x-6)"));
 BENCHMARK_CAPTURE(judge_answer, not_equal, std::string("(x-1)(x+6)"));
 BENCHMARK_CAPTURE(judge_answer, expanded_typed_back, std::string("xx-5x-6"));
 BENCHMARK_CAPTURE(judge_answer, cannot, std::string("できない"));
+BENCHMARK(generate_set)->Name("generate_set/100_problems")->Unit(benchmark::kMicrosecond);

@@ -25,7 +25,7 @@ void MemoryScreen::print(std::string_view text, LineEnd end) {
 TypedLine MemoryScreen::input_line(std::string_view prompt) {
   transcript_ += prompt;
   transcript_ += kPromptMark;
-  TypedLine line;
+  TypedLine line = input_end();
   if (next_line_ < typed_lines_.size()) line = capped_line(typed_lines_[next_line_++]);
   transcript_ += echo_line(line);
   transcript_ += '\n';

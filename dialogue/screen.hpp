@@ -11,11 +11,16 @@ inline constexpr std::size_t kLongestLine = std::size_t{4} << 20;
 
 // A line typed at a prompt. A line longer than kLongestLine is cut: `text` keeps its first
 // kLongestLine bytes, the rest is dropped unkept, and `too_long` says so, for the reader to
-// refuse it whatever its length after a conversion.
+// refuse it whatever its length after a conversion. `ended` says the input ended before a
+// line came (the text is then empty), which Enter alone does not.
 struct TypedLine {
   std::string text;
   bool too_long = false;
+  bool ended = false;
 };
+
+// What a screen hands on when the input has ended.
+inline TypedLine input_end() { return {.text = {}, .too_long = false, .ended = true}; }
 
 // The line as a screen hands it on: cut, and so marked, when it is longer than the dialogue
 // takes.
@@ -48,8 +53,8 @@ class Screen {
   // may write whole numbers straight into them.
   virtual void print_number(double value, LineEnd end);
 
-  // Prints the prompt and the prompt mark, reads one typed line and returns it (cut as
-  // TypedLine says). The empty text means Enter alone, or the end of input.
+  // Prints the prompt and the prompt mark, reads one typed line and returns it (cut and
+  // marked as TypedLine says). The empty text means Enter alone, or the end of input.
   virtual TypedLine input_line(std::string_view prompt) = 0;
 
   // Prints the message, then waits for one key and returns its bytes.

@@ -1,17 +1,30 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "drill/drill.hpp"
 
 namespace plindor {
 
+// What the practice mode was asked to set.
+struct PracticeRequest {
+  int count = 10;                            // --count: how many problems to generate
+  std::optional<std::uint32_t> seed;         // --seed: the set's number; none draws one
+  std::optional<std::string> problems_file;  // --problems: the teacher's file instead
+};
+
 // What the command line asks for, the same on every platform.
 struct CommandLine {
-  enum class Action { drill, help, version, usage_error };
+  enum class Action { drill, practice, help, version, usage_error };
   Action action = Action::drill;
   DrillOptions options;
+  PracticeRequest practice;
+  // For a usage error, what was wrong: "unknown option '--bogus'" (without "plindor: ").
+  std::string error;
 };
 
 // Reads the arguments after the program's name.

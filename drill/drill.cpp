@@ -25,26 +25,26 @@ constexpr std::string_view kInstructions[] = {
 };
 constexpr std::string_view kVerdict = "因数分解はできません。";
 
+}  // namespace
+
 void print_separator(Screen& screen) {
   screen.set_colour(Colour::separator);
   screen.print(kSeparator, LineEnd::ended);
   screen.set_colour(Colour::text);
 }
 
-}  // namespace
-
-void read_typed_line(WorkingState& state, Screen& screen) {
+void start_pass(WorkingState& state, const DrillOptions& options) {
+  // The rules read the switch from the working state, which is all that the steps share.
+  state.cross_method = options.cross_method;
   state.AA_str = state.A_str;
   state.A_str += '+';
   state.K = static_cast<float>(state.A_str.size());
   state.ER = 0;
-  read_expression(state, screen);
 }
 
 void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options) {
-  // The rules read the switch from the working state, which is all that the steps share.
-  state.cross_method = options.cross_method;
-  read_typed_line(state, screen);
+  start_pass(state, options);
+  read_expression(state, screen);
   if (state.ER != 1) {
     state.Q_str = screen.pause("数の共通因数を調べます。", LineEnd::open);
     take_common_factor(state, screen);

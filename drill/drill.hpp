@@ -23,17 +23,19 @@ void run_drill(WorkingState& state, Screen& screen, const DrillOptions& options 
 // that cannot wait inside a line input (the page gets each typed line as an event of its own).
 // The banner, once at the start.
 void greet(Screen& screen);
+// The coloured separator line.
+void print_separator(Screen& screen);
 // What stands before each prompt: the separator after a pass (not before the first prompt), an
 // empty line, the instructions and a separator.
 void show_instructions(Screen& screen, bool first_prompt);
+
+// What a pass does before its first step: the typed line that the caller has put in A_str
+// made ready for the reader, and the switches put in the working state.
+void start_pass(WorkingState& state, const DrillOptions& options);
 
 // One pass of the steps on the typed line that the caller has put in A_str (and whether it was
 // cut in line_too_long): the reader, the common factor, the term count, the rule, and the
 // answer or the verdict.
 void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options = {});
-
-// The first step of a pass: the typed line in A_str read into the coefficients, or refused
-// with ER = 1 and its message.
-void read_typed_line(WorkingState& state, Screen& screen);
 
 }  // namespace plindor

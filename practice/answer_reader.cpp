@@ -10,7 +10,6 @@
 namespace plindor {
 namespace {
 
-constexpr std::string_view kTooLong = "error 式が長すぎる。";
 constexpr std::string_view kTooBig = "error 数が大きすぎる。";
 constexpr std::string_view kNotClosed = "error かっこが閉じていない。";
 constexpr std::string_view kNotOpened = "error 閉じかっこが多い。";
@@ -258,7 +257,7 @@ class AnswerParser {
 }  // namespace
 
 AnswerReading read_answer(std::string_view typed) {
-  if (typed.size() > kLongestLine) return {Answer{}, kTooLong};
+  if (typed.size() > kLongestLine) return {Answer{}, kAnswerTooLong};
   return AnswerParser(typed).read();
 }
 

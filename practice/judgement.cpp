@@ -107,6 +107,11 @@ Judgement judge_answer(const Polynomial& problem, std::string_view typed) {
   return {Verdict::right, std::string(kRight)};
 }
 
+Judgement judge_answer(const Polynomial& problem, const TypedLine& typed) {
+  if (typed.too_long) return {Verdict::unreadable, std::string(kAnswerTooLong)};
+  return judge_answer(problem, typed.text);
+}
+
 bool factorises_over_integers(const Polynomial& problem) {
   return content(problem) > 1 || splits(problem);
 }

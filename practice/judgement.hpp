@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/screen.hpp"
 #include "practice/polynomial.hpp"
 
 namespace plindor {
@@ -18,6 +19,9 @@ struct Judgement {
 // Judges the learner's typed answer to the problem (a quadratic with whole coefficients,
 // leading coefficient not 0). Handles 「できない」/「できません」 too.
 Judgement judge_answer(const Polynomial& problem, std::string_view typed);
+// The same for a line as a screen hands it on: a line the screen cut is refused as too long,
+// whatever its length after a conversion.
+Judgement judge_answer(const Polynomial& problem, const TypedLine& typed);
 
 // True when the problem has a factorisation over the integers: a common numeric factor other
 // than 1 (taking out -1 alone is no factorisation), or a rational root.

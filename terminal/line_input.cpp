@@ -37,6 +37,17 @@ void restore_terminal() {
   rl_deprep_terminal();
 }
 
+// At the end of input readline ends the line itself as it turns bracketed paste off;
+// without bracketed paste the cursor is still after the prompt.
+bool readline_ends_the_line_at_the_end() {
+#if RL_READLINE_VERSION >= 0x0801
+  const char* paste = rl_variable_value("enable-bracketed-paste");
+  return paste != nullptr && std::strcmp(paste, "on") == 0;
+#else
+  return false;
+#endif
+}
+
 char* no_completion(const char*, int) { return nullptr; }
 
 char** no_completions(const char*, int, int) {
@@ -100,9 +111,12 @@ void set_up_line_editing(bool escapes) {
   rl_deprep_term_function = restore_terminal;
 }
 
-std::optional<TypedLine> read_edited_line(const std::string& prompt) {
+TypedLine read_edited_line(const std::string& prompt) {
   char* typed = ::readline(prompt.c_str());
-  if (typed == nullptr) return std::nullopt;
+  if (typed == nullptr) {
+    if (!readline_ends_the_line_at_the_end()) std::fputs("\n", rl_outstream);
+    return input_end();
+  }
   TypedLine line = capped_line(typed);
   // Recalling a line too long to take would only have it refused again.
   if (*typed != '\0' && !line.too_long) add_history(typed);
@@ -114,7 +128,7 @@ void forget_edited_lines() { clear_history(); }
 #else
 bool have_line_editing() { return false; }
 void set_up_line_editing(bool) {}
-std::optional<TypedLine> read_edited_line(const std::string&) { return std::nullopt; }
+TypedLine read_edited_line(const std::string&) { return input_end(); }
 void forget_edited_lines() {}
 #endif
 

@@ -30,9 +30,10 @@ bool have_line_editing();
 // when its output has gone.
 void set_up_line_editing(bool escapes);
 
-// Shows the prompt and reads one edited line, cut like InputLines; nothing at the end of
-// input. Only after set_up_line_editing.
-std::optional<TypedLine> read_edited_line(const std::string& prompt);
+// Shows the prompt and reads one edited line, cut like InputLines; at the end of input a line
+// marked ended, with the cursor moved to a new line as Enter would have moved it. Only after
+// set_up_line_editing.
+TypedLine read_edited_line(const std::string& prompt);
 
 // Forgets the lines typed so far.
 void forget_edited_lines();

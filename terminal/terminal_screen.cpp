@@ -69,7 +69,7 @@ struct TerminalScreen::Impl {
   void flush() { output.flush(); }
 
   // Readline writes through stdio: each side's bytes must be out before the other's come.
-  std::optional<TypedLine> read_edited(std::string_view prompt) {
+  TypedLine read_edited(std::string_view prompt) {
     flush();
     auto typed = read_edited_line(encoding.shown(prompt));
     if (std::fflush(stdout) != 0) end_now(1);
@@ -115,14 +115,9 @@ void TerminalScreen::print_number(double value, LineEnd end) {
 
 TypedLine TerminalScreen::input_line(std::string_view prompt) {
   if (impl_->in_terminal && have_line_editing()) {
-    auto typed = impl_->read_edited(std::string(prompt).append(kPromptMark));
-    if (!typed) {
-      impl_->put("\n");
-      typed.emplace();
-    }
-    impl_->flush();
-    typed->text = impl_->encoding.typed(std::move(typed->text));
-    return *typed;
+    TypedLine typed = impl_->read_edited(std::string(prompt).append(kPromptMark));
+    typed.text = impl_->encoding.typed(std::move(typed.text));
+    return typed;
   }
   impl_->put_text(prompt);
   impl_->put_text(kPromptMark);
@@ -133,7 +128,7 @@ TypedLine TerminalScreen::input_line(std::string_view prompt) {
   auto typed = impl_->lines.next();
   if (!typed) {
     impl_->put("\n");
-    return {};
+    return input_end();
   }
   typed->text = impl_->encoding.typed(std::move(typed->text));
   // A terminal has echoed the line already.

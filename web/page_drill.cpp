@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "analysis/reader.hpp"
+
 namespace plindor {
 
 const std::vector<Segment>& PageDrill::start(const DrillOptions& options) {
@@ -30,7 +32,8 @@ const std::vector<Segment>& PageDrill::submit(std::string_view typed) {
     read.A_str = line.text;
     read.line_too_long = line.too_long;
     PageScreen unseen;
-    read_typed_line(read, unseen);
+    start_pass(read, options_);
+    read_expression(read, unseen);
 
     state_.A_str = std::move(line.text);
     state_.line_too_long = line.too_long;

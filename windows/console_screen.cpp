@@ -211,13 +211,15 @@ TypedLine ConsoleScreen::input_line(std::string_view prompt) {
   if (impl_->handles.in_console || !impl_->lines.line_ready()) impl_->flush();
   if (impl_->handles.in_console) {
     // The console has echoed the line and its Enter already.
-    return capped_line(impl_->read_console_line().value_or(std::string()));
+    const auto typed = impl_->read_console_line();
+    if (!typed) return input_end();
+    return capped_line(*typed);
   }
   // At the end of input the cursor still goes to a new line, as Enter would have moved it.
   auto typed = impl_->next_redirected_line();
   if (!typed) {
     impl_->put("\n");
-    return {};
+    return input_end();
   }
   impl_->put(echo_line(*typed));
   impl_->put("\n");

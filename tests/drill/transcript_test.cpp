@@ -1,6 +1,7 @@
 // Golden transcripts: each NAME.typed holds the typed lines of one session and NAME.screen the
 // screen it must show, byte for byte, in memory and from the real program on pipes. A session
-// with a NAME.options file runs with the command-line arguments in it, one a line.
+// with a NAME.options file runs with the command-line arguments in it, one a line: the drill,
+// or the practice mode.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,9 +9,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "drill/command_line.hpp"
+#include "drill/program.hpp"
 #include "tests/support/golden_sessions.hpp"
 #include "tests/support/run_typed.hpp"
 
@@ -24,8 +27,16 @@ TEST(Transcript, SessionsInMemory) {
   ASSERT_FALSE(sessions.empty());
   for (const auto& session : sessions) {
     SCOPED_TRACE(session.name);
-    const std::vector<std::string_view> views(session.arguments.begin(), session.arguments.end());
-    ASSERT_EQ(parse_command_line(views).action, CommandLine::Action::drill);
+    const CommandLine command = session.command();
+    if (command.action == CommandLine::Action::practice) {
+      const auto set = practice_set(command.practice, command.options, file_bytes);
+      ASSERT_TRUE(std::holds_alternative<PracticeSet>(set)) << std::get<std::string>(set);
+      EXPECT_EQ(testing::run_practice_dialogue(session.typed_lines, std::get<PracticeSet>(set),
+                                               command.options),
+                session.screen);
+      continue;
+    }
+    ASSERT_EQ(command.action, CommandLine::Action::drill);
     EXPECT_EQ(testing::run_dialogue(session.typed_lines, false, session.options()), session.screen);
   }
 }

@@ -2,7 +2,9 @@
 
 // The golden sessions in tests/transcripts: NAME.typed holds the typed lines of one session,
 // NAME.screen the screen it must show, and NAME.options, for a session that needs them, the
-// command-line arguments it runs with, one a line. Header-only, for every build of the tests.
+// command-line arguments it runs with, one a line, where "{transcripts}" stands for the folder
+// of the sessions (for a file of problems beside them). Header-only, for every build of the
+// tests.
 
 #include <algorithm>
 #include <filesystem>
@@ -37,11 +39,15 @@ struct GoldenSession {
   std::string screen;
   std::vector<std::string> arguments;
 
-  // The options the arguments ask for.
-  DrillOptions options() const {
+  // What the arguments ask for.
+  CommandLine command() const {
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    return parse_command_line(views).options;
+    return parse_command_line(views);
   }
+  // The options the arguments ask for.
+  DrillOptions options() const { return command().options; }
+  // True for a session of the practice mode.
+  bool practice() const { return command().action == CommandLine::Action::practice; }
 };
 
 // Every session in `folder`, by name.
@@ -60,6 +66,12 @@ inline std::vector<GoldenSession> golden_sessions(const std::filesystem::path& f
                           {}};
     if (std::filesystem::exists(sibling(".options"))) {
       session.arguments = text_lines(file_text(sibling(".options")));
+      constexpr std::string_view kFolder = "{transcripts}";
+      for (std::string& argument : session.arguments) {
+        if (const auto at = argument.find(kFolder); at != std::string::npos) {
+          argument.replace(at, kFolder.size(), folder.string());
+        }
+      }
     }
     sessions.push_back(std::move(session));
   }

@@ -26,6 +26,14 @@ std::string run_dialogue(const std::vector<std::string>& typed_lines, bool mark_
   return screen.transcript();
 }
 
+std::string run_practice_dialogue(const std::vector<std::string>& typed_lines,
+                                  const PracticeSet& set, const DrillOptions& options) {
+  MemoryScreen screen(typed_lines);
+  WorkingState state;
+  run_practice(state, screen, set, options);
+  return screen.transcript();
+}
+
 std::string last_line(std::string_view screen) {
   if (screen.ends_with('\n')) screen.remove_suffix(1);
   const auto start = screen.rfind('\n');

@@ -8,6 +8,7 @@
 
 #include "dialogue/working_state.hpp"
 #include "drill/drill.hpp"
+#include "practice/practice.hpp"
 #include "tests/support/exact_decimal.hpp"
 
 namespace plindor::testing {
@@ -24,6 +25,10 @@ Pass run_pass_on(std::string_view typed, const DrillOptions& options = {});
 // Runs the whole dialogue on the typed lines and returns the screen.
 std::string run_dialogue(const std::vector<std::string>& typed_lines, bool mark_controls = false,
                          const DrillOptions& options = {});
+
+// Runs the whole practice on the typed lines and returns the screen.
+std::string run_practice_dialogue(const std::vector<std::string>& typed_lines,
+                                  const PracticeSet& set, const DrillOptions& options = {});
 
 // The last line of a screen, without its newline.
 std::string last_line(std::string_view screen);

@@ -13,17 +13,22 @@ namespace plindor::testing {
 namespace {
 
 TEST(CommandLine, HelpVersionAndAnythingElse) {
+  const std::string usage(usage_text());
   const struct {
     std::vector<std::string> arguments;
     int status;
     const char* out_starts;  // nullptr: nothing on stdout
-    const char* err_starts;  // nullptr: nothing on stderr
+    std::string err;         // exactly
   } cases[] = {
-      {{"--help"}, 0, "Usage: plindor", nullptr},
-      {{"--version"}, 0, "plindor ", nullptr},
-      {{"--bogus"}, 2, nullptr, "Usage: plindor"},
-      {{"xx-5x-6"}, 2, nullptr, "Usage: plindor"},
-      {{"--help", "--version"}, 2, nullptr, "Usage: plindor"},
+      {{"--help"}, 0, "Usage: plindor", ""},
+      {{"--version"}, 0, "plindor ", ""},
+      {{"--bogus"}, 2, nullptr, "plindor: unknown option '--bogus'\n" + usage},
+      {{"xx-5x-6"}, 2, nullptr, "plindor: unexpected argument 'xx-5x-6'\n" + usage},
+      {{"--help", "--version"}, 2, nullptr, "plindor: '--help' stands alone\n" + usage},
+      {{"-tx"}, 2, nullptr, "plindor: '-t' takes no argument\n" + usage},
+      {{"-p", "--count", "0"}, 2, nullptr,
+       "plindor: '--count' needs a number from 1 to 100\n" + usage},
+      {{"--count", "5"}, 2, nullptr, "plindor: '--count' works only with --practice\n" + usage},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments[0]);
@@ -37,11 +42,7 @@ TEST(CommandLine, HelpVersionAndAnythingElse) {
     } else {
       EXPECT_EQ(run.out, "");
     }
-    if (c.err_starts) {
-      EXPECT_TRUE(run.err.starts_with(c.err_starts)) << run.err;
-    } else {
-      EXPECT_EQ(run.err, "");
-    }
+    EXPECT_EQ(run.err, c.err);
   }
 }
 

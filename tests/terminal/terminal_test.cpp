@@ -190,6 +190,36 @@ TEST(TerminalPty, EmptyAnswerAtThePromptEndsWithTheTerminalAsFound) {
   }
 }
 
+// Ctrl-D at a prompt leaves the cursor on the next line, once: readline ends the line itself
+// when it turns bracketed paste off, and the screen must not end it again.
+TEST(TerminalPty, CtrlDAtAPromptEndsTheLineOnce) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string_view prompt;
+    EnvChanges env;
+  } cases[] = {
+      {"drill", {}, kPrompt, {}},
+      {"drill, dumb terminal", {}, kPrompt, {{"TERM", "dumb"}}},
+      {"practice", {"-p", "--seed", "4711"}, "答え? ", {}},
+      {"practice, dumb terminal", {"-p", "--seed", "4711"}, "答え? ", {{"TERM", "dumb"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> argv = plindor();
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    PtySession session(argv, terminal_env(c.env));
+    ASSERT_TRUE(session.wait_for_text(c.prompt)) << session.output();
+    const std::size_t after_prompt = session.output().find(c.prompt) + c.prompt.size();
+    session.type("\x04");
+    EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+    // Up to the score's separator, or the end: only escapes and the one line end.
+    const std::string_view rest = std::string_view(session.output()).substr(after_prompt);
+    const std::string_view ending = rest.substr(0, rest.find("＝"));
+    EXPECT_EQ(count_of(ending, "\n"), 1u) << ending;
+  }
+}
+
 struct EscapeCase {
   const char* name;
   EnvChanges env;

@@ -33,11 +33,13 @@ function occurrences(text, messages) {
 async function sessions() {
   const names = (await readdir(transcripts)).filter((name) => name.endsWith('.typed')).sort();
   assert.ok(names.length > 0);
-  return Promise.all(names.map(async (name) => {
+  const all = await Promise.all(names.map(async (name) => {
     const typed = await readFile(join(transcripts, name), 'utf8');
     const options = await readFile(join(transcripts, name.replace(/\.typed$/, '.options')), 'utf8')
       .catch(() => '');
     return {
+      // The page has no practice mode yet.
+      practice: options.split('\n').some((option) => option === '--practice' || option === '-p'),
       name,
       // The switch stands for the command line's --tasukigake.
       path: options.split('\n').includes('--tasukigake') ? 'index.html?tasukigake' : 'index.html',
@@ -45,6 +47,7 @@ async function sessions() {
       screen: await readFile(join(transcripts, name.replace(/\.typed$/, '.screen')), 'utf8'),
     };
   }));
+  return all.filter((session) => !session.practice);
 }
 
 test('each golden session, typed with a key at every pause, shows its screen', async () => {

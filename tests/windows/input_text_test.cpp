@@ -57,5 +57,30 @@ TEST(InputText, DecodingNeverMovesTheCut) {
   }
 }
 
+// A teacher's file: each line on its own, so one line in Shift_JIS beside UTF-8 ones is
+// decoded, its line ends stay, and a line too long to take stays as it is.
+TEST(FileText, EachLineIsReadOnItsOwn) {
+  std::string long_line;
+  while (long_line.size() <= kLongestLine) long_line += "\x82\x98";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"empty", "", ""},
+      {"Shift_JIS with CR LF", "\x82\x98\x82\x98\x81\x7C\x82\x53\r\n# \x96\xe2\r\n",
+       "ｘｘ－４\r\n# 問\r\n"},
+      {"UTF-8 with a byte-order mark, no last line end", "\xEF\xBB\xBFxx-4\nｘｘ－４",
+       "\xEF\xBB\xBFxx-4\nｘｘ－４"},
+      {"a Shift_JIS line among UTF-8 ones", "ｘｘ\n\x82\x98\x82\x98\n\n", "ｘｘ\nｘｘ\n\n"},
+      {"a line in neither stays", "\x85\x40\nxx", "\x85\x40\nxx"},
+      {"a line too long stays", "xx\n" + long_line + "\n\x82\x98", "xx\n" + long_line + "\nｘ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(file_text(c.bytes, kShiftJis), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace plindor

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -97,20 +99,50 @@ TEST(WinePipe, HelpVersionAndAnythingElse) {
     std::vector<std::string> arguments;
     int status;
     const char* out;  // exactly, or nullptr for the usage
-    const char* err;
+    const char* err;  // exactly, or the line before the usage
   } cases[] = {
       {{"--help"}, 0, nullptr, ""},
       {{"--version"}, 0, "plindor " PLINDOR_VERSION "\n", ""},
-      {{"--bogus"}, 2, "", nullptr},
-      {{"xx-5x-6"}, 2, "", nullptr},
+      {{"--bogus"}, 2, "", "plindor: unknown option '--bogus'\n"},
+      {{"xx-5x-6"}, 2, "", "plindor: unexpected argument 'xx-5x-6'\n"},
+      {{"-t=1"}, 2, "", "plindor: '-t' takes no argument\n"},
+      {{"-p", "--count", "101"}, 2, "", "plindor: '--count' needs a number from 1 to 100\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments[0]);
     const PipedRun run = run_piped(plindor(c.arguments), "xx-5x-6\n", wine_env());
     EXPECT_TRUE(exited_with(run.status, c.status));
     EXPECT_EQ(run.out, c.out ? std::string(c.out) : std::string(usage_text()));
-    EXPECT_EQ(run.err, c.err ? std::string(c.err) : std::string(usage_text()));
+    EXPECT_EQ(run.err, c.status == 2 ? c.err + std::string(usage_text()) : std::string(c.err));
   }
+}
+
+// The file is read and checked whole before the first problem, as on every platform.
+TEST(WinePipe, ATeachersFileIsCheckedBeforeAnythingIsSet) {
+  const std::filesystem::path refused = std::filesystem::temp_directory_path() /
+                                        ("plindor-wine-problems-" + std::to_string(::getpid()));
+  std::ofstream(refused, std::ios::binary) << "\xEF\xBB\xBFxx-4\r\n2xx+3x+1\r\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{"-p", "--problems", "no-such-problems.txt"},
+       "plindor: no-such-problems.txt: cannot be read\n"},
+      {{"-p", "--problems", refused.string()},
+       "plindor: " + refused.string() + ":2: 2xx+3x+1 factorises only with --tasukigake\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const PipedRun run = run_piped(plindor(c.arguments), "\n", wine_env());
+    EXPECT_TRUE(exited_with(run.status, 2));
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+  const PipedRun set =
+      run_piped(plindor({"-p", "--problems", refused.string(), "-t"}), "", wine_env());
+  EXPECT_TRUE(exited_with(set.status, 0));
+  EXPECT_NE(set.out.find("問題 1 / 2　xx-4\n答え? \n"), std::string::npos) << set.out;
+  std::filesystem::remove(refused);
 }
 
 TEST(WinePipe, HelpAndVersionThatCannotBeWrittenFail) {
@@ -159,10 +191,17 @@ class WineJapanese : public ::testing::Test {
 
   static PipedRun run(const std::string& typed) { return run_piped(plindor(), typed, env()); }
 
-  static std::string cp932(const std::string& utf8) {
+  // The text in code page 932, or nothing when a character of it has no place there.
+  static std::optional<std::string> in_cp932(const std::string& utf8) {
     const PipedRun run = run_piped({"/usr/bin/iconv", "-f", "UTF-8", "-t", "CP932"}, utf8);
-    EXPECT_TRUE(exited_with(run.status, 0)) << run.err;
+    if (!exited_with(run.status, 0)) return std::nullopt;
     return run.out;
+  }
+
+  static std::string cp932(const std::string& utf8) {
+    const auto text = in_cp932(utf8);
+    EXPECT_TRUE(text.has_value()) << utf8;
+    return text.value_or(std::string());
   }
 
   static inline std::string folder_;
@@ -197,7 +236,10 @@ TEST_F(WineJapanese, Cp932AndUtf8InputGiveTheSameScreens) {
   };
   for (const auto& session : golden_sessions(PLINDOR_TRANSCRIPTS)) {
     const std::string typed = typed_text(session.typed_lines, "\n");
-    cases.push_back({session.name + ", CP932", session.arguments, cp932(typed), session.screen});
+    // A session that types "²", which code page 932 lacks, is sent in UTF-8 only.
+    if (const auto typed_932 = in_cp932(typed)) {
+      cases.push_back({session.name + ", CP932", session.arguments, *typed_932, session.screen});
+    }
     cases.push_back({session.name + ", UTF-8 with a byte-order mark", session.arguments,
                      "\xEF\xBB\xBF" + typed, session.screen});
   }
@@ -209,6 +251,31 @@ TEST_F(WineJapanese, Cp932AndUtf8InputGiveTheSameScreens) {
     EXPECT_EQ(piped.out, c.screen);
     EXPECT_EQ(piped.err, "");
   }
+}
+
+// A teacher's file that Notepad saved as "ANSI" (code page 932 here) is set as its UTF-8
+// twin is: the same problems, the same screen.
+TEST_F(WineJapanese, ProblemsFileInTheAnsiCodePageIsSet) {
+  const std::string problems = "# 練習　その１\r\nｘｘ－４\r\n\r\n　２ｘｘ＋４ｘ－６\r\n";
+  const std::string typed = "（ｘ＋２）（ｘ－２）\n\n";
+  const std::string base =
+      std::filesystem::temp_directory_path() / ("plindor-wine-ansi-" + std::to_string(::getpid()));
+  const std::string utf8_file = base + "-utf8.txt";
+  const std::string ansi_file = base + "-ansi.txt";
+  std::ofstream(utf8_file, std::ios::binary) << problems;
+  std::ofstream(ansi_file, std::ios::binary) << cp932(problems);
+  const PipedRun utf8 = run_piped(plindor({"-p", "--problems", utf8_file}), typed, env());
+  const PipedRun ansi = run_piped(plindor({"-p", "--problems", ansi_file}), typed, env());
+  std::filesystem::remove(utf8_file);
+  std::filesystem::remove(ansi_file);
+  EXPECT_TRUE(exited_with(utf8.status, 0)) << utf8.err;
+  EXPECT_NE(utf8.out.find("問題 1 / 2　ｘｘ－４\n答え? （ｘ＋２）（ｘ－２）\n    正解です。\n"),
+            std::string::npos)
+      << utf8.out;
+  EXPECT_NE(utf8.out.find("問題 2 / 2　２ｘｘ＋４ｘ－６\n"), std::string::npos) << utf8.out;
+  EXPECT_TRUE(exited_with(ansi.status, 0)) << ansi.err;
+  EXPECT_EQ(ansi.err, "");
+  EXPECT_EQ(ansi.out, utf8.out);
 }
 
 // As a learner would try it in cmd, whose echo writes in the console's code page.
@@ -293,10 +360,14 @@ class WineLaunchers : public ::testing::Test {
     if (!top_.empty()) std::filesystem::remove_all(top_);
   }
 
-  // Started as a double-click starts it, by cmd /c, from another folder.
-  PipedRun launch(const char* launcher, const std::string& typed) const {
-    return run_piped({PLINDOR_WINE, "cmd", "/c", windows_path((folder_ / launcher).string())},
-                     typed, wine_env());
+  // Started as a double-click starts it, by cmd /c, from another folder; `arguments` go after
+  // the launcher's name, as from a prompt.
+  PipedRun launch(const char* launcher, const std::string& typed,
+                  const std::vector<std::string>& arguments = {}) const {
+    std::vector<std::string> argv = {PLINDOR_WINE, "cmd", "/c",
+                                     windows_path((folder_ / launcher).string())};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return run_piped(argv, typed, wine_env());
   }
 
   std::filesystem::path top_;
@@ -315,15 +386,20 @@ TEST_F(WineLaunchers, TasukigakeLauncherRunsTheCrossMethodSession) {
   EXPECT_EQ(run.err, "");
 }
 
-// Whatever the program makes of --practice, the launcher gives the same, its status too.
+// The launcher puts --practice before the arguments it is given: with the rest of the
+// generated practice session's options it shows that session's screen.
 TEST_F(WineLaunchers, PracticeLauncherPassesItsOption) {
-  const std::string typed = "xx-5x-6\n\n";
-  const PipedRun direct = run_piped(plindor({"--practice"}), typed, wine_env());
-  const PipedRun run = launch("plindor-practice.cmd", typed);
-  ASSERT_TRUE(direct.status && WIFEXITED(*direct.status));
-  EXPECT_TRUE(exited_with(run.status, WEXITSTATUS(*direct.status)));
-  EXPECT_EQ(run.out, direct.out);
-  EXPECT_EQ(run.err, direct.err);
+  const auto sessions = golden_sessions(PLINDOR_TRANSCRIPTS);
+  const auto session = std::find_if(sessions.begin(), sessions.end(), [](const auto& found) {
+    return !found.arguments.empty() && found.arguments.front() == "--practice" &&
+           found.arguments.size() > 1 && found.arguments[1] == "--seed";
+  });
+  ASSERT_NE(session, sessions.end());
+  const std::vector<std::string> rest(session->arguments.begin() + 1, session->arguments.end());
+  const PipedRun run = launch("plindor-practice.cmd", file_text(session->typed_file), rest);
+  EXPECT_TRUE(exited_with(run.status, 0));
+  EXPECT_EQ(run.out, session->screen);
+  EXPECT_EQ(run.err, "");
 }
 
 // ---------------------------------------------------------------- wine's console
@@ -443,6 +519,50 @@ TEST(WineConsole, EmptyLineOrEndOfInputEndsWithTheConsoleAsFound) {
     EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
     EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
   }
+}
+
+// The practice on wine's console: answers judged, the pause before the steps waiting for its
+// key, and the score at the end. (Wine's console drops a typed Ctrl-Z, so Ctrl-Z with Enter
+// reads there as an empty line and cannot end the set early.)
+TEST(WineConsole, PracticeJudgesWaitsAtThePauseAndScores) {
+  constexpr std::string_view kAnswer = "答え?";
+  PtySession session(plindor({"-p", "--seed", "4711", "--count", "3"}), wine_env());
+  ASSERT_TRUE(session.wait_for_text(kAnswer)) << session.output();
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  std::size_t mark = session.output().size();
+  session.type("x(3x+8)\r");
+  ASSERT_TRUE(session.wait_for_text("    正解です。", mark)) << session.output().substr(mark);
+  ASSERT_TRUE(session.wait_for_text("問題 2 / 3", mark)) << session.output().substr(mark);
+  ASSERT_TRUE(session.wait_for_text(kAnswer, session.output().find("問題 2 / 3", mark)));
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  mark = session.output().size();
+  session.type("\r");
+  ASSERT_TRUE(session.wait_for_text("解き方を見ます。", mark)) << session.output().substr(mark);
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  EXPECT_EQ(session.output().find("数の共通因数を調べます。", mark), std::string::npos)
+      << "went on without a key";
+  session.type("q");
+  ASSERT_TRUE(session.wait_for_text("数の共通因数を調べます。", mark))
+      << session.output().substr(mark);
+  // Each of the steps' pauses takes its key, up to the answer and the next problem's prompt.
+  for (int keys = 0; keys < 20; ++keys) {
+    ASSERT_TRUE(quiet_for(session, kQuiet));
+    if (session.output().find("問題 3 / 3", mark) != std::string::npos) break;
+    session.type("\r");
+  }
+  ASSERT_TRUE(session.wait_for_text(kAnswer, session.output().find("問題 3 / 3", mark)));
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  session.type("ｘ（ｘ＋１）\r");
+  ASSERT_TRUE(session.wait_for_text("展開すると xx+x になり，問題の式と違います。", mark))
+      << session.output().substr(mark);
+  ASSERT_TRUE(quiet_for(session, kQuiet));
+  session.type("できない\r");
+  close_alone(session, mark);
+  EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output().substr(mark);
+  for (const char* line : {"3 問中 2 問正解でした。", "もう一度：xx+x-12"}) {
+    EXPECT_NE(session.output().find(line, mark), std::string::npos) << line;
+  }
+  EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
 }
 
 // Started from cmd, the program shares cmd's console, which stays open; redirected, nobody

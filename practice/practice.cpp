@@ -1,0 +1,101 @@
+#include "practice/practice.hpp"
+
+#include "practice/judgement.hpp"
+
+namespace plindor {
+namespace {
+
+constexpr std::string_view kInstructions[] = {
+    "練習問題です。因数分解した式を答えとして入力しなさい。(ex)　(x+2)(x+3)　",
+    "因数分解できない式には「できない」と入力します。",
+    "答えを入力しないでエンターキーを押すと，解き方が出ます。",
+};
+constexpr int kTries = 2;
+
+// The drill's own pass for the problem, after a pause; the problem counts as missed.
+void show_steps(WorkingState& state, Screen& screen, const Problem& problem,
+                const DrillOptions& options, PracticeProgress& progress) {
+  state.Q_str = screen.pause("    解き方を見ます。", LineEnd::ended);
+  state.A_str = problem.text;
+  run_pass(state, screen, options);
+  progress.missed.push_back(problem.text);
+}
+
+void move_on(PracticeProgress& progress) {
+  ++progress.problem;
+  progress.tries = 0;
+}
+
+}  // namespace
+
+void show_practice_instructions(Screen& screen, const PracticeSet& set) {
+  greet(screen);
+  screen.print("", LineEnd::ended);
+  for (const std::string_view line : kInstructions) screen.print(line, LineEnd::ended);
+  if (set.seed) {
+    screen.print("問題の番号は " + std::to_string(*set.seed) + " です。", LineEnd::ended);
+  }
+}
+
+void show_problem(Screen& screen, const PracticeSet& set, const PracticeProgress& progress) {
+  print_separator(screen);
+  screen.print("問題 " + std::to_string(progress.problem + 1) + " / " +
+                   std::to_string(set.problems.size()) + "　" + set.problems[progress.problem].text,
+               LineEnd::ended);
+}
+
+bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
+                 const DrillOptions& options, PracticeProgress& progress, const TypedLine& typed) {
+  const Problem& problem = set.problems[progress.problem];
+  if (!typed.text.empty()) {
+    const Judgement judgement = judge_answer(problem.polynomial, typed);
+    screen.print(judgement.line, LineEnd::ended);
+    if (judgement.verdict == Verdict::unreadable) return false;
+    if (judgement.verdict == Verdict::right) {
+      ++progress.right;
+      move_on(progress);
+      return true;
+    }
+    if (++progress.tries < kTries) return false;
+  }
+  show_steps(state, screen, problem, options, progress);
+  move_on(progress);
+  return true;
+}
+
+void show_score(Screen& screen, const PracticeProgress& progress) {
+  print_separator(screen);
+  screen.print(std::to_string(progress.problem) + " 問中 " + std::to_string(progress.right) +
+                   " 問正解でした。",
+               LineEnd::ended);
+  if (progress.missed.empty()) return;
+  std::string again = "もう一度：";
+  for (std::size_t i = 0; i < progress.missed.size(); ++i) {
+    if (i > 0) again += "，";
+    again += progress.missed[i];
+  }
+  screen.print(again, LineEnd::ended);
+}
+
+void run_practice(WorkingState& state, Screen& screen, const PracticeSet& set,
+                  const DrillOptions& options) {
+  show_practice_instructions(screen, set);
+  PracticeProgress progress;
+  while (progress.problem < set.problems.size()) {
+    show_problem(screen, set, progress);
+    for (bool done = false; !done;) {
+      const TypedLine typed = screen.input_line(kAnswerPrompt);
+      if (typed.ended) {
+        // The problem being asked was set, and is not answered.
+        progress.missed.push_back(set.problems[progress.problem].text);
+        move_on(progress);
+        show_score(screen, progress);
+        return;
+      }
+      done = take_answer(state, screen, set, options, progress, typed);
+    }
+  }
+  show_score(screen, progress);
+}
+
+}  // namespace plindor

@@ -1,0 +1,114 @@
+#include "practice/problem_file.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+#include "analysis/reader.hpp"
+#include "dialogue/echo.hpp"
+#include "dialogue/memory_screen.hpp"
+#include "dialogue/screen.hpp"
+#include "dialogue/working_state.hpp"
+#include "practice/judgement.hpp"
+
+namespace plindor {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+constexpr std::string_view kFullWidthNumberSign = "\xEF\xBC\x83";
+
+// The text without the blanks the drill skips (space, tab, ideographic space) at either end.
+std::string_view without_outer_blanks(std::string_view text) {
+  for (;;) {
+    if (text.starts_with(' ') || text.starts_with('\t')) {
+      text.remove_prefix(1);
+    } else if (text.starts_with(kIdeographicSpace)) {
+      text.remove_prefix(kIdeographicSpace.size());
+    } else if (text.ends_with(' ') || text.ends_with('\t')) {
+      text.remove_suffix(1);
+    } else if (text.ends_with(kIdeographicSpace)) {
+      text.remove_suffix(kIdeographicSpace.size());
+    } else {
+      return text;
+    }
+  }
+}
+
+bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
+  MemoryScreen screen;
+  WorkingState state;
+  state.A_str = text;
+  run_pass(state, screen, options);
+  return state.ER != 1;
+}
+
+// " as 2(xx+x+1)" for 2xx+2x+2: the whole common factor, with the sign of the square's;
+// nothing without one.
+std::string common_factor_taken_out(const Polynomial& polynomial) {
+  std::int64_t factor = 0;
+  for (const std::int64_t coefficient : polynomial.coefficients) {
+    factor = std::gcd(factor, coefficient);
+  }
+  if (factor == 1) return {};
+  if (polynomial.coefficients.back() < 0) factor = -factor;
+  Polynomial rest = polynomial;
+  for (std::int64_t& coefficient : rest.coefficients) coefficient /= factor;
+  return " as " + std::to_string(factor) + "(" + typed_form(rest) + ")";
+}
+
+}  // namespace
+
+std::variant<Problem, std::string> check_problem(std::string_view text,
+                                                 const DrillOptions& options) {
+  const std::string shown = echo_text(text);
+  WorkingState state;
+  state.A_str = text;
+  start_pass(state, options);
+  MemoryScreen discarded;
+  read_expression(state, discarded);
+  if (state.ER == 1) return shown + " does not read as an expression in x";
+  for (const float coefficient : state.A_arr) {
+    if (std::trunc(coefficient) != coefficient) {
+      return shown + " has a coefficient that is not a whole number";
+    }
+  }
+  const auto whole = [&](int slot) { return static_cast<std::int64_t>(state.A_arr[slot]); };
+  Problem problem{std::string(text), quadratic(whole(0), whole(1), whole(2))};
+  if (answered_by_the_steps(text, options) || !factorises_over_integers(problem.polynomial)) {
+    return problem;
+  }
+  if (!options.cross_method && answered_by_the_steps(text, {.cross_method = true})) {
+    return shown + " factorises only with --tasukigake";
+  }
+  return shown + " factorises" + common_factor_taken_out(problem.polynomial) +
+         ", but the steps end without an answer";
+}
+
+std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
+                                                              const DrillOptions& options) {
+  if (contents.starts_with(kByteOrderMark)) contents.remove_prefix(kByteOrderMark.size());
+  std::vector<Problem> problems;
+  for (std::size_t number = 1; !contents.empty(); ++number) {
+    const std::size_t end = contents.find('\n');
+    std::string_view line = contents.substr(0, end);
+    contents.remove_prefix(end == std::string_view::npos ? contents.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.size() > kLongestLine) return Refusal{number, "the line is longer than 4 MiB"};
+    line = without_outer_blanks(line);
+    if (line.empty() || line.starts_with('#') || line.starts_with(kFullWidthNumberSign)) continue;
+    auto checked = check_problem(line, options);
+    if (auto* reason = std::get_if<std::string>(&checked)) return Refusal{number, *reason};
+    problems.push_back(std::get<Problem>(std::move(checked)));
+  }
+  if (problems.empty()) return Refusal{0, "no problems in the file"};
+  return problems;
+}
+
+std::string refusal_message(std::string_view file_name, const Refusal& refusal) {
+  std::string message = "plindor: " + echo_text(file_name) + ":";
+  if (refusal.line != 0) message += std::to_string(refusal.line) + ":";
+  return message + " " + refusal.reason + "\n";
+}
+
+}  // namespace plindor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "drill/drill.hpp"
+#include "practice/problem.hpp"
+
+namespace plindor {
+
+// Why a teacher's file, or a line of it, cannot be set.
+struct Refusal {
+  std::size_t line = 0;  // counted from 1; 0 for the file as a whole
+  std::string reason;    // in English, after the file and line: "xx+y does not read ..."
+};
+
+// The problem of one expression, or the reason it is no usable problem. Usable: it reads as
+// the drill reads it, its coefficients are whole numbers, and either the drill's steps (with
+// the switches) answer it, or it has no factorisation over the integers at all, so that the
+// steps shown and the judgement always agree.
+std::variant<Problem, std::string> check_problem(std::string_view text,
+                                                 const DrillOptions& options);
+
+// The problems of a teacher's file, in its order, or the first line that cannot be set. One
+// expression a line; blank lines and lines whose first non-blank character is "#" are
+// skipped; a byte-order mark at the start and CR LF line ends are taken. The text is UTF-8:
+// a room that reads files in another encoding converts them first.
+std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
+                                                              const DrillOptions& options);
+
+// The line standard error shows for a refusal: "plindor: FILE:LINE: reason".
+std::string refusal_message(std::string_view file_name, const Refusal& refusal);
+
+}  // namespace plindor

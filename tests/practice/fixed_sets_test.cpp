@@ -1,0 +1,48 @@
+// The same seed gives the same set in every build and on every platform: natively, under wine
+// and in the page's build under node.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "practice/problem_set.hpp"
+
+namespace plindor {
+namespace {
+
+// Recorded from the native build: every build, on every platform, must give the same sets.
+TEST(ProblemSet, FixedSetsForAFewSeeds) {
+  const struct {
+    std::uint32_t seed;
+    bool cross_method;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {0,
+       false,
+       {"xx-4x", "9xx-42x+49", "xx-9x+18", "xx+4x-7", "xx-1", "xx-x+7", "-8xx-24x-18", "5xx-5",
+        "9xx-49", "2xx-7x"}},
+      {4711,
+       false,
+       {"xx+14x+49", "-16xx-16x-4", "xx+3x-18", "xx+18x+81", "xx-49", "4xx-9", "xx-8x-2",
+        "xx+4x-45", "3xx+4x", "xx+2x"}},
+      {999999,
+       false,
+       {"3xx+x", "xx+3x+8", "xx+2x-6", "16xx+48x+36", "2xx-22x+36", "xx-49", "4xx+12x+9", "xx-16",
+        "xx-6x+5", "3xx-8x"}},
+      {4711,
+       true,
+       {"xx-4x+4", "xx+4x-45", "-4xx-4x+48", "xx+9x", "3xx+11x-20", "xx+4x+4", "xx-2x-2", "3xx+4x",
+        "4xx-9", "4xx-1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.cross_method ? "-t seed " : "seed ") + std::to_string(c.seed));
+    std::vector<std::string> texts;
+    for (const Problem& problem : generate_problems(c.seed, 10, c.cross_method)) {
+      texts.push_back(problem.text);
+    }
+    EXPECT_EQ(texts, c.texts);
+  }
+}
+
+}  // namespace
+}  // namespace plindor

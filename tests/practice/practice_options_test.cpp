@@ -1,0 +1,105 @@
+// The practice mode's options as the command line reads them, and what it refuses and why.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drill/command_line.hpp"
+
+namespace plindor {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(PracticeOptions, WhatIsSet) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    int count;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::string> file;
+    bool cross_method;
+  } cases[] = {
+      {{"--practice"}, 10, std::nullopt, std::nullopt, false},
+      {{"-p"}, 10, std::nullopt, std::nullopt, false},
+      {{"-p", "-t"}, 10, std::nullopt, std::nullopt, true},
+      {{"--tasukigake", "--practice"}, 10, std::nullopt, std::nullopt, true},
+      {{"-p", "--count", "1"}, 1, std::nullopt, std::nullopt, false},
+      {{"-p", "--count=100"}, 100, std::nullopt, std::nullopt, false},
+      {{"--count", "007", "-p"}, 7, std::nullopt, std::nullopt, false},
+      {{"-p", "--seed", "0"}, 10, 0u, std::nullopt, false},
+      {{"-p", "--seed=999999", "--count", "3", "-t"}, 3, 999999u, std::nullopt, true},
+      {{"-p", "--problems", "list.txt"}, 10, std::nullopt, "list.txt", false},
+      {{"--problems=-t", "-p", "-t"}, 10, std::nullopt, "-t", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.arguments.back()));
+    const CommandLine command = parse_command_line(c.arguments);
+    EXPECT_EQ(command.action, Action::practice) << command.error;
+    EXPECT_EQ(command.practice.count, c.count);
+    EXPECT_EQ(command.practice.seed, c.seed);
+    EXPECT_EQ(command.practice.problems_file, c.file);
+    EXPECT_EQ(command.options.cross_method, c.cross_method);
+    EXPECT_EQ(command.error, "");
+  }
+}
+
+TEST(PracticeOptions, BadOptionsAreNamed) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    const char* error;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-p", "-x"}, "unknown option '-x'"},
+      {{"-p", "--practise"}, "unknown option '--practise'"},
+      {{"--bogus=1"}, "unknown option '--bogus=1'"},
+      {{"-p", "xx-5x-6"}, "unexpected argument 'xx-5x-6'"},
+      {{"-"}, "unexpected argument '-'"},
+      {{"-t1"}, "'-t' takes no argument"},
+      {{"-pt"}, "'-p' takes no argument"},
+      {{"--tasukigake=yes"}, "'--tasukigake' takes no argument"},
+      {{"--practice="}, "'--practice' takes no argument"},
+      {{"-t", "--help"}, "'--help' stands alone"},
+      {{"--version", "-p"}, "'--version' stands alone"},
+      {{"-p", "--count"}, "'--count' needs a number from 1 to 100"},
+      {{"-p", "--count", "0"}, "'--count' needs a number from 1 to 100"},
+      {{"-p", "--count", "101"}, "'--count' needs a number from 1 to 100"},
+      {{"-p", "--count", "-5"}, "'--count' needs a number from 1 to 100"},
+      {{"-p", "--count", "+5"}, "'--count' needs a number from 1 to 100"},
+      {{"-p", "--count", "5x"}, "'--count' needs a number from 1 to 100"},
+      {{"-p", "--count="}, "'--count' needs a number from 1 to 100"},
+      {{"-p", "--count", "99999999999999999999999"}, "'--count' needs a number from 1 to 100"},
+      {{"-p", "--seed"}, "'--seed' needs a whole number from 0 to 999999"},
+      {{"-p", "--seed", "1000000"}, "'--seed' needs a whole number from 0 to 999999"},
+      {{"-p", "--seed", "4.5"}, "'--seed' needs a whole number from 0 to 999999"},
+      {{"-p", "--seed", " 5"}, "'--seed' needs a whole number from 0 to 999999"},
+      {{"-p", "--problems"}, "'--problems' needs a file name"},
+      {{"-p", "--problems="}, "'--problems' needs a file name"},
+      {{"-p", "--count", "5", "--count", "6"}, "'--count' is given twice"},
+      {{"-p", "--seed=1", "--seed=1"}, "'--seed' is given twice"},
+      {{"--count", "5"}, "'--count' works only with --practice"},
+      {{"-t", "--seed", "5"}, "'--seed' works only with --practice"},
+      {{"--problems", "a.txt"}, "'--problems' works only with --practice"},
+      {{"-p", "--problems", "a.txt", "--count", "5"},
+       "'--count' sets a generated set, not a file's"},
+      {{"-p", "--seed", "5", "--problems", "a.txt"}, "'--seed' sets a generated set, not a file's"},
+      {{"--bogus\x1b[2J"}, "unknown option '--bogus?[2J'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const CommandLine command = parse_command_line(c.arguments);
+    EXPECT_EQ(command.action, Action::usage_error);
+    EXPECT_EQ(command.error, c.error);
+  }
+}
+
+TEST(PracticeOptions, TheUsageNamesThem) {
+  for (const char* option : {"-p, --practice", "--count N", "--seed N", "--problems FILE"}) {
+    SCOPED_TRACE(option);
+    EXPECT_NE(usage_text().find(option), std::string_view::npos);
+  }
+}
+
+}  // namespace
+}  // namespace plindor

@@ -1,0 +1,123 @@
+// The practice dialogue in memory: tries, the steps after them, and the score.
+#include "practice/practice.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "dialogue/memory_screen.hpp"
+#include "practice/problem_file.hpp"
+#include "tests/support/run_typed.hpp"
+
+namespace plindor {
+namespace {
+
+PracticeSet set_of(const std::vector<std::string>& texts, const DrillOptions& options = {}) {
+  PracticeSet set;
+  for (const std::string& text : texts)
+    set.problems.push_back(std::get<Problem>(check_problem(text, options)));
+  return set;
+}
+
+// The screen from the last problem's line on.
+std::string tail_from(const std::string& screen, std::string_view piece) {
+  const auto at = screen.rfind(piece);
+  return at == std::string::npos ? std::string() : screen.substr(at);
+}
+
+TEST(Practice, TriesTheStepsAndTheScore) {
+  const PracticeSet set = set_of({"xx-1", "xx+x+1"});
+  constexpr std::string_view kSeparator =
+      "＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝＝\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> typed;
+    std::string score;  // the lines after the last separator
+    int steps_shown;
+  } cases[] = {
+      {"all right", {"(x-1)(x+1)", "できない"}, "2 問中 2 問正解でした。\n", 0},
+      {"unreadable lines cost no try",
+       {"(x", "x/2", "1.5", "(x", "(x+1)(x-1)", "できません"},
+       "2 問中 2 問正解でした。\n",
+       0},
+      {"right at the second try",
+       {"(x-1)^2", "-(1-x)(x+1)", "できない"},
+       "2 問中 2 問正解でした。\n",
+       0},
+      {"two tries not right",
+       {"(x-1)^2", "できない", "できない"},
+       "2 問中 1 問正解でした。\nもう一度：xx-1\n",
+       1},
+      {"an empty line at once", {"", ""}, "2 問中 0 問正解でした。\nもう一度：xx-1，xx+x+1\n", 2},
+      {"the end of input at once", {}, "1 問中 0 問正解でした。\nもう一度：xx-1\n", 0},
+      {"the end of input after a try",
+       {"(x+1)(x-1)", "(x+1)"},
+       "2 問中 1 問正解でした。\nもう一度：xx+x+1\n",
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string screen = testing::run_practice_dialogue(c.typed, set);
+    EXPECT_EQ(tail_from(screen, kSeparator), std::string(kSeparator) + c.score);
+    int shown = 0;
+    for (auto at = screen.find("    解き方を見ます。\n"); at != std::string::npos;
+         at = screen.find("    解き方を見ます。\n", at + 1)) {
+      ++shown;
+    }
+    EXPECT_EQ(shown, c.steps_shown);
+  }
+}
+
+// A line the screen cut is refused as too long, at no cost of a try, even where what is left
+// of it would be a right answer.
+TEST(Practice, ALineTooLongIsRefusedByTheCut) {
+  const PracticeSet set = set_of({"xx-1"});
+  const std::string right = "(x-1)(x+1)";
+  const std::string over_cap = right + std::string(kLongestLine + 1 - right.size(), ' ');
+  const std::string screen =
+      testing::run_practice_dialogue({over_cap, over_cap, over_cap, right}, set);
+  constexpr std::string_view kRefusal = "…\nerror 式が長すぎる。\n";
+  int refused = 0;
+  for (auto at = screen.find(kRefusal); at != std::string::npos;
+       at = screen.find(kRefusal, at + 1)) {
+    ++refused;
+  }
+  EXPECT_EQ(refused, 3);
+  EXPECT_NE(screen.find("1 問中 1 問正解でした。\n"), std::string::npos);
+}
+
+// The steps after the pause are the drill's own pass for the problem as typed there.
+TEST(Practice, TheStepsAreTheDrillsPass) {
+  for (const bool cross_method : {false, true}) {
+    SCOPED_TRACE(cross_method ? "-t" : "without -t");
+    const DrillOptions options{.cross_method = cross_method};
+    const PracticeSet set = set_of({"ｘｘ－５ｘ－６", "2xx+x+1"}, options);
+    MemoryScreen screen({"", "(x+1)(2x+1)", "xx"});
+    WorkingState state;
+    run_practice(state, screen, set, options);
+    const std::string first = testing::run_pass_on("ｘｘ－５ｘ－６", options).screen;
+    const std::string second = testing::run_pass_on("2xx+x+1", options).screen;
+    EXPECT_NE(screen.transcript().find("答え? \n    解き方を見ます。\n" + first), std::string::npos)
+        << screen.transcript();
+    EXPECT_NE(screen.transcript().find("    解き方を見ます。\n" + second + "＝"), std::string::npos)
+        << screen.transcript();
+  }
+}
+
+TEST(Practice, TheProblemLineAndTheNumberOfTheSet) {
+  PracticeSet set = set_of({"xx+5x+6", "xx-1"});
+  set.seed = 4711;
+  const std::string screen = testing::run_practice_dialogue({}, set);
+  EXPECT_NE(screen.find("入力します。\n答えを入力しないでエンターキーを押すと，解き方が出ます。\n"
+                        "問題の番号は 4711 です。\n＝"),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("＝\n問題 1 / 2　xx+5x+6\n答え? \n"), std::string::npos) << screen;
+  set.seed.reset();
+  EXPECT_EQ(testing::run_practice_dialogue({}, set).find("問題の番号"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace plindor

@@ -1,0 +1,114 @@
+// A teacher's file of problems, checked whole: what is set, and the first line refused and why.
+#include "practice/problem_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "dialogue/screen.hpp"
+
+namespace plindor {
+namespace {
+
+std::vector<std::string> texts_of(const std::vector<Problem>& problems) {
+  std::vector<std::string> texts;
+  for (const Problem& problem : problems) texts.push_back(problem.text);
+  return texts;
+}
+
+TEST(ProblemFile, TheProblemsInTheFilesOrder) {
+  const struct {
+    const char* name;
+    std::string contents;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"one line, no line end", "xx+5x+6", {"xx+5x+6"}},
+      {"blank and comment lines",
+       "# 1組\n\nxx+5x+6\n   \n  # 次\n＃ 全角\n2xx-8\n",
+       {"xx+5x+6", "2xx-8"}},
+      {"a byte-order mark", "\xEF\xBB\xBFxx-4\n", {"xx-4"}},
+      {"CR LF line ends", "xx-4\r\n\r\nxx+x+1\r\n", {"xx-4", "xx+x+1"}},
+      {"blanks around", " \txx - 4\t　\n", {"xx - 4"}},
+      {"full-width", "ｘｘ－５ｘ－６\n", {"ｘｘ－５ｘ－６"}},
+      {"repeats", "xx-1\nxx-1\n", {"xx-1", "xx-1"}},
+      {"no factorisation", "xx+1\nxx+x+1\n2xx+x+1\n", {"xx+1", "xx+x+1", "2xx+x+1"}},
+      {"the steps take out the factor", "3xx+6x+3\n-xx+x+6\n", {"3xx+6x+3", "-xx+x+6"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto read = read_problem_file(c.contents, {});
+    ASSERT_TRUE(std::holds_alternative<std::vector<Problem>>(read))
+        << std::get<Refusal>(read).reason;
+    EXPECT_EQ(texts_of(std::get<std::vector<Problem>>(read)), c.texts);
+  }
+}
+
+TEST(ProblemFile, EachProblemKeepsItsPolynomial) {
+  const auto read = read_problem_file("xx-5x-6\n-2xx+8\nｘｘ＋４ｘ\n", {});
+  ASSERT_TRUE(std::holds_alternative<std::vector<Problem>>(read));
+  const auto& problems = std::get<std::vector<Problem>>(read);
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems[0].polynomial, quadratic(1, -5, -6));
+  EXPECT_EQ(problems[1].polynomial, quadratic(-2, 0, 8));
+  EXPECT_EQ(problems[2].polynomial, quadratic(1, 4, 0));
+}
+
+TEST(ProblemFile, TheFirstLineThatCannotBeSet) {
+  const std::string too_long(std::size_t{64} << 20, 'x');
+  const struct {
+    const char* name;
+    std::string contents;
+    bool cross_method;
+    std::size_t line;
+    std::string reason;
+  } cases[] = {
+      {"empty", "", false, 0, "no problems in the file"},
+      {"only a byte-order mark", "\xEF\xBB\xBF", false, 0, "no problems in the file"},
+      {"only comments and blanks", "# none\n\n  \r\n", false, 0, "no problems in the file"},
+      {"a letter other than x", "xx+5x+6\n\nxx+y\n", false, 3,
+       "xx+y does not read as an expression in x"},
+      {"no square", "5x+10\n", false, 1, "5x+10 does not read as an expression in x"},
+      {"a number too big", "xx+99999999\n", false, 1,
+       "xx+99999999 does not read as an expression in x"},
+      {"not UTF-8", "xx\xFF+1\n", false, 1, "xx?+1 does not read as an expression in x"},
+      {"a fraction", "0.5xx+x\n", false, 1, "0.5xx+x has a coefficient that is not a whole number"},
+      {"the cross method", "xx-1\n2xx+3x+1\n", false, 2,
+       "2xx+3x+1 factorises only with --tasukigake"},
+      {"a common factor", "2xx+2x+2\n", false, 1,
+       "2xx+2x+2 factorises as 2(xx+x+1), but the steps end without an answer"},
+      {"a common factor, with the cross method", "2xx+2x+2\n", true, 1,
+       "2xx+2x+2 factorises as 2(xx+x+1), but the steps end without an answer"},
+      {"a negative common factor", "-3xx+3\r\n-2xx+2x+2\r\n", false, 2,
+       "-2xx+2x+2 factorises as -2(xx-x-1), but the steps end without an answer"},
+      {"a single term", "xx\n", false, 1, "xx factorises, but the steps end without an answer"},
+      {"a 64 MiB line", too_long + "\nxx-1\n", false, 1, "the line is longer than 4 MiB"},
+      {"a 64 MiB line after a problem", "xx-1\n" + too_long, false, 2,
+       "the line is longer than 4 MiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto read = read_problem_file(c.contents, {.cross_method = c.cross_method});
+    ASSERT_TRUE(std::holds_alternative<Refusal>(read));
+    EXPECT_EQ(std::get<Refusal>(read).line, c.line);
+    EXPECT_EQ(std::get<Refusal>(read).reason, c.reason);
+  }
+}
+
+TEST(ProblemFile, TheCrossMethodSwitchLetsItsProblemsIn) {
+  const auto read = read_problem_file("2xx+3x+1\n6xx+5x+1\n", {.cross_method = true});
+  ASSERT_TRUE(std::holds_alternative<std::vector<Problem>>(read));
+  EXPECT_EQ(texts_of(std::get<std::vector<Problem>>(read)),
+            (std::vector<std::string>{"2xx+3x+1", "6xx+5x+1"}));
+}
+
+TEST(ProblemFile, TheMessageNamesTheFileAndTheLine) {
+  EXPECT_EQ(refusal_message("problems.txt", {3, "2xx+3x+1 factorises only with --tasukigake"}),
+            "plindor: problems.txt:3: 2xx+3x+1 factorises only with --tasukigake\n");
+  EXPECT_EQ(refusal_message("empty.txt", {0, "no problems in the file"}),
+            "plindor: empty.txt: no problems in the file\n");
+}
+
+}  // namespace
+}  // namespace plindor

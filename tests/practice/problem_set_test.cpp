@@ -1,0 +1,99 @@
+// Generated sets: usable problems of every kind, none twice, each answered right by the drill's
+// own answer, and the same for a seed everywhere.
+#include "practice/problem_set.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "practice/judgement.hpp"
+#include "practice/problem_file.hpp"
+#include "tests/support/run_typed.hpp"
+
+namespace plindor {
+namespace {
+
+// The kind a problem is of, told from its coefficients alone.
+ProblemKind kind_of(const Polynomial& polynomial) {
+  const auto& k = polynomial.coefficients;
+  const std::int64_t a = k[2], b = k[1], c = k[0];
+  if (std::gcd(std::gcd(a, b), c) != 1 || a < 0) return ProblemKind::numeric_factor;
+  if (!factorises_over_integers(polynomial)) return ProblemKind::no_factorisation;
+  if (c == 0) return ProblemKind::common_x_factor;
+  if (b == 0) return ProblemKind::difference_of_squares;
+  if (b * b == 4 * a * c) return ProblemKind::perfect_square;
+  if (a == 1) return ProblemKind::sum_and_product;
+  return ProblemKind::cross_method;
+}
+
+// Each root -b/a of the problem's brackets lies from -9 to 9, and a numeric factor from 2 to 5.
+bool of_school_size(const Polynomial& polynomial) {
+  const auto& k = polynomial.coefficients;
+  std::int64_t factor = std::gcd(std::gcd(k[2], k[1]), k[0]);
+  if (factor > 5) return false;
+  const std::int64_t a = k[2] / factor, b = k[1] / factor, c = k[0] / factor;
+  return std::abs(a) <= 16 && std::abs(b) <= 9 * 2 * 4 && std::abs(c) <= 81;
+}
+
+TEST(ProblemSet, SeedsZeroTo999GiveUsableSetsOfEveryKind) {
+  for (const bool cross_method : {false, true}) {
+    const DrillOptions options{.cross_method = cross_method};
+    const auto kinds = problem_kinds(cross_method);
+    for (std::uint32_t seed = 0; seed < 1000; ++seed) {
+      SCOPED_TRACE((cross_method ? "-t seed " : "seed ") + std::to_string(seed));
+      const auto problems = generate_problems(seed, 10, cross_method);
+      ASSERT_EQ(problems.size(), 10u);
+      std::set<std::string> texts;
+      std::set<ProblemKind> seen;
+      for (const Problem& problem : problems) {
+        SCOPED_TRACE(problem.text);
+        EXPECT_TRUE(texts.insert(problem.text).second) << "comes twice";
+        EXPECT_EQ(problem.text, typed_form(problem.polynomial));
+        EXPECT_TRUE(of_school_size(problem.polynomial));
+        seen.insert(kind_of(problem.polynomial));
+        const auto checked = check_problem(problem.text, options);
+        ASSERT_TRUE(std::holds_alternative<Problem>(checked)) << std::get<std::string>(checked);
+        EXPECT_EQ(std::get<Problem>(checked).polynomial, problem.polynomial);
+        // The drill's own answer line, or 「できない」 after its verdict, is judged right.
+        const auto answer = testing::answer_of(testing::run_pass_on(problem.text, options).screen);
+        const Judgement judgement = judge_answer(problem.polynomial, answer.value_or("できない"));
+        EXPECT_EQ(judgement.verdict, Verdict::right) << answer.value_or("できない");
+      }
+      EXPECT_EQ(seen, std::set<ProblemKind>(kinds.begin(), kinds.end()));
+    }
+  }
+}
+
+TEST(ProblemSet, EveryCountFromOneTo100) {
+  for (const std::uint32_t seed : {0u, 4711u, 999999u}) {
+    for (int count = 1; count <= kLargestCount; ++count) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", count " + std::to_string(count));
+      const auto problems = generate_problems(seed, count, true);
+      ASSERT_EQ(problems.size(), static_cast<std::size_t>(count));
+      std::set<std::string> texts;
+      std::set<ProblemKind> seen;
+      for (const Problem& problem : problems) {
+        texts.insert(problem.text);
+        seen.insert(kind_of(problem.polynomial));
+      }
+      EXPECT_EQ(texts.size(), problems.size());
+      EXPECT_EQ(seen.size(), std::min<std::size_t>(count, problem_kinds(true).size()));
+    }
+  }
+}
+
+TEST(ProblemSet, TheSameSeedGivesTheSameSet) {
+  EXPECT_EQ(generate_problems(4711, 100, false).front().text,
+            generate_problems(4711, 100, false).front().text);
+  EXPECT_NE(generate_problems(4711, 10, false).front().text,
+            generate_problems(4712, 10, false).front().text);
+}
+
+}  // namespace
+}  // namespace plindor
