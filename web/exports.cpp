@@ -138,16 +138,17 @@ const double* plindor_figure() {
   return numbers.data();
 }
 
-// Starts the generated set of the number `seed` (0 to 999999), of the usual count; returns the
-// number of segments to show, or -1 for a number out of range.
-int plindor_practice_generated(int seed, int cross_method) {
+// Starts the generated set of the number `seed` (0 to 999999) and `count` problems (1 to 100);
+// returns the number of segments to show, or -1 for a number out of range.
+int plindor_practice_generated(int seed, int count, int cross_method) {
   if (seed < 0 || static_cast<std::uint32_t>(seed) > plindor::kLargestSeed) return -1;
+  if (count < 1 || count > plindor::kLargestCount) return -1;
   const plindor::DrillOptions options{.cross_method = cross_method != 0};
   const auto number = static_cast<std::uint32_t>(seed);
   practising = true;
   return static_cast<int>(
       practice()
-          .start({plindor::generate_problems(number, plindor::kDefaultCount, options.cross_method),
+          .start({plindor::generate_problems(number, count, options.cross_method),
                   number},
                  options)
           .size());

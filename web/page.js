@@ -445,13 +445,16 @@
   // The practice's segments: the set of the link's number, or the teacher's list.
   function startPractice() {
     const crossMethod = cross.checked ? 1 : 0;
-    if ('seed' in practice) return core._plindor_practice_generated(practice.seed, crossMethod);
+    if ('seed' in practice) {
+      return core._plindor_practice_generated(practice.seed, practice.count, crossMethod);
+    }
     passText(practice.problems.join('\n'));
     return core._plindor_practice_list(crossMethod);
   }
 
-  // The practice a link asks for: ?practice, ?practice&seed=N, ?problems=LIST, each with
-  // &tasukigake. The list is read from the raw query, so that a '+' stays a plus.
+  // The practice a link asks for: ?practice, ?practice&seed=N (and &count=N, 1 to 100, as the
+  // program's --count; 10 without), ?problems=LIST, each with &tasukigake. The list is read
+  // from the raw query, so that a '+' stays a plus.
   function linkedPractice() {
     const fields = new Map(location.search.slice(1).split('&').filter(Boolean).map((field) => {
       const at = field.indexOf('=');
@@ -469,13 +472,16 @@
       };
     }
     if (!fields.has('practice')) return null;
+    const asked = Number(fields.get('count'));
+    const count = Number.isInteger(asked) && asked >= 1 && asked <= 100 ? asked : 10;
     const seed = fields.get('seed');
-    if (seed && /^\d{1,6}$/.test(seed)) return { seed: Number(seed) };
+    if (seed && /^\d{1,6}$/.test(seed)) return { seed: Number(seed), count };
     // A new set: its number goes in the address, so a reload or a shared link sets it again.
     const drawn = crypto.getRandomValues(new Uint32Array(1))[0] % 1000000;
     const tasukigake = fields.has('tasukigake') ? '&tasukigake' : '';
-    history.replaceState(null, '', `?practice&seed=${drawn}${tasukigake}${location.hash}`);
-    return { seed: drawn };
+    const counted = count === 10 ? '' : `&count=${count}`;
+    history.replaceState(null, '', `?practice&seed=${drawn}${counted}${tasukigake}${location.hash}`);
+    return { seed: drawn, count };
   }
 
   // A practice link: the set, or, for a problem the practice refuses, why, and nothing set.
@@ -520,7 +526,9 @@
       showLines(teacherRefused, ['出せない問題があります。', ...refusalLines(count, '行目')]);
       return;
     }
-    const items = lines.map((item) => item.trim()).filter((item) => item !== '');
+    // Blank and comment lines set nothing, so the link leaves them out.
+    const items = lines.map((item) => item.replace(/^[\s\u3000]+|[\s\u3000]+$/g, ''))
+      .filter((item) => item !== '' && !/^[#＃]/.test(item));
     const list = items.map((item) => encodeURIComponent(item).replace(/%2B/g, '+')).join(',');
     const address = new URL(location.href);
     address.hash = '';
