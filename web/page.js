@@ -503,6 +503,8 @@
       }
     }
     start();
+    // The address is the set's link, to hand out.
+    copyLink.disabled = false;
   }
 
   // The teacher's part: the problems one a line, checked as the program checks a file of them,

@@ -69,6 +69,7 @@ test('?practice&seed=N opens the set that plindor --practice --seed N sets', asy
     await waitForState(page, 'prompt');
     assert.equal(await screenText(page), pipedOpening(args), path);
     assert.equal(search(page), path.slice('index.html'.length), `${path}: the address stays`);
+    assert.equal(await page.locator('#copy-link').isEnabled(), true, `${path}: its link to copy`);
     await context.close();
   }
 });
