@@ -35,7 +35,7 @@ WINDOWS_GROUP ?= yes
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --label-exclude wine
 ifeq ($(PAGE_GROUP),yes)
-	WEB_BUILD=$(WEB_BUILD) tests/web/run
+	BUILD=$(BUILD) WEB_BUILD=$(WEB_BUILD) tests/web/run
 else
 	@echo "== page group not asked for here (PAGE_GROUP=$(PAGE_GROUP))"
 endif

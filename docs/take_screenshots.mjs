@@ -28,5 +28,21 @@ for (const colorScheme of ['light', 'dark']) {
     await context.close();
   }
 }
+// A practice set in the light theme: a problem answered right after a wrong try, with its graph.
+for (const { name, ...options } of views) {
+  const context = await browser.newContext({ ...options, colorScheme: 'light', deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  await page.goto(`${site.origin}/index.html?practice&seed=4711`);
+  for (const answer of ['(x+7)(x-7)', '(x+7)^2']) {
+    await page.waitForSelector('#screen[data-state="prompt"]');
+    await page.locator('#line').fill(answer);
+    await page.keyboard.press('Enter');
+  }
+  await page.waitForSelector('#graph:not([hidden])');
+  await page.locator('#line').scrollIntoViewIfNeeded();
+  if (options.isMobile) await page.evaluate(() => window.scrollBy(0, 200));
+  await page.screenshot({ path: `docs/practice-${name}-light.png` });
+  await context.close();
+}
 await browser.close();
 await site.close();

@@ -77,6 +77,12 @@ void show_score(Screen& screen, const PracticeProgress& progress) {
   screen.print(again, LineEnd::ended);
 }
 
+void end_at_answer(Screen& screen, const PracticeSet& set, PracticeProgress& progress) {
+  progress.missed.push_back(set.problems[progress.problem].text);
+  move_on(progress);
+  show_score(screen, progress);
+}
+
 void run_practice(WorkingState& state, Screen& screen, const PracticeSet& set,
                   const DrillOptions& options) {
   show_practice_instructions(screen, set);
@@ -86,10 +92,7 @@ void run_practice(WorkingState& state, Screen& screen, const PracticeSet& set,
     for (bool done = false; !done;) {
       const TypedLine typed = screen.input_line(kAnswerPrompt);
       if (typed.ended) {
-        // The problem being asked was set, and is not answered.
-        progress.missed.push_back(set.problems[progress.problem].text);
-        move_on(progress);
-        show_score(screen, progress);
+        end_at_answer(screen, set, progress);
         return;
       }
       done = take_answer(state, screen, set, options, progress, typed);

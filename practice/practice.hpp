@@ -50,5 +50,8 @@ bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
                  const DrillOptions& options, PracticeProgress& progress, const TypedLine& typed);
 // The separator and the score of the problems set so far, and those to try again.
 void show_score(Screen& screen, const PracticeProgress& progress);
+// The end of input at the answer prompt: the problem being asked counts as set and not
+// answered, then the score.
+void end_at_answer(Screen& screen, const PracticeSet& set, PracticeProgress& progress);
 
 }  // namespace plindor

@@ -16,6 +16,7 @@
   const graph = document.getElementById('graph');
   const drawing = document.getElementById('graph-drawing');
   const caption = document.getElementById('graph-caption');
+  const refused = document.getElementById('refused');
 
   const Kind = { clear: 0, text: 1, pause: 2, prompt: 3, end: 4 };
   const looks = ['plain', 'answer', 'instructions'];
@@ -31,6 +32,7 @@
   let line = null;  // the text field while the page waits for a line
   let pass = null;  // the block that the shown text goes into: the banner, then one per prompt
   let figure = null;  // what the last submitted line's pass draws, shown once the pass is
+  let practice = null;  // the practice the address asks for: { seed } or { problems }, or none
 
   // A classroom page stays open all day: the screen keeps the last passes, as a terminal's
   // scrollback does. Each pass is a block of its own, laid out apart from the others.
@@ -122,6 +124,7 @@
           showPrompt(segment);
           return;
         case Kind.end:
+          showFigure();
           setState('ended');
           ended.scrollIntoView({ block: 'nearest' });
           return;
@@ -274,7 +277,7 @@
     drawGraph(figure, story);
     caption.textContent = story.caption;
     graph.hidden = false;
-    crossNote.hidden = !(figure.crossFactorises && !cross.checked);
+    crossNote.hidden = practice !== null || !(figure.crossFactorises && !cross.checked);
   }
 
   function start() {
@@ -282,7 +285,7 @@
     figure = null;
     graph.hidden = true;
     crossNote.hidden = true;
-    waiting = segments(core._plindor_start(cross.checked ? 1 : 0));
+    waiting = segments(practice ? startPractice() : core._plindor_start(cross.checked ? 1 : 0));
     showOn();
   }
 
@@ -295,6 +298,8 @@
     const length = Math.min(bytes.length, core._plindor_line_bytes());
     if (typed !== '' && bytes.length < core._plindor_line_bytes()) {
       typedLines.push(typed);
+    }
+    if (typed !== '' && bytes.length < core._plindor_line_bytes() && !practice) {
       // The address links to this pass: a '+' needs no escape in a fragment. Each change of
       // the address costs the browser memory for the visit, so an unchanged one is left.
       const link = `#${encodeURIComponent(typed).replace(/%2B/g, '+')}`;
@@ -413,6 +418,138 @@
   smaller.addEventListener('click', () => setTextStep(textStep - 1));
   larger.addEventListener('click', () => setTextStep(textStep + 1));
 
+  // Puts text in the core's line buffer, for the calls that read it.
+  function passText(text) {
+    const bytes = encoder.encode(text);
+    core.HEAPU8.set(bytes, core._plindor_line_buffer(bytes.length));
+  }
+
+  // The refused lines of the core's last check of a list, each with its reason.
+  function refusalLines(count, what) {
+    return Array.from({ length: count }, (_, i) => {
+      const start = core._plindor_refusal_text(i);
+      const reason = decoder.decode(core.HEAPU8.subarray(start, start + core._plindor_refusal_length(i)));
+      const number = core._plindor_refusal_line(i);
+      return number === 0 ? reason : `${number} ${what}：${reason}`;
+    });
+  }
+
+  function showLines(region, lines) {
+    region.replaceChildren(...lines.map((text) => {
+      const paragraph = document.createElement('p');
+      paragraph.textContent = text;
+      return paragraph;
+    }));
+  }
+
+  // The practice's segments: the set of the link's number, or the teacher's list.
+  function startPractice() {
+    const crossMethod = cross.checked ? 1 : 0;
+    if ('seed' in practice) {
+      return core._plindor_practice_generated(practice.seed, practice.count, crossMethod);
+    }
+    passText(practice.problems.join('\n'));
+    return core._plindor_practice_list(crossMethod);
+  }
+
+  // The practice a link asks for: ?practice, ?practice&seed=N (and &count=N, 1 to 100, as the
+  // program's --count; 10 without), ?problems=LIST, each with &tasukigake. The list is read
+  // from the raw query, so that a '+' stays a plus.
+  function linkedPractice() {
+    const fields = new Map(location.search.slice(1).split('&').filter(Boolean).map((field) => {
+      const at = field.indexOf('=');
+      return at < 0 ? [field, null] : [field.slice(0, at), field.slice(at + 1)];
+    }));
+    if (fields.get('problems')) {
+      return {
+        problems: fields.get('problems').split(',').map((item) => {
+          try {
+            return decodeURIComponent(item);
+          } catch {
+            return item;  // Not URL-encoded: taken as it stands.
+          }
+        }),
+      };
+    }
+    if (!fields.has('practice')) return null;
+    const asked = Number(fields.get('count'));
+    const count = Number.isInteger(asked) && asked >= 1 && asked <= 100 ? asked : 10;
+    const seed = fields.get('seed');
+    if (seed && /^\d{1,6}$/.test(seed)) return { seed: Number(seed), count };
+    // A new set: its number goes in the address, so a reload or a shared link sets it again.
+    const drawn = crypto.getRandomValues(new Uint32Array(1))[0] % 1000000;
+    const tasukigake = fields.has('tasukigake') ? '&tasukigake' : '';
+    const counted = count === 10 ? '' : `&count=${count}`;
+    history.replaceState(null, '', `?practice&seed=${drawn}${counted}${tasukigake}${location.hash}`);
+    return { seed: drawn, count };
+  }
+
+  // A practice link: the set, or, for a problem the practice refuses, why, and nothing set.
+  function runPractice() {
+    practice = linkedPractice();
+    if (!practice) {
+      runLinked();
+      return;
+    }
+    cross.disabled = true;
+    if ('problems' in practice) {
+      passText(practice.problems.join('\n'));
+      const count = core._plindor_check_list(cross.checked ? 1 : 0);
+      if (count > 0) {
+        showLines(refused, ['このリンクの問題は出せません。先生に確かめてください。', ...refusalLines(count, '問目')]);
+        refused.hidden = false;
+        setState('refused');
+        return;
+      }
+    }
+    start();
+    // The address is the set's link, to hand out.
+    copyLink.disabled = false;
+  }
+
+  // The teacher's part: the problems one a line, checked as the program checks a file of them,
+  // and the link that sets them.
+  const teacherProblems = document.getElementById('teacher-problems');
+  const teacherCross = document.getElementById('teacher-cross');
+  const teacherRefused = document.getElementById('teacher-refused');
+  const teacherLink = document.getElementById('teacher-link');
+  const teacherCopy = document.getElementById('teacher-copy');
+  const teacherCopied = document.getElementById('teacher-copied');
+  function makeTeacherLink() {
+    teacherCopied.textContent = '';
+    teacherLink.value = '';
+    teacherCopy.disabled = true;
+    teacherRefused.replaceChildren();
+    if (!core || teacherProblems.value.trim() === '') return;
+    const lines = teacherProblems.value.split('\n');
+    passText(lines.join('\n'));
+    const count = core._plindor_check_list(teacherCross.checked ? 1 : 0);
+    if (count > 0) {
+      showLines(teacherRefused, ['出せない問題があります。', ...refusalLines(count, '行目')]);
+      return;
+    }
+    // Blank and comment lines set nothing, so the link leaves them out.
+    const items = lines.map((item) => item.replace(/^[\s\u3000]+|[\s\u3000]+$/g, ''))
+      .filter((item) => item !== '' && !/^[#＃]/.test(item));
+    const list = items.map((item) => encodeURIComponent(item).replace(/%2B/g, '+')).join(',');
+    const address = new URL(location.href);
+    address.hash = '';
+    address.search = `?problems=${list}${teacherCross.checked ? '&tasukigake' : ''}`;
+    teacherLink.value = address.href;
+    teacherCopy.disabled = false;
+  }
+  teacherProblems.addEventListener('input', makeTeacherLink);
+  teacherCross.addEventListener('change', makeTeacherLink);
+  teacherCopy.addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.writeText(teacherLink.value);
+      teacherCopied.textContent = 'コピーしました';
+    } catch {
+      teacherLink.select();
+      teacherCopied.textContent = 'コピーできませんでした。選んだリンクをコピーしてください。';
+    }
+  });
+
   // A link carries an expression: index.html#xx-5x-6 starts that pass.
   function runLinked() {
     let typed = location.hash.slice(1);
@@ -427,7 +564,7 @@
 
   // A link changed while the core loads is followed once it is there.
   window.addEventListener('hashchange', () => {
-    if (core) runLinked();
+    if (core && !practice) runLinked();
   });
 
   // The separator line is the widest line the dialogue prints on its own: the screen's text is
@@ -458,7 +595,10 @@
   new Promise((resolve) => resolve(createPlindor())).then((module) => {
     core = module;
     cross.disabled = false;
-    runLinked();
+    const search = location.search;
+    if (/(^|[?&])(practice|problems=)/.test(search)) runPractice();
+    else runLinked();
+    makeTeacherLink();
   }, () => {
     setState('failed');
     document.getElementById('failed').hidden = false;

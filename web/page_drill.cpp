@@ -7,6 +7,16 @@
 
 namespace plindor {
 
+WorkingState read_alone(const TypedLine& line, const DrillOptions& options) {
+  WorkingState read;
+  read.A_str = line.text;
+  read.line_too_long = line.too_long;
+  PageScreen unseen;
+  start_pass(read, options);
+  read_expression(read, unseen);
+  return read;
+}
+
 const std::vector<Segment>& PageDrill::start(const DrillOptions& options) {
   options_ = options;
   state_ = WorkingState{};
@@ -27,14 +37,7 @@ const std::vector<Segment>& PageDrill::submit(std::string_view typed) {
   if (line.text.empty()) {
     screen_.show_end();
   } else {
-    // The coefficients as typed, before the common factor divides them: read apart, unseen.
-    WorkingState read;
-    read.A_str = line.text;
-    read.line_too_long = line.too_long;
-    PageScreen unseen;
-    start_pass(read, options_);
-    read_expression(read, unseen);
-
+    const WorkingState read = read_alone(line, options_);
     state_.A_str = std::move(line.text);
     state_.line_too_long = line.too_long;
     run_pass(state_, screen_, options_);

@@ -10,6 +10,10 @@
 
 namespace plindor {
 
+// The state after the line alone is read, on an unseen screen: the coefficients as typed,
+// before the common factor divides them.
+WorkingState read_alone(const TypedLine& line, const DrillOptions& options);
+
 // The drill of one visit to the page, a typed line at a time. Nothing typed at a pause changes
 // what follows it, so each line runs its whole pass at once, over the visit's one working
 // state, and the page shows the segments pause by pause.

@@ -61,6 +61,51 @@ const states = {
   },
 };
 
+// The practice's states and the teacher's part, each from a fresh page at its address.
+const practiceStates = {
+  'practice prompt': ['index.html?practice&seed=4711', async (page) => waitForState(page, 'prompt')],
+  'practice judged, with the graph': ['index.html?problems=xx-5x-6,xx+x+1', async (page) => {
+    await typeLine(page, '(x+1)(x+6)');
+    await waitForState(page, 'prompt');
+    await typeLine(page, '(x+1)(x-6)');
+    await page.waitForSelector('#graph:not([hidden])');
+  }],
+  'practice ended': ['index.html?problems=xx-5x-6', async (page) => {
+    await typeLine(page, '');
+    await continuePauses(page, pressKey(page));
+    await waitForState(page, 'ended');
+  }],
+  'refused link': ['index.html?problems=xx+y,2xx+3x+1', async (page) => waitForState(page, 'refused')],
+  'teacher\'s part with a refused line': ['index.html', async (page) => {
+    await waitForState(page, 'prompt');
+    await page.locator('#teacher summary').click();
+    await page.locator('#teacher-problems').fill('xx+5x+6\nxx+y');
+    await page.waitForSelector('#teacher-refused p');
+  }],
+  'teacher\'s part with a link': ['index.html?practice&seed=1', async (page) => {
+    await waitForState(page, 'prompt');
+    await page.locator('#teacher summary').click();
+    await page.locator('#teacher-problems').fill('xx+5x+6\n2xx+3x+1');
+    await page.locator('#teacher-cross').check();
+    await page.waitForSelector('#teacher-copy:not([disabled])');
+  }],
+};
+
+test('no axe violation in practice and in the teacher\'s part, in either theme, phone or wide', async () => {
+  const found = [];
+  for (const colorScheme of ['light', 'dark']) {
+    for (const viewport of [{ width: 1280, height: 800 }, { width: 375, height: 740 }]) {
+      for (const [name, [path, reach]] of Object.entries(practiceStates)) {
+        const { page, context } = await openPageIn(browser, site.origin, path, { colorScheme, viewport });
+        await reach(page);
+        for (const violation of await violations(page)) found.push(`${colorScheme} ${viewport.width} ${name}: ${violation}`);
+        await context.close();
+      }
+    }
+  }
+  assert.deepEqual(found, []);
+});
+
 test('no axe violation in any state, in either theme, on a phone or a wide screen', async () => {
   const found = [];
   for (const colorScheme of ['light', 'dark']) {

@@ -11,6 +11,7 @@ export const pauseMessages = [
   'Ｘの項がないので、aa-bb=(a+b)(a-b) を考えます。\n',
   '数の項がないので Mx+My=M(x+y) を考えます。\n',
   '次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。\n',
+  '    解き方を見ます。\n',
 ];
 
 // A fresh page with the errors and dialogs it raises, and every address it asked for.

@@ -30,6 +30,24 @@ function occurrences(text, messages) {
   return messages.reduce((count, message) => count + text.split(message).length - 1, 0);
 }
 
+// The page's address for a session's arguments: the switch stands for --tasukigake, a
+// practice link for --practice with its --seed and --count, or for the file of --problems.
+async function pagePath(options) {
+  const value = (name) => options[options.indexOf(name) + 1];
+  const fields = [];
+  if (options.includes('--problems')) {
+    const file = value('--problems').replace('{transcripts}', transcripts);
+    const problems = (await readFile(file, 'utf8')).split(/\r?\n/)
+      .map((line) => line.replace(/^[ \t\u3000]+|[ \t\u3000]+$/g, ''))
+      .filter((line) => line !== '' && !/^[#＃]/.test(line));
+    fields.push(`problems=${problems.map(encodeURIComponent).join(',')}`);
+  } else if (options.includes('--practice') || options.includes('-p')) {
+    fields.push('practice', `seed=${value('--seed')}`, `count=${value('--count')}`);
+  }
+  if (options.includes('--tasukigake') || options.includes('-t')) fields.push('tasukigake');
+  return fields.length ? `index.html?${fields.join('&')}` : 'index.html';
+}
+
 async function sessions() {
   const names = (await readdir(transcripts)).filter((name) => name.endsWith('.typed')).sort();
   assert.ok(names.length > 0);
@@ -38,16 +56,13 @@ async function sessions() {
     const options = await readFile(join(transcripts, name.replace(/\.typed$/, '.options')), 'utf8')
       .catch(() => '');
     return {
-      // The page has no practice mode yet.
-      practice: options.split('\n').some((option) => option === '--practice' || option === '-p'),
       name,
-      // The switch stands for the command line's --tasukigake.
-      path: options.split('\n').includes('--tasukigake') ? 'index.html?tasukigake' : 'index.html',
+      path: await pagePath(options.split('\n')),
       lines: typed.split('\n').slice(0, -1),
       screen: await readFile(join(transcripts, name.replace(/\.typed$/, '.screen')), 'utf8'),
     };
   }));
-  return all.filter((session) => !session.practice);
+  return all;
 }
 
 test('each golden session, typed with a key at every pause, shows its screen', async () => {
@@ -58,9 +73,13 @@ test('each golden session, typed with a key at every pause, shows its screen', a
       await typeLine(page, line);
       pauses += await continuePauses(page, pressKey(page));
     }
-    assert.equal(await state(page), 'ended', session.name);
-    assert.equal(await screenText(page), session.screen, session.name);
-    assert.equal(pauses, occurrences(session.screen, pauseMessages), session.name);
+    // A page has no end of input: a practice that the input ends (its prompt, the line end
+    // and at once the score) is shown up to that prompt, which waits.
+    const cut = session.screen.search(/答え\? \n＝/);
+    const screen = cut < 0 ? session.screen : session.screen.slice(0, cut + '答え? '.length);
+    assert.equal(await state(page), cut < 0 ? 'ended' : 'prompt', session.name);
+    assert.equal(await screenText(page), screen, session.name);
+    assert.equal(pauses, occurrences(screen, pauseMessages), session.name);
     assert.deepEqual(trouble.errors, []);
     await context.close();
   }

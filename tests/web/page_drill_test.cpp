@@ -44,8 +44,7 @@ TEST(PageDrill, GoldenSessionsSegmentBySegment) {
   ASSERT_FALSE(sessions.empty());
   for (const auto& session : sessions) {
     SCOPED_TRACE(session.name);
-    // The page has no practice mode yet.
-    if (session.practice()) continue;
+    if (session.practice()) continue;  // PagePractice's own test takes these
     const Shown shown = visit(session.typed_lines, session.options());
     EXPECT_EQ(shown.text, session.screen);
 
