@@ -10,26 +10,13 @@
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/working_state.hpp"
 #include "tests/support/golden_sessions.hpp"
+#include "tests/support/shown_segments.hpp"
 
 namespace plindor {
 namespace {
 
-struct Shown {
-  std::string text;
-  int pauses = 0;
-  int prompts = 0;
-  bool ended = false;
-};
-
-// What the page shows for the segments, appended to `shown`.
-void show(const std::vector<Segment>& segments, Shown& shown) {
-  for (const Segment& segment : segments) {
-    shown.text += segment.text;
-    shown.pauses += segment.kind == Segment::Kind::pause;
-    shown.prompts += segment.kind == Segment::Kind::prompt;
-    shown.ended = segment.kind == Segment::Kind::end;
-  }
-}
+using testing::show;
+using testing::Shown;
 
 Shown visit(const std::vector<std::string>& lines, const DrillOptions& options = {}) {
   PageDrill drill;
