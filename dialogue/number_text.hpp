@@ -35,8 +35,11 @@ inline bool is_plain_whole(double value) {
 // Writes number_to_text(value) of a plain whole value from `out`, which has room for
 // kWholeNumberRoom bytes; returns the end.
 inline char* write_whole_number(char* out, double value) {
-  *out++ = value < 0 ? '-' : ' ';
-  const auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
+  // Below 2^53, the value converts exactly, and by a single instruction, to a signed number.
+  const auto whole = static_cast<std::int64_t>(value);
+  *out++ = whole < 0 ? '-' : ' ';
+  const auto magnitude =
+      whole < 0 ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
   return std::to_chars(out, out + (kWholeNumberRoom - 1), magnitude).ptr;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <string_view>
 
+#include "dialogue/line_text.hpp"
 #include "dialogue/number_text.hpp"
 #include "rules/cross_trials.hpp"
 
@@ -11,31 +13,34 @@ namespace plindor {
 namespace {
 
 // Every text the rule prints.
-constexpr const char* kAnnouncement = "次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。";
-constexpr const char* kTrialStart = "   ";
-constexpr const char* kBetweenBrackets = "と";
-constexpr const char* kBeforeSum = "で，  ad+bc は  ";
-constexpr const char* kFits = "  ○";
-constexpr const char* kDoesNotFit = "  ×";
-constexpr const char* kMoreStart = "    ほかに";
-constexpr const char* kMoreEnd = "通り試しましたが，すべて ×";
-constexpr const char* kNoneFits = "    すべて × なので、";
+constexpr std::string_view kAnnouncement =
+    "次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。";
+constexpr std::string_view kTrialStart = "   ";
+constexpr std::string_view kBetweenBrackets = "と";
+constexpr std::string_view kBeforeSum = "で，  ad+bc は  ";
+constexpr std::string_view kFits = "  ○";
+constexpr std::string_view kDoesNotFit = "  ×";
+constexpr std::string_view kMoreStart = "    ほかに";
+constexpr std::string_view kMoreEnd = "通り試しましたが，すべて ×";
+constexpr std::string_view kNoneFits = "    すべて × なので、";
 
 // A learner reads this many trials; the rest are only counted, so a pass stays short.
 constexpr std::uint64_t kShownTrials = 64;
 
 // One line: the numbers of the two brackets, a b and c d, and ad + bc with its mark.
 void print_trial(Screen& screen, const CrossTrial& trial, bool fits) {
-  screen.print(kTrialStart, LineEnd::open);
-  screen.print_number(static_cast<double>(trial.a), LineEnd::open);
-  screen.print_number(static_cast<double>(trial.b), LineEnd::open);
-  screen.print(kBetweenBrackets, LineEnd::open);
-  screen.print_number(static_cast<double>(trial.c), LineEnd::open);
-  screen.print_number(static_cast<double>(trial.d), LineEnd::open);
-  screen.print(kBeforeSum, LineEnd::open);
-  // Whole numbers of at most 2^24: ad + bc is below 2^49, exact in 64 bits and in double.
-  screen.print_number(static_cast<double>(trial.a * trial.d + trial.b * trial.c), LineEnd::open);
-  screen.print(fits ? kFits : kDoesNotFit, LineEnd::ended);
+  LineText line;
+  line.add(kTrialStart)
+      .add_number(static_cast<double>(trial.a))
+      .add_number(static_cast<double>(trial.b))
+      .add(kBetweenBrackets)
+      .add_number(static_cast<double>(trial.c))
+      .add_number(static_cast<double>(trial.d))
+      .add(kBeforeSum)
+      // Whole numbers of at most 2^24: ad + bc is below 2^49, exact in 64 bits and in double.
+      .add_number(static_cast<double>(trial.a * trial.d + trial.b * trial.c))
+      .add(fits ? kFits : kDoesNotFit);
+  screen.print(line.text(), LineEnd::ended);
 }
 
 }  // namespace

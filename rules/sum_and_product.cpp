@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dialogue/line_text.hpp"
 #include "rules/cross_method.hpp"
 #include "rules/divisor_pairs.hpp"
 #include "rules/fixed_point.hpp"
@@ -37,25 +38,24 @@ void search_sum_and_product(WorkingState& state, Screen& screen) {
     // The sum can leave the range of 32-bit whole numbers, so it is not stored.
     const double sum = pair.first + pair.second;
     const bool sum_is_exact = is_exact_sum(pair.first, pair.second, sum);
-    screen.print("   ", LineEnd::open);
-    screen.print_number(pair.first, LineEnd::open);
-    screen.print_number(pair.second, LineEnd::open);
-    screen.print("の積で，  和は  ", LineEnd::open);
+    LineText line;
+    line.add("   ").add_number(pair.first).add_number(pair.second).add("の積で，  和は  ");
     if (sum_is_exact) {
-      screen.print_number(sum, LineEnd::open);
+      line.add_number(sum);
     } else {
       // A sum that a double cannot hold (1 + 2^-53) is no 32-bit number either, so it never
       // matches; it is printed from its exact value.
-      screen.print((FixedPoint(pair.first) + FixedPoint(pair.second)).text() + ' ', LineEnd::open);
+      line.add((FixedPoint(pair.first) + FixedPoint(pair.second)).text()).add(" ");
     }
     if (sum_is_exact && coefficients[1] == sum) {
       // Both numbers of a pair are 32-bit numbers (divisor_pairs), so they are stored exactly.
       AA = static_cast<float>(pair.first);
       BB = static_cast<float>(pair.second);
-      screen.print("  ○", LineEnd::ended);
+      line.add("  ○");
     } else {
-      screen.print("  ×", LineEnd::ended);
+      line.add("  ×");
     }
+    screen.print(line.text(), LineEnd::ended);
   }
   if (AA == 0) {
     state.ER = 1;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "dialogue/number_text.hpp"
+
+namespace plindor {
+
+// The items of one printed line gathered into one text, so that a line of many items reaches
+// the screen as one print: a screen's cost goes by the items it is handed. A line of the usual
+// length stays on the stack; a longer one (an exact fraction's many digits) moves to the heap.
+class LineText {
+ public:
+  LineText() = default;
+  LineText(const LineText&) = delete;
+  LineText& operator=(const LineText&) = delete;
+
+  // Adds a text item.
+  [[gnu::always_inline]] LineText& add(std::string_view text) {
+    if (spilled_.empty() && text.size() <= kRoom - used_) {
+      // An empty view may have no data to copy from.
+      if (!text.empty()) std::memcpy(held_.data() + used_, text.data(), text.size());
+      used_ += text.size();
+    } else {
+      add_to_heap(text);
+    }
+    return *this;
+  }
+
+  // Adds a number item as Screen::print_number prints it: its text followed by one blank.
+  [[gnu::always_inline]] LineText& add_number(double value) {
+    if (!is_plain_whole(value)) return add(number_item(value));
+    if (spilled_.empty() && kWholeItemRoom <= kRoom - used_) {
+      used_ =
+          static_cast<std::size_t>(write_whole_item(held_.data() + used_, value) - held_.data());
+      return *this;
+    }
+    std::array<char, kWholeItemRoom> item;
+    const char* const item_end = write_whole_item(item.data(), value);
+    return add(std::string_view(item.data(), static_cast<std::size_t>(item_end - item.data())));
+  }
+
+  // Everything added so far.
+  std::string_view text() const {
+    return spilled_.empty() ? std::string_view(held_.data(), used_) : std::string_view(spilled_);
+  }
+
+ private:
+  static constexpr std::size_t kRoom = 160;
+
+  void add_to_heap(std::string_view text);
+
+  std::array<char, kRoom> held_;
+  std::size_t used_ = 0;
+  // The whole line once it has outgrown `held_`; empty until then.
+  std::string spilled_;
+};
+
+}  // namespace plindor
