@@ -81,6 +81,7 @@ TerminalScreen::TerminalScreen() {
   // The encoding is the locale's, so the locale comes first.
   use_user_locale();
   impl_ = std::make_unique<Impl>();
+  if (impl_->encoding.encoding() == Encoding::utf8) gather_into(impl_->output);
 }
 
 TerminalScreen::~TerminalScreen() {
@@ -98,19 +99,9 @@ void TerminalScreen::set_colour(Colour colour) {
     impl_->put(colour == Colour::separator ? kSeparatorColourSequence : kTextColourSequence);
 }
 
-void TerminalScreen::print(std::string_view text, LineEnd end) {
+void TerminalScreen::print_item(std::string_view text, LineEnd end) {
   impl_->put_text(text);
   if (end == LineEnd::ended) impl_->put("\n");
-}
-
-void TerminalScreen::print_number(double value, LineEnd end) {
-  if (!is_plain_whole(value)) return Screen::print_number(value, end);
-  // Straight into the block: a whole number's bytes are ASCII, the same in every encoding.
-  impl_->output.append_written(kWholeItemRoom + 1, [&](char* out) {
-    char* item_end = write_whole_item(out, value);
-    if (end == LineEnd::ended) *item_end++ = '\n';
-    return item_end;
-  });
 }
 
 TypedLine TerminalScreen::input_line(std::string_view prompt) {

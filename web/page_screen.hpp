@@ -34,7 +34,6 @@ class PageScreen final : public Screen {
  public:
   void clear() override;
   void set_colour(Colour colour) override;
-  void print(std::string_view text, LineEnd end) override;
   // Shows the prompt and its mark. The page cannot wait here: the line typed at it comes later,
   // through show_typed, so this gives the empty line.
   TypedLine input_line(std::string_view prompt) override;
@@ -51,6 +50,8 @@ class PageScreen final : public Screen {
   std::vector<Segment> take_segments();
 
  private:
+  void print_item(std::string_view text, LineEnd end) override;
+
   void add(Segment::Kind kind, std::string_view text);
 
   int colour_ = 0;

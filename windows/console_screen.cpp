@@ -198,7 +198,7 @@ void ConsoleScreen::set_colour(Colour colour) {
   }
 }
 
-void ConsoleScreen::print(std::string_view text, LineEnd end) {
+void ConsoleScreen::print_item(std::string_view text, LineEnd end) {
   impl_->put(text);
   if (end == LineEnd::ended) impl_->put("\n");
 }
