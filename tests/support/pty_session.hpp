@@ -185,6 +185,13 @@ class PtySession {
     }
   }
 
+  // Takes everything printed until nothing more has come for `quiet_ms`: the rest of one
+  // write that the terminal hands on in pieces.
+  void settle(int quiet_ms = 200) {
+    while (read_for(quiet_ms)) {
+    }
+  }
+
   // The next wait status of the program: a stop (with `stops`) or its end.
   std::optional<int> wait_status(bool stops = false) {
     const auto deadline = Clock::now() + kPatience;

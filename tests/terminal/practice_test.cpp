@@ -166,6 +166,8 @@ TEST(PracticePty, ThePauseBeforeTheStepsWaitsForAKey) {
     const std::size_t mark = session.output().size();
     session.type("\r");
     ASSERT_TRUE(session.wait_until([&] { return session.output().size() > mark; }));
+    // A key typed before the next problem is all shown would answer its prompt.
+    session.settle();
   }
   ASSERT_TRUE(session.wait_for_text(kAnswerPrompt, session.output().find("問題 2 / 2")));
   session.type("\x04");
