@@ -9,7 +9,6 @@
 
 #include "dialogue/echo.hpp"
 #include "dialogue/escapes.hpp"
-#include "dialogue/number_text.hpp"
 #include "dialogue/output_buffer.hpp"
 #include "terminal/encoding.hpp"
 #include "terminal/key_reader.hpp"
