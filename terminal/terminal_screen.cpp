@@ -126,7 +126,7 @@ TypedLine TerminalScreen::input_line(std::string_view prompt) {
     impl_->put_text(echo_line(*typed));
     impl_->put("\n");
   }
-  return *typed;
+  return std::move(*typed);
 }
 
 std::string TerminalScreen::pause(std::string_view message, LineEnd end) {
