@@ -50,20 +50,26 @@ def varied_batch(count):
 
 
 def piped_run(lines):
-    """One run of the program reading the file `lines`, output to /dev/null: the wall time,
-    the processor time (user and system; steadier on a shared machine) and the peak memory
-    in KiB. GNU time gives the program's own peak (a child of this interpreter would carry
-    the interpreter's memory in its figure) and, being waited for, hands on the program's
-    processor time with its own small share."""
-    with open(lines, "rb") as typed, tempfile.NamedTemporaryFile() as report:
+    """One run of the program reading the file `lines`, output to /dev/null: the wall time and
+    the processor time (user and system; steadier on a shared machine) of the program alone."""
+    with open(lines, "rb") as typed:
         start = time.perf_counter()
-        child = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", report.name, BINARY],
-                                 stdin=typed, stdout=subprocess.DEVNULL)
+        child = subprocess.Popen([BINARY], stdin=typed, stdout=subprocess.DEVNULL)
         _, status, usage = os.wait4(child.pid, 0)
         wall = time.perf_counter() - start
         if os.waitstatus_to_exitcode(status) != 0:
             raise RuntimeError(f"{BINARY} failed on {lines}")
-        return wall, usage.ru_utime + usage.ru_stime, int(report.read().split()[-1])
+        return wall, usage.ru_utime + usage.ru_stime
+
+
+def peak_memory(lines):
+    """The program's peak memory in KiB reading the file `lines`. GNU time gives the program's
+    own peak (a child of this interpreter would carry the interpreter's memory in its figure);
+    it is a run of its own, as GNU time's own start would count in the program's time."""
+    with open(lines, "rb") as typed, tempfile.NamedTemporaryFile() as report:
+        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name, BINARY],
+                       stdin=typed, stdout=subprocess.DEVNULL, check=True)
+        return int(report.read().split()[-1])
 
 
 def in_process(lines):
@@ -79,17 +85,18 @@ def in_process(lines):
 def best_runs(batch, with_passes):
     """The best of RUNS rounds, each one whole-program run and, `with_passes`, one timing of
     the in-process passes: side by side, so that both meet the same load of a shared machine.
-    Times per line; the peak memory of all the runs."""
+    Times per line; the peak memory."""
     with tempfile.NamedTemporaryFile(suffix=".lines") as lines:
         lines.write(batch)
         lines.flush()
         rounds = [(piped_run(lines.name), in_process(lines.name) if with_passes else (0, 0))
                   for _ in range(RUNS)]
+        peak = peak_memory(lines.name)
     count = batch.count(b"\n")
     best = lambda values: min(values) / count
     return (best(whole[0] for whole, _ in rounds), best(whole[1] for whole, _ in rounds),
             best(passes[0] for _, passes in rounds), best(passes[1] for _, passes in rounds),
-            max(whole[2] for whole, _ in rounds))
+            peak)
 
 
 def time_to_prompt(argv):
