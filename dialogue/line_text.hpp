@@ -12,9 +12,13 @@ namespace plindor {
 
 // The items of one printed line gathered into one text, so that a line of many items reaches
 // the screen as one print: a screen's cost goes by the items it is handed. A line of the usual
-// length stays on the stack; a longer one (an exact fraction's many digits) moves to the heap.
+// length stays on the stack, numbers written straight into it; a longer one moves to the heap.
 class LineText {
  public:
+  // The longest line held on the stack: room for the lines printed (a hundred bytes or so)
+  // with any number after them.
+  static constexpr std::size_t kRoom = 1280;
+
   LineText() = default;
   LineText(const LineText&) = delete;
   LineText& operator=(const LineText&) = delete;
@@ -33,15 +37,13 @@ class LineText {
 
   // Adds a number item as Screen::print_number prints it: its text followed by one blank.
   [[gnu::always_inline]] LineText& add_number(double value) {
-    if (!is_plain_whole(value)) return add(number_item(value));
-    if (spilled_.empty() && kWholeItemRoom <= kRoom - used_) {
-      used_ =
-          static_cast<std::size_t>(write_whole_item(held_.data() + used_, value) - held_.data());
-      return *this;
-    }
-    std::array<char, kWholeItemRoom> item;
-    const char* const item_end = write_whole_item(item.data(), value);
-    return add(std::string_view(item.data(), static_cast<std::size_t>(item_end - item.data())));
+    if (!spilled_.empty() || kNumberItemRoom > kRoom - used_) return add(number_item(value));
+    char* const out = held_.data() + used_;
+    // A whole number, nearly every one, is written here; a fraction's long text out of line.
+    const char* const end =
+        is_plain_whole(value) ? write_whole_item(out, value) : write_number_item(out, value);
+    used_ = static_cast<std::size_t>(end - held_.data());
+    return *this;
   }
 
   // Everything added so far.
@@ -50,8 +52,6 @@ class LineText {
   }
 
  private:
-  static constexpr std::size_t kRoom = 160;
-
   void add_to_heap(std::string_view text);
 
   std::array<char, kRoom> held_;

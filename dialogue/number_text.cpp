@@ -11,9 +11,6 @@
 namespace plindor {
 namespace {
 
-// Room for a sign, the digits of any finite double with its fraction, and a blank.
-using Buffer = std::array<char, 1100>;
-
 // Writes the decimal digits of n * factor^count from `out`; returns the end. Long
 // multiplication in base 10^9, since a double can need hundreds of digits and not every
 // standard library writes floating-point values exactly.
@@ -64,11 +61,12 @@ char* write_long_number(char* out, double magnitude, int places) {
   return end + 1;
 }
 
-// Writes the sign position and the digits of `value` from the start of `out`; returns the end.
-char* write_number(Buffer& out, double value) {
+// Writes the sign position and the digits of `value` from `out`, which has room for
+// kNumberItemRoom bytes; returns the end.
+char* write_number(char* out, double value) {
   assert(std::isfinite(value));
-  if (is_plain_whole(value)) return write_whole_number(out.data(), value);
-  char* end = out.data();
+  if (is_plain_whole(value)) return write_whole_number(out, value);
+  char* end = out;
   *end++ = value < 0 ? '-' : ' ';
   const double magnitude = std::fabs(value);
   const double whole = std::floor(magnitude);
@@ -80,7 +78,7 @@ char* write_number(Buffer& out, double value) {
   for (; !is_whole(scaled_fraction); scaled_fraction *= 2) ++places;
 
   if (magnitude >= 0x1p63 || places > 19) return write_long_number(end, magnitude, places);
-  end = std::to_chars(end, out.data() + out.size(), static_cast<std::uint64_t>(whole)).ptr;
+  end = std::to_chars(end, out + kNumberItemRoom, static_cast<std::uint64_t>(whole)).ptr;
   if (places == 0) return end;
   // fraction * 10^places = (fraction * 2^places) * 5^places, a whole number below 10^19.
   auto fraction_digits = static_cast<std::uint64_t>(scaled_fraction);
@@ -96,15 +94,19 @@ char* write_number(Buffer& out, double value) {
 }  // namespace
 
 std::string number_to_text(double value) {
-  Buffer text;
-  return std::string(text.data(), write_number(text, value));
+  std::array<char, kNumberItemRoom> text;
+  return std::string(text.data(), write_number(text.data(), value));
 }
 
 std::string number_item(double value) {
-  Buffer text;
-  char* end = write_number(text, value);
+  std::array<char, kNumberItemRoom> text;
+  return std::string(text.data(), write_number_item(text.data(), value));
+}
+
+char* write_number_item(char* out, double value) {
+  char* end = write_number(out, value);
   *end++ = ' ';
-  return std::string(text.data(), end);
+  return end;
 }
 
 bool is_whole(double value) { return value == std::floor(value); }

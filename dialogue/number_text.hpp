@@ -15,6 +15,14 @@ std::string number_to_text(double value);
 // The text of a printed number item: number_to_text followed by one blank.
 std::string number_item(double value);
 
+// The most bytes the text of a number item takes: the sign position, every digit of any finite
+// double with its fraction, and the blank.
+inline constexpr std::size_t kNumberItemRoom = 1100;
+
+// Writes number_item(value) from `out`, which has room for kNumberItemRoom bytes; returns the
+// end.
+char* write_number_item(char* out, double value);
+
 // True when the value equals its whole part.
 bool is_whole(double value);
 

@@ -40,7 +40,9 @@ std::string gathered(const std::vector<Item>& items) {
 }
 
 TEST(LineText, GathersWhatTheItemsPrintOneByOne) {
-  const std::string long_text(150, 'a');
+  constexpr std::size_t room = LineText::kRoom;
+  // With less room left than the longest number's text, numbers go in by another way.
+  const std::string short_of_room(room - kNumberItemRoom + 1, 'a');
   const struct {
     const char* name;
     std::vector<Item> items;
@@ -53,11 +55,12 @@ TEST(LineText, GathersWhatTheItemsPrintOneByOne) {
       {"whole numbers past 2^53", {0x1p53, -0x1p63, 0x1p64}},
       {"fractions", {0.5, -4194303.25, std::ldexp(1.0, -149)}},
       {"a fraction among whole numbers", {"   ", 3.0, 0.125, "と", -7.0}},
-      {"a text that fills the stack's room", {std::string(160, 'b')}},
-      {"a text one byte past it", {std::string(161, 'b')}},
-      {"a number past the room", {long_text, 16777216.0, -16777216.0, "x"}},
-      {"a fraction's digits past the room", {long_text, std::ldexp(1.0, -140), "y", 5.0}},
-      {"a long text first", {std::string(1000, 'c'), 1.0, "z"}},
+      {"a text that fills the room", {std::string(room, 'b')}},
+      {"a text one byte past it", {std::string(room + 1, 'b')}},
+      {"numbers short of room", {short_of_room, 16777216.0, -0.75, std::ldexp(1.0, -140)}},
+      {"a number past the room", {std::string(room - 5, 'c'), 16777216.0, "x", 2.0}},
+      {"a fraction's digits past the room", {std::string(room - 100, 'd'), std::ldexp(1.0, -140)}},
+      {"a long text first", {std::string(room * 2, 'e'), 1.0, "z"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
