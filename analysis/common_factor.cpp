@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <numeric>
 
-#include "dialogue/line_text.hpp"
 #include "dialogue/number_text.hpp"
 
 namespace plindor {
@@ -35,14 +34,13 @@ void take_common_factor(WorkingState& state, Screen& screen) {
     screen.print("ありませんでした。", LineEnd::ended);
     return;
   }
-  LineText found;
-  screen.print(found.add_number(state.M1).add("がありました。").text(), LineEnd::ended);
+  screen.print_number(state.M1, LineEnd::open);
+  screen.print("がありました。", LineEnd::ended);
   screen.print("    今後は", LineEnd::open);
-  // The typed text, which may be long, is printed as it is rather than gathered.
   screen.print(state.AA_str, LineEnd::open);
-  LineText divided;
-  screen.print(divided.add("を").add_number(state.M1).add("で割った式で考えていきます。").text(),
-               LineEnd::ended);
+  screen.print("を", LineEnd::open);
+  screen.print_number(state.M1, LineEnd::open);
+  screen.print("で割った式で考えていきます。", LineEnd::ended);
 }
 
 }  // namespace plindor
