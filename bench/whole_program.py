@@ -18,6 +18,9 @@ BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/plindor"
 BENCH = os.path.join(os.path.dirname(BINARY) or ".", "plindor_bench")
 PROMPT = "式を入力しなさい。? ".encode()
 RUNS = 10
+# Whole-program runs in each round: one takes some 25 ms where the in-process timing takes a
+# second, so a burst of load from elsewhere can spoil a round's single run.
+WHOLE_RUNS = 3
 
 
 def term(coefficient, power, first):
@@ -83,20 +86,21 @@ def in_process(lines):
 
 
 def best_runs(batch, with_passes):
-    """The best of RUNS rounds, each one whole-program run and, `with_passes`, one timing of
-    the in-process passes: side by side, so that both meet the same load of a shared machine.
-    Times per line; the peak memory."""
+    """The best of RUNS rounds, each WHOLE_RUNS whole-program runs and, `with_passes`, one
+    timing of the in-process passes: side by side, so that both meet the same load of a shared
+    machine. Times per line; the peak memory."""
     with tempfile.NamedTemporaryFile(suffix=".lines") as lines:
         lines.write(batch)
         lines.flush()
-        rounds = [(piped_run(lines.name), in_process(lines.name) if with_passes else (0, 0))
-                  for _ in range(RUNS)]
+        wholes, passes = [], []
+        for _ in range(RUNS):
+            wholes += [piped_run(lines.name) for _ in range(WHOLE_RUNS)]
+            passes.append(in_process(lines.name) if with_passes else (0, 0))
         peak = peak_memory(lines.name)
     count = batch.count(b"\n")
     best = lambda values: min(values) / count
-    return (best(whole[0] for whole, _ in rounds), best(whole[1] for whole, _ in rounds),
-            best(passes[0] for _, passes in rounds), best(passes[1] for _, passes in rounds),
-            peak)
+    return (best(wall for wall, _ in wholes), best(cpu for _, cpu in wholes),
+            best(wall for wall, _ in passes), best(cpu for _, cpu in passes), peak)
 
 
 def time_to_prompt(argv):
