@@ -1,23 +1,12 @@
 // axe-core on every state of the page, in the light and the dark theme, with the 7:1 contrast
 // rule on as well.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { AxeBuilder } from '@axe-core/playwright';
-import { launchChromium, serveSite } from './site.mjs';
-import { continuePauses, openPageIn, pressKey, typeLine, waitForState } from './driver.mjs';
+import { continuePauses, pressKey, siteInChromium, typeLine, waitForState } from './driver.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const chromium = siteInChromium();
+const { openPage } = chromium;
 
 async function violations(page) {
   const results = await new AxeBuilder({ page })
@@ -96,7 +85,7 @@ test('no axe violation in practice and in the teacher\'s part, in either theme, 
   for (const colorScheme of ['light', 'dark']) {
     for (const viewport of [{ width: 1280, height: 800 }, { width: 375, height: 740 }]) {
       for (const [name, [path, reach]] of Object.entries(practiceStates)) {
-        const { page, context } = await openPageIn(browser, site.origin, path, { colorScheme, viewport });
+        const { page, context } = await openPage(path, { colorScheme, viewport });
         await reach(page);
         for (const violation of await violations(page)) found.push(`${colorScheme} ${viewport.width} ${name}: ${violation}`);
         await context.close();
@@ -111,17 +100,17 @@ test('no axe violation in any state, in either theme, on a phone or a wide scree
   for (const colorScheme of ['light', 'dark']) {
     for (const viewport of [{ width: 1280, height: 800 }, { width: 375, height: 740 }]) {
       for (const [name, reach] of Object.entries(states)) {
-        const { page, context } = await openPageIn(browser, site.origin, 'index.html', { colorScheme, viewport });
+        const { page, context } = await openPage('index.html', { colorScheme, viewport });
         await reach(page);
         for (const violation of await violations(page)) found.push(`${colorScheme} ${viewport.width} ${name}: ${violation}`);
         await context.close();
       }
     }
     // A page that could not start.
-    const context = await browser.newContext({ colorScheme });
+    const context = await chromium.browser.newContext({ colorScheme });
     await context.route('**/plindor.wasm', (route) => route.fulfill({ status: 404 }));
     const page = await context.newPage();
-    await page.goto(`${site.origin}/index.html`);
+    await page.goto(`${chromium.site.origin}/index.html`);
     await page.waitForSelector('#screen[data-state="failed"]');
     for (const violation of await violations(page)) found.push(`${colorScheme} failed: ${violation}`);
     await context.close();

@@ -1,26 +1,13 @@
 // The page as a class uses it: the graph of each answer, the cross-method note, the address
 // after a pass, 一度に全部表示, the text size, and phones and projectors.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchChromium, serveSite } from './site.mjs';
 import {
-  continuePauses, openPageIn, pressKey, screenText, state, typeLine, waitForState,
+  continuePauses, pressKey, screenText, siteInChromium, state, typeLine, waitForState,
 } from './driver.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
-
-const openPage = (path, contextOptions) => openPageIn(browser, site.origin, path, contextOptions);
+const chromium = siteInChromium();
+const { openPage } = chromium;
 
 async function pass(page, line) {
   await typeLine(page, line);
@@ -127,10 +114,10 @@ test('after each typed expression the address links to it, and the button copies
   await page.locator('#copy-link').click();
   await page.waitForFunction(() => document.getElementById('copied').textContent !== '');
   const copiedLink = await page.evaluate(() => navigator.clipboard.readText());
-  assert.equal(copiedLink, `${site.origin}/index.html#${encodeURIComponent('ｘｘ－１')}`);
+  assert.equal(copiedLink, `${chromium.site.origin}/index.html#${encodeURIComponent('ｘｘ－１')}`);
   await context.close();
   // The copied link opens that pass.
-  const opened = await openPage(copiedLink.slice(site.origin.length + 1));
+  const opened = await openPage(copiedLink.slice(chromium.site.origin.length + 1));
   await waitForState(opened.page, 'pause');
   await continuePauses(opened.page, pressKey(opened.page));
   assert.ok((await screenText(opened.page)).includes('## 答え ##\nｘｘ－１ = (x+ 1)(x-1)\n'));

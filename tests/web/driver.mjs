@@ -1,6 +1,8 @@
 // What the browser tests share: a fresh page, the screen's state and text, typing a line and
 // going on through the pauses.
+import { after, before } from 'node:test';
 import assert from 'node:assert/strict';
+import { launchChromium, serveSite } from './site.mjs';
 
 // Every message after which the dialogue waits for a key.
 export const pauseMessages = [
@@ -13,6 +15,27 @@ export const pauseMessages = [
   '次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。\n',
   '    解き方を見ます。\n',
 ];
+
+// A file's tests on the site in Chromium: the site served and the browser started before them,
+// both ended after them. `site` and `browser` are there once the tests run; `openPage` opens a
+// page of the site as openPageIn does.
+export function siteInChromium() {
+  const fixture = {
+    site: undefined,
+    browser: undefined,
+    openPage: (path, contextOptions) =>
+      openPageIn(fixture.browser, fixture.site.origin, path, contextOptions),
+  };
+  before(async () => {
+    fixture.site = await serveSite();
+    fixture.browser = await launchChromium();
+  });
+  after(async () => {
+    await fixture.browser?.close();
+    await fixture.site?.close();
+  });
+  return fixture;
+}
 
 // A fresh page with the errors and dialogs it raises, and every address it asked for.
 export async function openPageIn(browser, origin, path = 'index.html', contextOptions = {}) {

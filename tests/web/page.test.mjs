@@ -1,30 +1,19 @@
 // The page in Debian's Chromium: the golden sessions as a learner types them, pauses, taps on
 // a phone, full-width input, recall, markup, links, the end and the line cap.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { launchChromium, serveSite, typePasses } from './site.mjs';
+import { typePasses } from './site.mjs';
 import {
-  continuePauses, openPageIn, pauseMessages, pressKey, screenText, state, typeLine, waitForState,
+  continuePauses, pauseMessages, pressKey, screenText, siteInChromium, state, typeLine,
+  waitForState,
 } from './driver.mjs';
 
 const transcripts = 'tests/transcripts';
 const longestLine = 4 << 20;
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
-
-const openPage = (path, contextOptions) => openPageIn(browser, site.origin, path, contextOptions);
+const chromium = siteInChromium();
+const { openPage } = chromium;
 
 function occurrences(text, messages) {
   return messages.reduce((count, message) => count + text.split(message).length - 1, 0);
@@ -198,7 +187,7 @@ test('typed markup is shown as typed and runs nothing', async () => {
   const own = ['/index.html', '/page.css', '/page.js', '/plindor.js', '/plindor.wasm',
     '/manifest.webmanifest', '/icon-192.png', '/icon-512.png', '/sw.js'];
   for (const address of trouble.requests) {
-    assert.ok(own.some((path) => address === `${site.origin}${path}`), address);
+    assert.ok(own.some((path) => address === `${chromium.site.origin}${path}`), address);
   }
   const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]')
     .getAttribute('content');
@@ -296,10 +285,10 @@ test('the cross method switch and its link set the drill option', async () => {
   const starts = (page) => page.evaluate(() => window.plindorStarts);
 
   for (const [path, checked] of [['index.html', false], ['index.html?tasukigake#2xx+3x+1', true]]) {
-    const context = await browser.newContext();
+    const context = await chromium.browser.newContext();
     await context.addInitScript(recordStarts);
     const page = await context.newPage();
-    await page.goto(`${site.origin}/${path}`);
+    await page.goto(`${chromium.site.origin}/${path}`);
     await page.waitForFunction(() => ['prompt', 'pause'].includes(
       document.querySelector('#screen').dataset.state));
     assert.equal(await page.locator('#cross').isChecked(), checked, path);
@@ -409,10 +398,10 @@ test('a page that cannot load its core says so and what to try', async () => {
     ['no WebAssembly', (context) => context.addInitScript(() => { delete globalThis.WebAssembly; })],
   ];
   for (const [name, breakIt] of cases) {
-    const context = await browser.newContext();
+    const context = await chromium.browser.newContext();
     await breakIt(context);
     const page = await context.newPage();
-    await page.goto(`${site.origin}/index.html`);
+    await page.goto(`${chromium.site.origin}/index.html`);
     await page.waitForSelector('#screen[data-state="failed"]', { timeout: 10000 }).catch(() => {});
     assert.equal(await state(page), 'failed', name);
     const message = page.locator('#failed');
@@ -460,7 +449,7 @@ test('on a phone a tap on the hint goes on, and the switch holds from the next l
 });
 
 test('while the core loads, the switch and the link wait for it', async () => {
-  const context = await browser.newContext();
+  const context = await chromium.browser.newContext();
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   await context.route('**/plindor.wasm', async (route) => {
@@ -470,7 +459,7 @@ test('while the core loads, the switch and the link wait for it', async () => {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${site.origin}/index.html`);
+  await page.goto(`${chromium.site.origin}/index.html`);
   assert.equal(await state(page), 'loading');
   assert.ok(await page.locator('#cross').isDisabled());
   await page.locator('#cross').click({ force: true, timeout: 2000 }).catch(() => {});

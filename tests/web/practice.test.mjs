@@ -1,35 +1,25 @@
 // Practice on the page: the links that set a practice, the refusal of a link, the teacher's
 // part that makes a link, and the graph after a finished problem.
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium, serveSite } from './site.mjs';
 import {
-  continuePauses, openPageIn, pressKey, screenText, state, typeLine, waitForState,
+  continuePauses, pressKey, screenText, siteInChromium, state, typeLine, waitForState,
 } from './driver.mjs';
 
 // The native program, for what the page must agree with (`make` builds it).
 const program = process.env.PLINDOR_PROGRAM ?? 'build/plindor';
 
-let site;
-let browser;
-
-before(async () => {
+before(() => {
   assert.ok(existsSync(program), `${program}: the native program, which \`make\` builds`);
-  site = await serveSite();
-  browser = await launchChromium();
 });
 
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
-
-const openPage = (path, contextOptions) => openPageIn(browser, site.origin, path, contextOptions);
+const chromium = siteInChromium();
+const { openPage } = chromium;
 
 const search = (page) => new URL(page.url()).search;
 
@@ -140,7 +130,7 @@ test('the teacher\'s part checks each line, makes the link, copies it, and the l
   await page.locator('#teacher-cross').check();
   assert.equal(await page.locator('#teacher-refused').innerText(), '');
   const link = await page.locator('#teacher-link').inputValue();
-  assert.equal(link, `${site.origin}/index.html?problems=xx+5x+6,2xx+3x+1,${encodeURIComponent('ｘｘ－４')}&tasukigake`);
+  assert.equal(link, `${chromium.site.origin}/index.html?problems=xx+5x+6,2xx+3x+1,${encodeURIComponent('ｘｘ－４')}&tasukigake`);
   await page.locator('#teacher-copy').click();
   await page.waitForFunction(() => document.getElementById('teacher-copied').textContent === 'コピーしました');
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
