@@ -7,6 +7,9 @@ namespace plindor {
 // The largest magnitude up to which a 32-bit number holds every whole number.
 inline constexpr float kLargestCoefficient = 16777216.0F;
 
+// What a reader of typed text says of a number over kLargestCoefficient, or too large to hold.
+inline constexpr std::string_view kNumberTooBig = "error 数が大きすぎる。";
+
 enum class LiteralKind {
   exact,    // the value is held exactly
   too_big,  // the typed magnitude is over kLargestCoefficient

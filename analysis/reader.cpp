@@ -10,16 +10,12 @@
 namespace plindor {
 namespace {
 
-constexpr const char* kBadTerm = "error 同類項があるか，ｘ以外の文字がある。";
-constexpr const char* kTooBig = "error 数が大きすぎる。";
-constexpr const char* kInexact = "error 正確に扱えない小数がある。";
-constexpr const char* kNoSquare = "error Ｘの２乗の項がない。";
-constexpr const char* kTooLong = "error 式が長すぎる。";
+constexpr std::string_view kBadTerm = "error 同類項があるか，ｘ以外の文字がある。";
+constexpr std::string_view kInexact = "error 正確に扱えない小数がある。";
+constexpr std::string_view kNoSquare = "error Ｘの２乗の項がない。";
+constexpr std::string_view kTooLong = "error 式が長すぎる。";
 
 constexpr char kEnd = Symbols::kEnd;
-
-bool is_sign(char symbol) { return symbol == '+' || symbol == '-'; }
-bool is_digit(char symbol) { return symbol >= '0' && symbol <= '9'; }
 
 enum class Slot { x_squared = 0, x = 1, constant = 2 };
 
@@ -76,7 +72,7 @@ Term read_term(Symbols& symbols) {
   return term;
 }
 
-void fail(WorkingState& state, Screen& screen, const char* message) {
+void fail(WorkingState& state, Screen& screen, std::string_view message) {
   screen.print(message, LineEnd::ended);
   state.ER = 1;
 }
@@ -110,7 +106,7 @@ void read_expression(WorkingState& state, Screen& screen) {
     if (!term.number.empty()) {
       const NumberLiteral literal = read_number_literal(term.number);
       if (literal.kind == LiteralKind::too_big) {
-        fail(state, screen, kTooBig);
+        fail(state, screen, kNumberTooBig);
         break;
       }
       if (literal.kind == LiteralKind::inexact) {

@@ -5,6 +5,10 @@
 
 namespace plindor {
 
+// The symbol classes both readers test.
+inline bool is_sign(char symbol) { return symbol == '+' || symbol == '-'; }
+inline bool is_digit(char symbol) { return symbol >= '0' && symbol <= '9'; }
+
 // Walks typed text a symbol at a time: blanks (space, tab, ideographic space) are skipped and
 // the full-width forms of ASCII read as ASCII, so nothing is copied. Both the expression reader
 // and the answer reader read through it.

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/number_literal.hpp"
 #include "analysis/symbols.hpp"
 #include "dialogue/screen.hpp"
 
 namespace plindor {
 namespace {
 
-constexpr std::string_view kTooBig = "error 数が大きすぎる。";
 constexpr std::string_view kNotClosed = "error かっこが閉じていない。";
 constexpr std::string_view kNotOpened = "error 閉じかっこが多い。";
 constexpr std::string_view kTooDeep = "error かっこが多すぎる。";
@@ -23,10 +23,8 @@ constexpr std::string_view kMissingTerm = "error 項が抜けている。";
 constexpr std::string_view kOtherSymbol = "error 使えない記号がある。";
 
 // The largest whole number an answer may hold, as in the drill's expressions.
-constexpr std::int64_t kLargestNumber = 16777216;
+constexpr auto kLargestNumber = static_cast<std::int64_t>(kLargestCoefficient);
 
-bool is_digit(char symbol) { return symbol >= '0' && symbol <= '9'; }
-bool is_sign(char symbol) { return symbol == '+' || symbol == '-'; }
 bool is_x(char symbol) { return symbol == 'x' || symbol == 'X'; }
 bool is_letter(char symbol) {
   return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
@@ -127,13 +125,14 @@ class AnswerParser {
       }
       Product term;
       if (!product(term)) return false;
-      if (negative && __builtin_mul_overflow(term.number, -1, &term.number)) return fail(kTooBig);
+      if (negative && __builtin_mul_overflow(term.number, -1, &term.number))
+        return fail(kNumberTooBig);
       if (terms == 0) {
         first = std::move(term);
       } else {
         // A second term: the sum is one factor, multiplied out term by term.
-        if (terms == 1 && !add_term(total, std::move(first))) return fail(kTooBig);
-        if (!add_term(total, std::move(term))) return fail(kTooBig);
+        if (terms == 1 && !add_term(total, std::move(first))) return fail(kNumberTooBig);
+        if (!add_term(total, std::move(term))) return fail(kNumberTooBig);
       }
       ++terms;
     } while (is_sign(symbols_.current()));
@@ -179,7 +178,8 @@ class AnswerParser {
       if (!raise(part, exponent)) return false;
     }
     if (!error_.empty()) return false;
-    if (__builtin_mul_overflow(product.number, part.number, &product.number)) return fail(kTooBig);
+    if (__builtin_mul_overflow(product.number, part.number, &product.number))
+      return fail(kNumberTooBig);
     product.x_power += part.x_power;
     if (product.factors.empty()) {
       product.factors = std::move(part.factors);
@@ -213,7 +213,7 @@ class AnswerParser {
     std::int64_t value = 0;
     for (; is_digit(symbols_.current()); symbols_.advance()) {
       value = value * 10 + (symbols_.current() - '0');
-      if (value > kLargestNumber) return fail(kTooBig);
+      if (value > kLargestNumber) return fail(kNumberTooBig);
     }
     part.number = value;
     return true;
@@ -240,7 +240,7 @@ class AnswerParser {
   bool raise(Product& part, int exponent) {
     const std::int64_t base = part.number;
     for (int k = 1; k < exponent; ++k) {
-      if (__builtin_mul_overflow(part.number, base, &part.number)) return fail(kTooBig);
+      if (__builtin_mul_overflow(part.number, base, &part.number)) return fail(kNumberTooBig);
     }
     // Each factor is of degree 1 or more, so the degree's cap bounds the multiplicities too.
     part.x_power *= exponent;

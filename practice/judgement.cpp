@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/number_literal.hpp"
 #include "dialogue/screen.hpp"
 #include "practice/answer_reader.hpp"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr std::string_view kRight = "    正解です。";
 constexpr std::string_view kFactorises = "    この式は因数分解できます。";
 constexpr std::string_view kUnfinished = "    まだ因数分解できます。";
-constexpr std::string_view kTooBig = "error 数が大きすぎる。";
 constexpr std::string_view kCannot[] = {"できない", "できません"};
 
 constexpr std::string_view kBlanks[] = {" ", "\t", "\u3000"};
@@ -83,7 +83,7 @@ Judgement judge_answer(const Polynomial& problem, std::string_view typed) {
   const AnswerReading reading = read_answer(typed);
   if (!reading.error.empty()) return {Verdict::unreadable, std::string(reading.error)};
   const auto expansion = multiply_out(reading.answer);
-  if (!expansion) return {Verdict::unreadable, std::string(kTooBig)};
+  if (!expansion) return {Verdict::unreadable, std::string(kNumberTooBig)};
   if (*expansion != problem) {
     return {Verdict::not_equal,
             "    展開すると " + typed_form(*expansion) + " になり，問題の式と違います。"};
