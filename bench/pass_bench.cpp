@@ -97,7 +97,10 @@ const bool batch_registered = [] {
 
 BENCHMARK_CAPTURE(run_pass, reference, std::string("xx-5x-6"));
 BENCHMARK_CAPTURE(run_pass, largest_constant, std::string("xx+x-16777216"));
-BENCHMARK_CAPTURE(run_pass, most_divisors, std::string("xx+x-8648640"));
+// 14414400 has 504 divisors, the most of any number up to 2^24; 8648640 has 448, and is kept
+// for the figures measured with it.
+BENCHMARK_CAPTURE(run_pass, most_divisors, std::string("xx+x-14414400"));
+BENCHMARK_CAPTURE(run_pass, many_divisors, std::string("xx+x-8648640"));
 BENCHMARK_CAPTURE(run_pass, large_prime_constant, std::string("xx+x+16777213"));
 BENCHMARK_CAPTURE(run_pass, large_positive_constant, std::string("xx+2x+16777215"));
 BENCHMARK_CAPTURE(run_pass, largest_common_factor, std::string("16777216xx+16777216x+16777216"));
@@ -105,8 +108,11 @@ BENCHMARK_CAPTURE(run_pass, prime_common_factor, std::string("16777213xx+1677721
 BENCHMARK_CAPTURE(run_pass, fraction_half, std::string("xx+x+8388607.5"));
 BENCHMARK_CAPTURE(run_pass, fraction_quarter, std::string("xx+x-4194303.25"));
 BENCHMARK_CAPTURE(run_pass, mebibyte_line, mebibyte_line())->Unit(benchmark::kMillisecond);
-// The cross method over the 224 splits of 8648640 and the 896 signed divisors of 8648640,
-// the most of any number up to 2^24: 200704 trials, none fitting.
+// The cross method over the 252 splits of 14414400 and its 1008 signed divisors, the most of
+// any number up to 2^24: 254016 trials, none fitting.
+BENCHMARK_CAPTURE(run_pass, cross_method_most_trials, std::string("14414400xx+x+14414400"),
+                  kCrossMethod);
+// Over the 224 splits of 8648640 and its 896 signed divisors: 200704 trials, none fitting.
 BENCHMARK_CAPTURE(run_pass, cross_method_none_fits, std::string("8648640xx+x+8648640"),
                   kCrossMethod);
 // The same splits with a fit as the 56970th trial.

@@ -21,8 +21,8 @@ constexpr auto kPrimes = [] {
   return primes;
 }();
 
-// The most divisors of any number up to 2^24 (8648640 has them).
-constexpr std::size_t kMostDivisors = 448;
+// The most divisors of any number up to 2^24 (14414400 = 2^6·3^2·5^2·7·11·13 has them).
+constexpr std::size_t kMostDivisors = 504;
 
 // Calls take(prime, exponent) for each prime factor of n, the smallest first.
 template <typename Take>

@@ -90,6 +90,8 @@ TEST(SumAndProduct, ListsEveryPairOfManyDivisors) {
       {"xx+4x-60", 12, "xx+4x-60 = (x+ 10)(x-6)"},
       {"xx+17x+72", 12, "xx+17x+72 = (x+ 9)(x+ 8)"},
       {"xx+x-8648640", 448, nullptr},
+      {"x+xx-12972960", 480, nullptr},
+      {"xx+x-14414400", 504, nullptr},
       {"xx+x+16777216", 26, nullptr},
   };
   for (const auto& c : cases) {
