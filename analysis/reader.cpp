@@ -13,7 +13,6 @@ namespace {
 constexpr std::string_view kBadTerm = "error 同類項があるか，ｘ以外の文字がある。";
 constexpr std::string_view kInexact = "error 正確に扱えない小数がある。";
 constexpr std::string_view kNoSquare = "error Ｘの２乗の項がない。";
-constexpr std::string_view kTooLong = "error 式が長すぎる。";
 
 constexpr char kEnd = Symbols::kEnd;
 
@@ -82,7 +81,7 @@ void fail(WorkingState& state, Screen& screen, std::string_view message) {
 void read_expression(WorkingState& state, Screen& screen) {
   state.A_arr = {0, 0, 0};
   if (state.line_too_long) {
-    fail(state, screen, kTooLong);
+    fail(state, screen, kTooLongRefusal);
     return;
   }
   Symbols symbols(state.A_str);

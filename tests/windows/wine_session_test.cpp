@@ -18,7 +18,7 @@
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
-#include "drill/command_line.hpp"
+#include "program/command_line.hpp"
 #include "drill/drill.hpp"
 #include "tests/support/golden_sessions.hpp"
 #include "tests/support/pty_session.hpp"
@@ -410,7 +410,7 @@ class PauseRecorder final : public Screen {
   explicit PauseRecorder(std::vector<std::string> typed) : memory_(std::move(typed)) {}
   void clear() override { memory_.clear(); }
   void set_colour(Colour colour) override { memory_.set_colour(colour); }
-  void print_item(std::string_view text, LineEnd end) override { memory_.print(text, end); }
+  void print(std::string_view text, LineEnd end) override { memory_.print(text, end); }
   TypedLine input_line(std::string_view prompt) override { return memory_.input_line(prompt); }
   std::string pause(std::string_view message, LineEnd end) override {
     messages.emplace_back(message);
