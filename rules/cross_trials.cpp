@@ -6,22 +6,13 @@
 #include <cstdlib>
 
 #include "rules/divisors.hpp"
+#include "rules/square_root.hpp"
 
 namespace plindor {
 namespace {
 
 // Where b stands in the order of trying: by size, the positive before the negative.
 std::int64_t trying_rank(std::int64_t b) { return 2 * std::llabs(b) + (b < 0 ? 1 : 0); }
-
-// The whole square root of n when n is the square of a whole number.
-std::optional<std::int64_t> whole_square_root(std::int64_t n) {
-  if (n < 0) return std::nullopt;
-  auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
-  while (root * root > n) --root;
-  while ((root + 1) * (root + 1) <= n) ++root;
-  if (root * root != n) return std::nullopt;
-  return root;
-}
 
 // The first `count` elements of `values` in ascending order.
 std::vector<std::uint32_t> smallest(std::vector<std::uint32_t> values, std::size_t count) {
@@ -103,14 +94,16 @@ std::optional<CrossFit> CrossTrials::first_fit(std::int64_t x_coefficient) const
   // A fitting b has bd = constant and ad + bc = x_coefficient, so multiplying the second by b
   // gives cb² - x_coefficient·b + a·constant = 0. Its discriminant does not depend on the
   // split, and when it is no square no trial fits at all. With every number at most 2^24 in
-  // magnitude, every product and sum here is below 2^51: exact in 64 bits.
-  const auto root = whole_square_root(x_coefficient * x_coefficient - 4 * x_squared_ * constant_);
-  if (!root) return std::nullopt;
+  // magnitude, every product and sum here is below 2^51: exact in 64 bits and in double.
+  const auto exact_root = exact_square_root(
+      static_cast<double>(x_coefficient * x_coefficient - 4 * x_squared_ * constant_));
+  if (!exact_root) return std::nullopt;
+  const auto root = static_cast<std::int64_t>(*exact_root);
   std::optional<CrossFit> best;
   for (const std::uint32_t split_a : split_as_) {
     const std::int64_t a = split_a;
     const std::int64_t c = x_squared_ / a;
-    for (const std::int64_t twice_cb : {x_coefficient + *root, x_coefficient - *root}) {
+    for (const std::int64_t twice_cb : {x_coefficient + root, x_coefficient - root}) {
       if (twice_cb % (2 * c) != 0) continue;
       const std::int64_t b = twice_cb / (2 * c);
       if (b == 0 || constant_ % b != 0 || a * (constant_ / b) + b * c != x_coefficient) continue;

@@ -2,18 +2,15 @@
 
 #include <cmath>
 
-#include "dialogue/number_text.hpp"
-
 namespace plindor {
 
-float stored_square_root(float value) {
-  return static_cast<float>(std::sqrt(static_cast<double>(value)));
-}
-
-bool is_whole_root(float root, float value) {
-  // The product of two 32-bit numbers has at most 48 significant bits: exact in double.
-  const double square = static_cast<double>(root) * root;
-  return is_whole(root) && square == value;
+std::optional<double> exact_square_root(double value) {
+  if (!(value >= 0)) return std::nullopt;
+  // The square root is correctly rounded, so it is the exact root whenever one is a double;
+  // the fused multiply-add then tells without rounding whether its square is the value.
+  const double root = std::sqrt(value);
+  if (std::fma(root, root, -value) != 0) return std::nullopt;
+  return root;
 }
 
 }  // namespace plindor

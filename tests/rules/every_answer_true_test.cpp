@@ -207,9 +207,10 @@ TEST(EveryAnswer, FineFractionsAreNeverRounded) {
   // 130 fractions, 48 typeable expressions for each and 72 more where 1 + C or 1 - C is a
   // 32-bit number (C down to 2^-23 or 2^-24), each with the cross method off and on.
   EXPECT_EQ(passes, 2 * (130 * 48 + 4 * 8 + 5 * 8));
-  // Only x(x+C), (x+C)(x+1) and (x+C)(x-1) are answers: a sum of C with a whole number other
-  // than 0 is a 32-bit number only for C down to 2^-24.
-  EXPECT_EQ(answered, 2 * (130 * 4 + 4 * 2 + 5 * 2));
+  // Only x(x+C), (x+C)(x+1) and (x+C)(x-1) are answers, and for the 65 even powers C = 2^-2n
+  // also xx-C and -xx+C, the differences of the squares of 1 and 2^-n: a sum of C with a whole
+  // number other than 0 is a 32-bit number only for C down to 2^-24.
+  EXPECT_EQ(answered, 2 * (130 * 4 + 65 * 2 + 4 * 2 + 5 * 2));
   // One pair line for a constant ±C (three shapes with 8 sign choices, and the two with 1 ± C)
   // and for -1, two for 1 (xx±Cx±1).
   EXPECT_EQ(pair_lines, 2 * (130 * (3 * 8 + 4 * 2 + 4 * 1) + 4 * 8 + 5 * 8));

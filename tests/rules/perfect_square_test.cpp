@@ -31,6 +31,8 @@ TEST(PerfectSquare, Squares) {
       {"2xx+4x+2", "2xx+4x+2 =  2(x+ 1)^2"},
       {"-xx+2x-1", "-xx+2x-1 = -(x-1)^2"},
       {"xx+8192x+16777216", "xx+8192x+16777216 = (x+ 4096)^2"},
+      {"xx-x+0.25", "xx-x+0.25 = (x-0.5)^2"},
+      {"2.25xx+3x+1", "2.25xx+3x+1 = ( 1.5x+ 1)^2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
