@@ -53,6 +53,8 @@ function showPrompt(segment) {
   screen.append(line);
   line.focus({ preventScroll: true });
   line.scrollIntoView({ block: 'nearest' });
+  // A note that appears is brought into view too: on a phone it lies below the graph.
+  if (!crossNote.hidden) crossNote.scrollIntoView({ block: 'nearest' });
   setState('prompt');
 }
 
@@ -234,7 +236,8 @@ function copyOnClick(button, status, link, failed) {
 }
 copyOnClick(copyLink, copied, () => location.href, () => `コピーできませんでした：${location.href}`);
 
-// The text size: steps over the size that fits the width, kept for the visit.
+// The text size: steps over the size that fits the width, kept for the visit. The graph and the
+// note beside the screen grow with it. Each button is shown only where it changes the size.
 const textSteps = [0.8, 1, 1.25, 1.5];
 let textStep = Number(sessionStorage.getItem('plindor-text-step') ?? 1);
 if (!(textStep in textSteps)) textStep = 1;
@@ -243,12 +246,16 @@ const larger = document.getElementById('larger');
 function setTextStep(step) {
   textStep = Math.max(0, Math.min(textSteps.length - 1, step));
   sessionStorage.setItem('plindor-text-step', String(textStep));
-  smaller.disabled = textStep === 0;
-  larger.disabled = textStep === textSteps.length - 1;
+  document.documentElement.style.setProperty('--text-scale', String(textSteps[textStep]));
   fitWidth();
 }
-smaller.addEventListener('click', () => setTextStep(textStep - 1));
-larger.addEventListener('click', () => setTextStep(textStep + 1));
+function stepTextBy(change, button, other) {
+  setTextStep(textStep + change);
+  // A button that no longer acts hands the focus to the other.
+  if (button.hidden) other.focus();
+}
+smaller.addEventListener('click', () => stepTextBy(-1, smaller, larger));
+larger.addEventListener('click', () => stepTextBy(1, larger, smaller));
 
 // Lines of text, a paragraph each, in `region`.
 function showLines(region, lines) {
@@ -366,14 +373,20 @@ window.addEventListener('hashchange', () => {
 const columns = 58;
 const probe = document.getElementById('probe');
 probe.textContent = '0'.repeat(columns);
-function fitWidth() {
+function textSize(step) {
   const columnPerPixel = probe.getBoundingClientRect().width / 100;
   const room = screenElement.clientWidth - 1;
   const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
   const fits = room / columnPerPixel;
-  const size = Math.max(0.875 * rem, Math.min(2.5 * rem, fits) * textSteps[textStep]);
+  return { fits, size: Math.max(0.875 * rem, Math.min(2.5 * rem, fits) * textSteps[step]) };
+}
+function fitWidth() {
+  const { fits, size } = textSize(textStep);
   screenElement.style.fontSize = `${size}px`;
   screenElement.style.setProperty('--separator-scale', String(Math.min(1, fits / size)));
+  const acts = (step) => step in textSteps && textSize(step).size !== size;
+  smaller.hidden = smaller.disabled = !acts(textStep - 1);
+  larger.hidden = larger.disabled = !acts(textStep + 1);
 }
 window.addEventListener('resize', fitWidth);
 setTextStep(textStep);

@@ -113,3 +113,64 @@ test('a link with a bad set number or count is refused, naming the value and the
     await context.close();
   }
 });
+
+const phone = { viewport: { width: 375, height: 740 }, hasTouch: true, isMobile: true };
+
+test('on a phone the cross-method note that appears is brought into view with the prompt', async () => {
+  const { page, context } = await openPage('index.html', phone);
+  await typeLine(page, '2xx+3x+1');
+  await continuePauses(page, () => page.locator('#hint').tap());
+  await page.waitForSelector('#cross-note:not([hidden])');
+  const seen = await page.evaluate(() => ['cross-note', 'cross-again', 'line'].map((id) => {
+    const box = document.getElementById(id).getBoundingClientRect();
+    return { id, inView: box.top >= 0 && box.bottom <= innerHeight };
+  }));
+  assert.deepEqual(seen, ['cross-note', 'cross-again', 'line'].map((id) => ({ id, inView: true })));
+  await context.close();
+});
+
+test('the graph and its texts grow with the text-size control', async () => {
+  const { page, context } = await openPage('index.html#xx-5x-6', { viewport: { width: 1920, height: 1080 } });
+  await continuePauses(page, pressKey(page));
+  await waitForState(page, 'prompt');
+  const sizes = () => page.evaluate(() => ({
+    screen: parseFloat(getComputedStyle(document.getElementById('screen')).fontSize),
+    graph: document.getElementById('graph-drawing').getBoundingClientRect().width,
+    caption: parseFloat(getComputedStyle(document.getElementById('graph-caption')).fontSize),
+    tick: document.querySelector('#graph-drawing .tick').getBoundingClientRect().height,
+  }));
+  const usual = await sizes();
+  await page.locator('#larger').click();
+  await page.locator('#larger').click();
+  const largest = await sizes();
+  for (const key of ['graph', 'caption', 'tick']) {
+    const ratio = largest[key] / usual[key];
+    assert.ok(ratio > 1.4 && ratio < 1.6, `${key}: ${usual[key]} to ${largest[key]}`);
+  }
+  assert.ok(largest.screen > usual.screen);
+  await context.close();
+});
+
+test('each text-size button is shown only where it changes the size', async () => {
+  for (const [name, options] of [['phone', phone], ['wide', { viewport: { width: 1280, height: 800 } }]]) {
+    const { page, context } = await openPage('index.html', options);
+    await waitForState(page, 'prompt');
+    const size = () => page.locator('#screen').evaluate((element) => parseFloat(getComputedStyle(element).fontSize));
+    // Down to the smallest size, then up to the largest: each shown button changes the size.
+    while (await page.locator('#smaller').isVisible()) {
+      const before = await size();
+      await page.locator('#smaller').click();
+      assert.ok(await size() < before, `${name}: smaller from ${before}`);
+    }
+    const smallest = await size();
+    if (name === 'phone') assert.equal(smallest, 14);
+    while (await page.locator('#larger').isVisible()) {
+      const before = await size();
+      await page.locator('#larger').click();
+      assert.ok(await size() > before, `${name}: larger from ${before}`);
+      assert.equal(await page.locator('#smaller').isVisible(), true, name);
+    }
+    assert.ok(await size() > smallest, name);
+    await context.close();
+  }
+});
