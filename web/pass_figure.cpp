@@ -1,7 +1,9 @@
 #include "web/pass_figure.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "dialogue/number_text.hpp"
 #include "practice/judgement.hpp"
@@ -34,6 +36,38 @@ PassFigure figure_of_pass(const WorkingState& read, const WorkingState& worked) 
   figure.M4 = answer->second.rest.number;
   figure.M5 = answer->kind == AnswerKind::cross_brackets ? answer->second.main : 0;
   return figure;
+}
+
+namespace {
+
+// A JSON number: the exact decimal, without the sign position's blank; null if not finite.
+std::string json_number(double value) {
+  if (!std::isfinite(value)) return "null";
+  std::string text = number_to_text(value);
+  if (text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+}  // namespace
+
+std::string figure_json(const PassFigure& figure) {
+  if (!figure.drawn) return "null";
+  std::string json = "{";
+  const auto field = [&json](std::string_view name, const std::string& value) {
+    if (json.size() > 1) json += ',';
+    json.append("\"").append(name).append("\":").append(value);
+  };
+  field("a", json_number(figure.typed[0]));
+  field("b", json_number(figure.typed[1]));
+  field("c", json_number(figure.typed[2]));
+  field("kind", std::to_string(figure.kind));
+  field("M1", json_number(figure.M1));
+  field("M2", json_number(figure.M2));
+  field("M3", json_number(figure.M3));
+  field("M4", json_number(figure.M4));
+  field("M5", json_number(figure.M5));
+  field("crossMethodFactorises", figure.cross_method_factorises ? "true" : "false");
+  return json += '}';
 }
 
 }  // namespace plindor
