@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 
 #include "analysis/reader.hpp"
 #include "dialogue/echo.hpp"
@@ -42,10 +41,7 @@ bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
 // " as 2(xx+x+1)" for 2xx+2x+2: the whole common factor, with the sign of the square's;
 // nothing without one.
 std::string common_factor_taken_out(const Polynomial& polynomial) {
-  std::int64_t factor = 0;
-  for (const std::int64_t coefficient : polynomial.coefficients) {
-    factor = std::gcd(factor, coefficient);
-  }
+  auto factor = static_cast<std::int64_t>(content(polynomial));
   if (factor == 1) return {};
   if (polynomial.coefficients.back() < 0) factor = -factor;
   Polynomial rest = polynomial;
