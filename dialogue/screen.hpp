@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace plindor {
 
 // The longest typed line the dialogue takes, in bytes as typed, whatever the encoding.

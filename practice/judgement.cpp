@@ -17,7 +17,6 @@ constexpr std::string_view kFactorises = "    この式は因数分解できま�
 constexpr std::string_view kUnfinished = "    まだ因数分解できます。";
 constexpr std::string_view kCannot[] = {"できない", "できません"};
 
-
 __extension__ using Wide = __int128;
 __extension__ using WideUnsigned = unsigned __int128;
 
@@ -60,7 +59,8 @@ Judgement judge_cannot(const Polynomial& problem) {
 Judgement judge_answer(const Polynomial& problem, std::string_view typed) {
   // A line over the cap is refused whatever it holds, as the reader refuses it.
   for (const std::string_view cannot : kCannot) {
-    if (typed.size() <= kLongestLine && without_outer_blanks(typed) == cannot) return judge_cannot(problem);
+    if (typed.size() <= kLongestLine && without_outer_blanks(typed) == cannot)
+      return judge_cannot(problem);
   }
   const AnswerReading reading = read_answer(typed);
   if (!reading.error.empty()) return {Verdict::unreadable, std::string(reading.error)};

@@ -46,12 +46,18 @@ struct Option {
 };
 
 constexpr std::array kOptions{
-    Option{"--tasukigake", 't', Kind::flag, {},
+    Option{"--tasukigake",
+           't',
+           Kind::flag,
+           {},
            [](CommandLine& command, std::string_view) {
              command.options.cross_method = true;
              return true;
            }},
-    Option{"--practice", 'p', Kind::flag, {},
+    Option{"--practice",
+           'p',
+           Kind::flag,
+           {},
            [](CommandLine& command, std::string_view) {
              command.action = Action::practice;
              return true;
@@ -72,12 +78,18 @@ constexpr std::array kOptions{
              if (!value.empty()) command.practice.problems_file = std::string(value);
              return !value.empty();
            }},
-    Option{"--help", 0, Kind::alone, {},
+    Option{"--help",
+           0,
+           Kind::alone,
+           {},
            [](CommandLine& command, std::string_view) {
              command.action = Action::help;
              return true;
            }},
-    Option{"--version", 0, Kind::alone, {},
+    Option{"--version",
+           0,
+           Kind::alone,
+           {},
            [](CommandLine& command, std::string_view) {
              command.action = Action::version;
              return true;

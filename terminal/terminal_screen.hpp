@@ -27,7 +27,6 @@ class TerminalScreen final : public Screen {
   TypedLine input_line(std::string_view prompt) override;
   std::string pause(std::string_view message, LineEnd end) override;
 
-
   struct Impl;
   std::unique_ptr<Impl> impl_;
   // The output itself when the screen's bytes are the printed items' own (UTF-8), so that

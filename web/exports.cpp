@@ -1,6 +1,5 @@
-// The page's entry points: plain C functions over one drill or one practice, so that the
-// module needs no generated glue code (the page's Content-Security-Policy forbids eval).
-#include <array>
+// The page's entry points: plain C functions over the one visit's page, so that the module
+// needs no generated glue code (the page's Content-Security-Policy forbids eval).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,31 +11,9 @@
 #include "practice/problem_set.hpp"
 #include "web/page_drill.hpp"
 #include "web/page_practice.hpp"
+#include "web/pass_figure.hpp"
 
 namespace {
-
-plindor::PageDrill& drill() {
-  static plindor::PageDrill the_drill;
-  return the_drill;
-}
-
-plindor::PagePractice& practice() {
-  static plindor::PagePractice the_practice;
-  return the_practice;
-}
-
-// Whether the page runs the practice rather than the drill, since its last start.
-bool practising = false;
-
-const std::vector<plindor::Segment>& shown_segments() {
-  return practising ? practice().segments() : drill().segments();
-}
-
-// The refused lines of the last check of a teacher's list.
-std::vector<plindor::Refusal>& refusals() {
-  static std::vector<plindor::Refusal> the_refusals;
-  return the_refusals;
-}
 
 // A teacher's list checked as the program checks a file of it, with every refused line: each
 // line alone (a list of it alone skips a blank or comment line), then the whole, which alone
@@ -62,18 +39,84 @@ std::variant<std::vector<plindor::Problem>, std::vector<plindor::Refusal>> check
   return refused;
 }
 
-// Where the page writes a typed line before it submits it.
-std::string& typed_line() {
-  static std::string line;
-  return line;
-}
+// One visit to the page: its drill and its practice, which of them runs, the text the page
+// passes in, and what the page reads back after a call.
+class Page {
+ public:
+  int start_drill(bool cross_method) {
+    practising_ = false;
+    return count(drill_.start({.cross_method = cross_method}));
+  }
 
-const plindor::Segment& segment(int index) {
-  return shown_segments().at(static_cast<std::size_t>(index));
-}
+  void set_cross_method(bool cross_method) { drill_.set_options({.cross_method = cross_method}); }
 
-const plindor::Refusal& refusal(int index) {
-  return refusals().at(static_cast<std::size_t>(index));
+  char* passed_text(std::size_t length) {
+    passed_.resize(length);
+    return passed_.data();
+  }
+
+  int submit() {
+    const int shown = count(practising_ ? practice_.submit(passed_) : drill_.submit(passed_));
+    passed_ = {};
+    figure_ = plindor::figure_json(practising_ ? practice_.figure() : drill_.figure());
+    return shown;
+  }
+
+  const plindor::Segment& segment(int index) const {
+    const auto& shown = practising_ ? practice_.segments() : drill_.segments();
+    return shown.at(static_cast<std::size_t>(index));
+  }
+
+  const std::string& figure() const { return figure_; }
+
+  int start_generated(std::uint32_t seed, int count_of_problems, bool cross_method) {
+    practising_ = true;
+    return count(practice_.start(
+        {plindor::generate_problems(seed, count_of_problems, cross_method), seed},
+        {.cross_method = cross_method}));
+  }
+
+  // Checks the passed list; true when every line is set.
+  bool check_list(bool cross_method) {
+    auto checked = checked_list(passed_, {.cross_method = cross_method});
+    passed_ = {};
+    refusals_.clear();
+    if (auto* refused = std::get_if<std::vector<plindor::Refusal>>(&checked)) {
+      refusals_ = std::move(*refused);
+      return false;
+    }
+    listed_ = std::get<std::vector<plindor::Problem>>(std::move(checked));
+    return true;
+  }
+
+  int start_listed(bool cross_method) {
+    practising_ = true;
+    return count(practice_.start({std::move(listed_), std::nullopt}, {.cross_method = cross_method}));
+  }
+
+  int refusal_count() const { return static_cast<int>(refusals_.size()); }
+
+  const plindor::Refusal& refusal(int index) const {
+    return refusals_.at(static_cast<std::size_t>(index));
+  }
+
+ private:
+  static int count(const std::vector<plindor::Segment>& segments) {
+    return static_cast<int>(segments.size());
+  }
+
+  plindor::PageDrill drill_;
+  plindor::PagePractice practice_;
+  bool practising_ = false;  // since the last start
+  std::string passed_;
+  std::string figure_ = "null";
+  std::vector<plindor::Problem> listed_;  // the problems of the last list checked
+  std::vector<plindor::Refusal> refusals_;  // the refused lines of the last list checked
+};
+
+Page& page() {
+  static Page the_page;
+  return the_page;
 }
 
 }  // namespace
@@ -83,112 +126,66 @@ extern "C" {
 // The most bytes of a typed line worth passing in: one more than the dialogue takes.
 std::size_t plindor_line_bytes() { return plindor::kLongestLine + 1; }
 
+// The numbers a generated set may have (0 to this), how many problems it may hold (1 to this),
+// and how many it holds when a link does not say.
+std::uint32_t plindor_largest_seed() { return plindor::kLargestSeed; }
+
+int plindor_largest_count() { return plindor::kLargestCount; }
+
+int plindor_default_count() { return plindor::kDefaultCount; }
+
 // Starts the drill anew; returns the number of segments to show.
-int plindor_start(int cross_method) {
-  practising = false;
-  return static_cast<int>(drill().start({.cross_method = cross_method != 0}).size());
-}
+int plindor_start(int cross_method) { return page().start_drill(cross_method != 0); }
 
 // Works the lines submitted from now on with the cross method or without, in the same drill.
-void plindor_set_cross_method(int cross_method) {
-  drill().set_options({.cross_method = cross_method != 0});
-}
+void plindor_set_cross_method(int cross_method) { page().set_cross_method(cross_method != 0); }
 
-// Room for a typed line of `length` bytes of UTF-8, to be filled before plindor_submit.
-char* plindor_line_buffer(std::size_t length) {
-  typed_line().resize(length);
-  return typed_line().data();
-}
+// Room for `length` bytes of UTF-8 (a typed line or a teacher's list), to be filled before the
+// call that takes it.
+char* plindor_line_buffer(std::size_t length) { return page().passed_text(length); }
 
 // Submits the line in the buffer; returns the number of segments to show.
-int plindor_submit() {
-  const auto count =
-      (practising ? practice().submit(typed_line()) : drill().submit(typed_line())).size();
-  typed_line() = {};
-  return static_cast<int>(count);
-}
+int plindor_submit() { return page().submit(); }
 
-int plindor_segment_kind(int index) { return static_cast<int>(segment(index).kind); }
+int plindor_segment_kind(int index) { return static_cast<int>(page().segment(index).kind); }
 
-int plindor_segment_colour(int index) { return segment(index).colour; }
+int plindor_segment_colour(int index) { return page().segment(index).colour; }
 
-const char* plindor_segment_text(int index) { return segment(index).text.data(); }
+const char* plindor_segment_text(int index) { return page().segment(index).text.data(); }
 
-std::size_t plindor_segment_length(int index) { return segment(index).text.size(); }
+std::size_t plindor_segment_length(int index) { return page().segment(index).text.size(); }
 
-int plindor_segment_look(int index) { return static_cast<int>(segment(index).look); }
+int plindor_segment_look(int index) { return static_cast<int>(page().segment(index).look); }
 
-// The figure of the last submitted line as 11 numbers: drawn (0 or 1), the typed coefficients
-// of x squared, of x and the constant, the answer kind (0 for the verdict), M1 to M5, and
-// whether the cross method would factorise a verdict (0 or 1).
-const double* plindor_figure() {
-  static std::array<double, 11> numbers;
-  const plindor::PassFigure& figure = practising ? practice().figure() : drill().figure();
-  numbers = {figure.drawn ? 1.0 : 0.0,
-             figure.typed[0],
-             figure.typed[1],
-             figure.typed[2],
-             static_cast<double>(figure.kind),
-             figure.M1,
-             figure.M2,
-             figure.M3,
-             figure.M4,
-             figure.M5,
-             figure.cross_method_factorises ? 1.0 : 0.0};
-  return numbers.data();
-}
+// The figure of the last submitted line, as figure_json writes it, ended by a zero byte.
+const char* plindor_figure() { return page().figure().c_str(); }
 
 // Starts the generated set of the number `seed` (0 to 999999) and `count` problems (1 to 100);
 // returns the number of segments to show, or -1 for a number out of range.
 int plindor_practice_generated(int seed, int count, int cross_method) {
   if (seed < 0 || static_cast<std::uint32_t>(seed) > plindor::kLargestSeed) return -1;
   if (count < 1 || count > plindor::kLargestCount) return -1;
-  const plindor::DrillOptions options{.cross_method = cross_method != 0};
-  const auto number = static_cast<std::uint32_t>(seed);
-  practising = true;
-  return static_cast<int>(
-      practice()
-          .start({plindor::generate_problems(number, count, options.cross_method),
-                  number},
-                 options)
-          .size());
+  return page().start_generated(static_cast<std::uint32_t>(seed), count, cross_method != 0);
 }
 
 // Checks the teacher's list in the line buffer, one problem a line; returns the number of
 // refused lines (see plindor_refusal_*), each with its reason.
 int plindor_check_list(int cross_method) {
-  auto checked = checked_list(typed_line(), {.cross_method = cross_method != 0});
-  typed_line() = {};
-  refusals().clear();
-  if (auto* refused = std::get_if<std::vector<plindor::Refusal>>(&checked)) {
-    refusals() = std::move(*refused);
-  }
-  return static_cast<int>(refusals().size());
+  page().check_list(cross_method != 0);
+  return page().refusal_count();
 }
 
 // Starts the teacher's list in the line buffer; returns the number of segments to show, or -1
 // when a line is refused (then nothing is set, and plindor_refusal_* tell why).
 int plindor_practice_list(int cross_method) {
-  const plindor::DrillOptions options{.cross_method = cross_method != 0};
-  auto checked = checked_list(typed_line(), options);
-  typed_line() = {};
-  refusals().clear();
-  if (auto* refused = std::get_if<std::vector<plindor::Refusal>>(&checked)) {
-    refusals() = std::move(*refused);
-    return -1;
-  }
-  practising = true;
-  return static_cast<int>(
-      practice()
-          .start({std::get<std::vector<plindor::Problem>>(std::move(checked)), std::nullopt},
-                 options)
-          .size());
+  if (!page().check_list(cross_method != 0)) return -1;
+  return page().start_listed(cross_method != 0);
 }
 
 // The line of a refusal, counted from 1 (0 for the list as a whole), and its reason.
-int plindor_refusal_line(int index) { return static_cast<int>(refusal(index).line); }
+int plindor_refusal_line(int index) { return static_cast<int>(page().refusal(index).line); }
 
-const char* plindor_refusal_text(int index) { return refusal(index).reason.data(); }
+const char* plindor_refusal_text(int index) { return page().refusal(index).reason.data(); }
 
-std::size_t plindor_refusal_length(int index) { return refusal(index).reason.size(); }
+std::size_t plindor_refusal_length(int index) { return page().refusal(index).reason.size(); }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "dialogue/working_state.hpp"
 
@@ -25,5 +26,10 @@ struct PassFigure {
 // The figure of a pass from the state after its line was read alone (`read`) and the state
 // after the whole pass (`worked`).
 PassFigure figure_of_pass(const WorkingState& read, const WorkingState& worked);
+
+// The figure as the page reads it, a JSON object of named fields with every number exact:
+// {"a":1,"b":-5,"c":-6,"kind":2,"M1":1,…,"crossMethodFactorises":false}, or null when nothing
+// is drawn.
+std::string figure_json(const PassFigure& figure);
 
 }  // namespace plindor

@@ -1,11 +1,13 @@
-# Writes the service worker with the build's name: a hash of every file it caches.
-# cmake -DTEMPLATE=sw.js -DSITE=site -DOUTPUT=site/sw.js -P service_worker.cmake
+# Writes the service worker with the files it caches (FILES, separated by commas) and the
+# build's name: a hash of every one of them.
+# cmake -DTEMPLATE=sw.js -DSITE=site -DFILES=index.html,page.js -DOUTPUT=site/sw.js -P service_worker.cmake
+string(REPLACE "," ";" files "${FILES}")
 set(hashes "")
-foreach(file index.html page.css page.js plindor.js plindor.wasm manifest.webmanifest
-        icon-192.png icon-512.png)
+foreach(file IN LISTS files)
   file(SHA256 ${SITE}/${file} hash)
   string(APPEND hashes ${hash})
 endforeach()
 string(SHA256 build "${hashes}")
 string(SUBSTRING ${build} 0 16 PLINDOR_BUILD)
+string(REPLACE "," " " PLINDOR_FILES "${FILES}")
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

@@ -5,10 +5,7 @@
 // named by the build (a hash of the site's files): a new build installs its own files and
 // drops the old ones.
 const build = 'plindor-@PLINDOR_BUILD@';
-const files = [
-  './', 'index.html', 'page.css', 'page.js', 'plindor.js', 'plindor.wasm',
-  'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
-];
+const files = ['./', ...'@PLINDOR_FILES@'.split(' ')];
 
 self.addEventListener('install', (event) => {
   // Each file from the server, never from the browser's own cache of an older build.

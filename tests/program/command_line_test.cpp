@@ -1,12 +1,12 @@
 // The options as the command line reads them, and what it refuses and why.
+#include "program/command_line.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "program/command_line.hpp"
 
 namespace plindor {
 namespace {

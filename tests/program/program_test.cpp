@@ -87,7 +87,10 @@ TEST(Program, MessagesAndStatusWithoutAScreen) {
       {{"--version"}, 0, "plindor 9.8.7\n", ""},
       {{"--bogus"}, 2, "", "plindor: unknown option '--bogus'\n" + usage},
       {{"-p", "--problems", "none.txt"}, 2, "", "plindor: none.txt: cannot be read\n"},
-      {{"-p", "--problems", "bad.txt"}, 2, "", "plindor: bad.txt:2: y does not read as an expression in x\n"},
+      {{"-p", "--problems", "bad.txt"},
+       2,
+       "",
+       "plindor: bad.txt:2: y does not read as an expression in x\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());

@@ -80,5 +80,18 @@ TEST(PassFigure, NothingToDrawForARefusedLineOrTheEnd) {
   EXPECT_FALSE(drill.figure().drawn);
 }
 
+TEST(PassFigure, ThePageReadsItAsNamedFieldsWithExactNumbers) {
+  EXPECT_EQ(figure_json(figure_after("xx-5x-6")),
+            R"({"a":1,"b":-5,"c":-6,"kind":2,"M1":1,"M2":1,"M3":1,"M4":-6,"M5":0,)"
+            R"("crossMethodFactorises":false})");
+  EXPECT_EQ(figure_json(figure_after("2xx+3x+1")),
+            R"({"a":2,"b":3,"c":1,"kind":0,"M1":0,"M2":0,"M3":0,"M4":0,"M5":0,)"
+            R"("crossMethodFactorises":true})");
+  EXPECT_EQ(figure_json(figure_after("0.5xx-0.75x")),
+            R"({"a":0.5,"b":-0.75,"c":0,"kind":1,"M1":1,"M2":0.5,"M3":-0.75,"M4":0,"M5":0,)"
+            R"("crossMethodFactorises":false})");
+  EXPECT_EQ(figure_json(figure_after("abc")), "null");
+}
+
 }  // namespace
 }  // namespace plindor

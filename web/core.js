@@ -1,0 +1,107 @@
+// The core in WebAssembly (plindor.js and plindor.wasm): the only module that knows its exports
+// and its memory. Text goes in and out as UTF-8 in the core's memory; everything else here is
+// plain values.
+
+const decoder = new TextDecoder();
+const encoder = new TextEncoder();
+
+// What a segment asks of the page, and how its text is set off, as the core numbers them.
+export const Kind = { clear: 0, text: 1, pause: 2, prompt: 3, end: 4 };
+const looks = ['plain', 'answer', 'instructions'];
+
+class Core {
+  #module;
+
+  constructor(module) {
+    this.#module = module;
+    // The most bytes of a line worth passing in: a longer line is cut and refused as too long.
+    this.lineBytes = module._plindor_line_bytes();
+    // The numbers a generated set may have (0 to largestSeed), how many problems it may hold,
+    // and how many it holds when a link does not say.
+    this.limits = {
+      largestSeed: module._plindor_largest_seed() >>> 0,
+      largestCount: module._plindor_largest_count(),
+      defaultCount: module._plindor_default_count(),
+    };
+  }
+
+  #text(start, length) {
+    return decoder.decode(this.#module.HEAPU8.subarray(start, start + length));
+  }
+
+  // Puts UTF-8 bytes in the core's line buffer, for the call that reads them.
+  #pass(bytes) {
+    this.#module.HEAPU8.set(bytes, this.#module._plindor_line_buffer(bytes.length));
+  }
+
+  #segments(count) {
+    const core = this.#module;
+    return Array.from({ length: count }, (_, i) => ({
+      kind: core._plindor_segment_kind(i),
+      colour: core._plindor_segment_colour(i),
+      look: looks[core._plindor_segment_look(i)],
+      text: this.#text(core._plindor_segment_text(i), core._plindor_segment_length(i)),
+    }));
+  }
+
+  #refusals(count) {
+    const core = this.#module;
+    return Array.from({ length: count }, (_, i) => ({
+      line: core._plindor_refusal_line(i),
+      reason: this.#text(core._plindor_refusal_text(i), core._plindor_refusal_length(i)),
+    }));
+  }
+
+  // The drill anew: its segments up to the first prompt.
+  startDrill(crossMethod) {
+    return this.#segments(this.#module._plindor_start(crossMethod ? 1 : 0));
+  }
+
+  // Works the lines submitted from now on with the cross method or without.
+  setCrossMethod(crossMethod) {
+    this.#module._plindor_set_cross_method(crossMethod ? 1 : 0);
+  }
+
+  // A line typed at the prompt: the segments that follow it, the figure of its pass (or null)
+  // and whether the line was too long to keep. The core keeps no more of a line than it takes,
+  // so neither does the copy passed to it.
+  submit(typed) {
+    const bytes = encoder.encode(typed);
+    this.#pass(bytes.subarray(0, Math.min(bytes.length, this.lineBytes)));
+    const segments = this.#segments(this.#module._plindor_submit());
+    const figure = this.#module._plindor_figure();
+    const heap = this.#module.HEAPU8;
+    return {
+      segments,
+      figure: JSON.parse(this.#text(figure, heap.indexOf(0, figure) - figure)),
+      tooLong: bytes.length >= this.lineBytes,
+    };
+  }
+
+  // A teacher's list, one problem a line, checked as the program checks a file of it: the
+  // refused lines, each { line, reason } (line 0 for the list as a whole).
+  checkList(list, crossMethod) {
+    this.#pass(encoder.encode(list));
+    return this.#refusals(this.#module._plindor_check_list(crossMethod ? 1 : 0));
+  }
+
+  // The practice of the generated set; null for a number out of the limits.
+  startGenerated(seed, count, crossMethod) {
+    const shown = this.#module._plindor_practice_generated(seed, count, crossMethod ? 1 : 0);
+    return shown < 0 ? null : this.#segments(shown);
+  }
+
+  // The practice of a teacher's list; null when a line of it is refused.
+  startListed(list, crossMethod) {
+    this.#pass(encoder.encode(list));
+    const shown = this.#module._plindor_practice_list(crossMethod ? 1 : 0);
+    return shown < 0 ? null : this.#segments(shown);
+  }
+}
+
+// The core, once its module is there; the promise fails when the module cannot come (its file
+// missing or broken, or no WebAssembly in this browser).
+export async function loadCore() {
+  // plindor.js, a classic script before the page's modules, defines createPlindor.
+  return new Core(await globalThis.createPlindor());
+}

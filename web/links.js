@@ -1,0 +1,97 @@
+// What the page's address says and what it links to: an expression in the fragment
+// (index.html#xx-5x-6), a practice in the query. Plain functions of text, with no page around.
+
+// A field of the address, or an item of a list, in the form a link carries it: URL-encoded,
+// but a '+' stays a plus, which needs no escape there.
+export function encodeItem(text) {
+  return encodeURIComponent(text).replace(/%2B/g, '+');
+}
+
+// A field as the link carries it, decoded; a field that is not URL-encoded is taken as it stands.
+export function decodeItem(text) {
+  try {
+    return decodeURIComponent(text);
+  } catch {
+    return text;
+  }
+}
+
+// The fields of a query (`?a=1&b`): each name with its raw value, or null for a name alone.
+export function queryFields(search) {
+  return new Map(search.replace(/^\?/, '').split('&').filter(Boolean).map((field) => {
+    const at = field.indexOf('=');
+    return at < 0 ? [field, null] : [field.slice(0, at), field.slice(at + 1)];
+  }));
+}
+
+// Whether the query asks for a practice rather than the drill.
+export function asksForPractice(search) {
+  return /(^|[?&])(practice|problems=)/.test(search);
+}
+
+// Whether the query switches the cross method on.
+export function asksForCrossMethod(search) {
+  return new URLSearchParams(search).has('tasukigake');
+}
+
+// A number a link gives: digits alone, from `low` to `high`; else null.
+function linkNumber(text, low, high) {
+  if (!/^\d{1,15}$/.test(text)) return null;
+  const number = Number(text);
+  return number >= low && number <= high ? number : null;
+}
+
+// The practice a query asks for, within the core's `limits` ({ largestSeed, largestCount,
+// defaultCount }): ?problems=LIST gives { problems }, ?practice&seed=N&count=N gives
+// { seed, count }, ?practice without a set number gives { count } (a set to draw), and a query
+// without a practice gives null. A set number or a count out of its range gives { refused }:
+// each field's name, its value as the link gives it, and its range. The list is read from the
+// raw query, so that a '+' stays a plus.
+export function linkedPractice(search, limits) {
+  const fields = queryFields(search);
+  if (fields.get('problems')) return { problems: fields.get('problems').split(',').map(decodeItem) };
+  if (!fields.has('practice')) return null;
+  const asked = [
+    ['seed', 0, limits.largestSeed], ['count', 1, limits.largestCount],
+  ].filter(([name]) => fields.has(name)).map(([name, low, high]) => {
+    const value = decodeItem(fields.get(name) ?? '');
+    return { name, value, low, high, number: linkNumber(value, low, high) };
+  });
+  const refused = asked.filter((field) => field.number === null)
+    .map(({ name, value, low, high }) => ({ name, value, low, high }));
+  if (refused.length) return { refused };
+  const given = Object.fromEntries(asked.map(({ name, number }) => [name, number]));
+  const count = given.count ?? limits.defaultCount;
+  return 'seed' in given ? { seed: given.seed, count } : { count };
+}
+
+// The query of a generated set, as a reload or a shared link sets it again.
+export function practiceSearch({ seed, count }, tasukigake, limits) {
+  const counted = count === limits.defaultCount ? '' : `&count=${count}`;
+  return `?practice&seed=${seed}${counted}${tasukigake ? '&tasukigake' : ''}`;
+}
+
+// The fragment that links to a pass of the typed line.
+export function passHash(typed) {
+  return `#${encodeItem(typed)}`;
+}
+
+// The line a fragment carries.
+export function linkedLine(hash) {
+  return decodeItem(hash.replace(/^#/, ''));
+}
+
+// The problems of a teacher's list, one a line: blank and comment lines set nothing, so the
+// link leaves them out.
+export function listedProblems(text) {
+  return text.split('\n').map((item) => item.replace(/^[\s\u3000]+|[\s\u3000]+$/g, ''))
+    .filter((item) => item !== '' && !/^[#＃]/.test(item));
+}
+
+// The link that sets the problems, on the page at `address`.
+export function problemsLink(address, problems, tasukigake) {
+  const link = new URL(address);
+  link.hash = '';
+  link.search = `?problems=${problems.map(encodeItem).join(',')}${tasukigake ? '&tasukigake' : ''}`;
+  return link.href;
+}
