@@ -33,9 +33,34 @@ constexpr std::string_view kExpression = "xx-5x-6";
 // low byte on as the exit status.
 constexpr int kCtrlCStatus = 0xC000013A & 0xFF;
 
+// The wine prefix of the running test, its own so that the tests run side by side: a copy of
+// the one the fixture started, its files linked rather than copied (it is 700 MB), but for the
+// registry, which wine writes.
+const std::string& wine_prefix() {
+  static const std::string prefix = [] {
+    namespace fs = std::filesystem;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path started(PLINDOR_WINEPREFIX);
+    const fs::path own = started.parent_path() / "wineprefixes" /
+                         (std::string(test->test_suite_name()) + "." + test->name());
+    fs::remove_all(own);
+    fs::create_directories(own.parent_path());
+    fs::copy(started, own,
+             fs::copy_options::recursive | fs::copy_options::create_hard_links |
+                 fs::copy_options::copy_symlinks);
+    for (const auto& entry : fs::directory_iterator(own)) {
+      if (entry.path().extension() != ".reg") continue;
+      fs::remove(entry.path());
+      fs::copy_file(started / entry.path().filename(), entry.path());
+    }
+    return own.string();
+  }();
+  return prefix;
+}
+
 EnvChanges wine_env(const EnvChanges& changes = {}) {
   EnvChanges env = {
-      {"WINEPREFIX", PLINDOR_WINEPREFIX}, {"WINEDEBUG", "-all"}, {"DISPLAY", std::nullopt},
+      {"WINEPREFIX", wine_prefix()},      {"WINEDEBUG", "-all"}, {"DISPLAY", std::nullopt},
       {"WAYLAND_DISPLAY", std::nullopt},  {"TERM", "xterm"},     {"NO_COLOR", std::nullopt}};
   for (const auto& [name, value] : changes) env[name] = value;
   return env;
