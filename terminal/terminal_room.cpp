@@ -6,8 +6,8 @@
 
 namespace plindor {
 
-std::optional<std::string> TerminalRoom::read_file(const std::string& path) {
-  return file_bytes(path);
+std::FILE* TerminalRoom::open_file(const std::string& path) {
+  return std::fopen(path.c_str(), "rb");
 }
 
 bool TerminalRoom::write(Stream stream, std::string_view text) {

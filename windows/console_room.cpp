@@ -8,14 +8,17 @@
 
 #include "windows/console_screen.hpp"
 #include "windows/input_text.hpp"
+#include "windows/wide_text.hpp"
 
 namespace plindor {
 
-std::optional<std::string> ConsoleRoom::read_file(const std::string& path) {
+std::FILE* ConsoleRoom::open_file(const std::string& path) {
+  return ::_wfopen(to_wide(path).c_str(), L"rb");
+}
+
+TypedLine ConsoleRoom::file_line(TypedLine line) {
   // A teacher's file not in UTF-8 is in the ANSI code page, as Notepad saves it.
-  auto bytes = file_bytes(path);
-  if (bytes) *bytes = file_text(*bytes, ::GetACP());
-  return bytes;
+  return input_text(std::move(line), ::GetACP());
 }
 
 bool ConsoleRoom::write(Stream stream, std::string_view text) {

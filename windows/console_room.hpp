@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +17,8 @@ class ConsoleRoom final : public Room {
   ConsoleRoom(int argc, char** argv) : arguments_(argv + 1, argv + argc) {}
 
   std::vector<std::string> arguments() override { return arguments_; }
-  std::optional<std::string> read_file(const std::string& path) override;
+  std::FILE* open_file(const std::string& path) override;
+  TypedLine file_line(TypedLine line) override;
   bool write(Stream stream, std::string_view text) override;
   std::unique_ptr<Screen> make_screen() override;
 

@@ -17,9 +17,4 @@ unsigned legacy_code_page();
 // it. The cut mark stays as the reader set it: the cap counts the bytes as typed.
 TypedLine input_text(TypedLine line, unsigned code_page);
 
-// A file's bytes with each line read as input_text reads one, for a teacher's file that
-// Notepad saved as "ANSI". A line longer than the dialogue takes stays as it is, so that its
-// length as typed refuses it.
-std::string file_text(std::string_view bytes, unsigned code_page);
-
 }  // namespace plindor

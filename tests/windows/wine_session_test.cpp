@@ -152,7 +152,7 @@ TEST(WinePipe, ATeachersFileIsCheckedBeforeAnythingIsSet) {
     std::string err;
   } cases[] = {
       {{"-p", "--problems", "no-such-problems.txt"},
-       "plindor: no-such-problems.txt: cannot be read\n"},
+       "plindor: no-such-problems.txt: cannot be read: No such file or directory\n"},
       {{"-p", "--problems", refused.string()},
        "plindor: " + refused.string() + ":2: 2xx+3x+1 factorises only with --tasukigake\n"},
   };
