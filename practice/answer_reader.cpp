@@ -261,6 +261,11 @@ AnswerReading read_answer(std::string_view typed) {
   return AnswerParser(typed).read();
 }
 
+AnswerReading read_answer(const TypedLine& typed) {
+  if (typed.too_long) return {Answer{}, kTooLongRefusal};
+  return AnswerParser(typed.text).read();
+}
+
 std::optional<Polynomial> multiply_out(const Answer& answer) {
   // One allocation: the product grows within the room reserved for its degree.
   Polynomial product;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/screen.hpp"
 #include "practice/polynomial.hpp"
 
 namespace plindor {
@@ -44,6 +45,10 @@ struct AnswerReading {
 // Reads the learner's typed answer, through the same symbol walker as the expression reader:
 // blanks are skipped and full-width forms read as ASCII.
 AnswerReading read_answer(std::string_view typed);
+
+// The same for a line a screen read, whose cap counts the bytes as typed, before any
+// conversion.
+AnswerReading read_answer(const TypedLine& typed);
 
 // The answer multiplied out, or nothing when a coefficient leaves the 64-bit range.
 std::optional<Polynomial> multiply_out(const Answer& answer);

@@ -57,10 +57,15 @@ Judgement judge_cannot(const Polynomial& problem) {
 }  // namespace
 
 Judgement judge_answer(const Polynomial& problem, std::string_view typed) {
-  // A line over the cap is refused whatever it holds, as the reader refuses it.
+  return judge_answer(problem, capped_line(typed));
+}
+
+Judgement judge_answer(const Polynomial& problem, const TypedLine& typed) {
+  // A line over the cap is refused whatever it holds, as the reader refuses it; the cap counts
+  // the bytes as typed, before any conversion of the screen's.
+  if (typed.too_long) return {Verdict::unreadable, std::string(kTooLongRefusal)};
   for (const std::string_view cannot : kCannot) {
-    if (typed.size() <= kLongestLine && without_outer_blanks(typed) == cannot)
-      return judge_cannot(problem);
+    if (without_outer_blanks(typed.text) == cannot) return judge_cannot(problem);
   }
   const AnswerReading reading = read_answer(typed);
   if (!reading.error.empty()) return {Verdict::unreadable, std::string(reading.error)};
@@ -89,10 +94,6 @@ Judgement judge_answer(const Polynomial& problem, std::string_view typed) {
   return {Verdict::right, std::string(kRight)};
 }
 
-Judgement judge_answer(const Polynomial& problem, const TypedLine& typed) {
-  if (typed.too_long) return {Verdict::unreadable, std::string(kTooLongRefusal)};
-  return judge_answer(problem, typed.text);
-}
 
 bool factorises_over_integers(const Polynomial& problem) {
   return content(problem) > 1 || splits(problem);

@@ -72,8 +72,8 @@ std::variant<std::vector<Problem>, Refusal> read_problem_lines(const NextLine& n
     line = without_outer_blanks(line);
     if (line.empty() || line.starts_with('#') || line.starts_with(kFullWidthNumberSign)) continue;
     if (problems.size() == kMostFileProblems) {
-      return Refusal{number, "more than " + std::to_string(kMostFileProblems) +
-                                 " problems in the file"};
+      return Refusal{number,
+                     "more than " + std::to_string(kMostFileProblems) + " problems in the file"};
     }
     auto checked = check_problem(line, options);
     if (auto* reason = std::get_if<std::string>(&checked)) return Refusal{number, *reason};

@@ -61,7 +61,6 @@ int run_command(Room& room, std::string_view version) {
   return 0;
 }
 
-
 }  // namespace
 
 std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& request,
@@ -75,7 +74,8 @@ std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& reque
     if (!file) return cannot_read();
     bool failed = false;
     LineReader lines(utf16_decoded([&](std::span<char> block) {
-                       const std::size_t got = std::fread(block.data(), 1, block.size(), file.get());
+                       const std::size_t got =
+                           std::fread(block.data(), 1, block.size(), file.get());
                        failed = failed || std::ferror(file.get()) != 0;
                        return got;
                      }),

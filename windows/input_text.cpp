@@ -18,7 +18,8 @@ constexpr std::size_t kMostSplitBytes = 3;
 
 unsigned legacy_code_page() {
   const UINT console = ::GetConsoleCP();
-  return console != 0 ? console : ::GetACP();
+  // After chcp 65001 a line that is not UTF-8 is in the ANSI code page, as Notepad saves it.
+  return console != 0 && console != CP_UTF8 ? console : ::GetACP();
 }
 
 TypedLine input_text(TypedLine line, unsigned code_page) {

@@ -8,7 +8,8 @@
 namespace plindor {
 
 // The code page of redirected input that is not UTF-8, as cmd and Notepad's "ANSI" files
-// send it: the console's input code page, or the ANSI code page without a console.
+// send it: the console's input code page, or the ANSI code page without a console or when the
+// console's is UTF-8 (chcp 65001).
 unsigned legacy_code_page();
 
 // A line of redirected input as UTF-8, for the dialogue. A line of UTF-8 stays as it is;

@@ -138,11 +138,13 @@ TEST(ProblemFile, ReadALineAtATimeInUtf8OrUtf16) {
     std::vector<std::string> problems;
   } cases[] = {
       {"UTF-8", "xx-4\nｘｘ－９\n", {"xx-4", "ｘｘ－９"}},
-      {"UTF-16 LE, as Notepad saves it", utf16(u"xx-4\r\nｘｘ－９\r\n", false),
+      {"UTF-16 LE, as Notepad saves it",
+       utf16(u"xx-4\r\nｘｘ－９\r\n", false),
        {"xx-4", "ｘｘ－９"}},
       {"UTF-16 BE", utf16(u"# 問題\nxx-4\nｘｘ－９", true), {"xx-4", "ｘｘ－９"}},
       {"two files joined, the second with its byte-order mark",
-       "\xEF\xBB\xBFxx-4\n\xEF\xBB\xBFｘｘ－９\n", {"xx-4", "ｘｘ－９"}},
+       "\xEF\xBB\xBFxx-4\n\xEF\xBB\xBFｘｘ－９\n",
+       {"xx-4", "ｘｘ－９"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,11 +169,14 @@ TEST(ProblemFile, RefusedWithTheReason) {
     std::string message;
   } cases[] = {
       {"/nonexistent/list.txt", ": cannot be read: No such file or directory"},
+#ifdef _WIN32
+      {folder, ": cannot be read: Permission denied"},  // as Windows says it of a folder
+#else
       {folder, ": cannot be read: Is a directory"},
+#endif
       // Stops at the cap, though the line never ends.
       {"/dev/zero", ":1: the line is longer than 4 MiB"},
-      {long_line.path(),
-       ":2: " + std::string(64, '1') + "… does not read as an expression in x"},
+      {long_line.path(), ":2: " + std::string(64, '1') + "… does not read as an expression in x"},
       {too_many.path(), ":1001: more than 1000 problems in the file"},
       {lone_surrogate.path(), ":2: \uFFFD does not read as an expression in x"},
   };
