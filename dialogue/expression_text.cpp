@@ -43,14 +43,6 @@ std::string coefficient_text(double number_part, int power, char second) {
   return (one ? number.substr(0, 1) : number) + monomial_text(letters, std::string(1, second));
 }
 
-void add_coefficient_item(LineText& line, double number, int power, char second) {
-  if (power == 0 || number == 0) {
-    line.add_number(number);
-    return;
-  }
-  line.add(coefficient_text(number, power, second)).add(" ");
-}
-
 std::string typed_form(const std::vector<Term>& terms, std::string_view letter_order) {
   std::string text;
   for (const Term& term : terms) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,16 @@ inline std::string coefficient_text(const Coefficient& coefficient, char second)
 
 // Adds a number item to a line as coefficient_text writes it: a number times the second letter
 // to `power`, with the blank after it. A number alone goes the fast way of LineText.
-void add_coefficient_item(LineText& line, double number, int power, char second);
+inline void add_coefficient_item(LineText& line, double number, int power, char second) {
+  if (power == 0 || number == 0) {
+    line.add_number(number);
+  } else if (is_plain_whole(number) && power <= 2) {
+    const std::array<char, 2> letters{second, second};
+    line.add_number_times(number, std::string_view(letters.data(), static_cast<std::size_t>(power)));
+  } else {
+    line.add(coefficient_text(number, power, second)).add(" ");
+  }
+}
 inline void add_coefficient_item(LineText& line, const Coefficient& coefficient, char second) {
   add_coefficient_item(line, coefficient.number, coefficient.power, second);
 }

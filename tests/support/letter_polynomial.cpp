@@ -59,8 +59,19 @@ struct Parser {
       powers[static_cast<std::size_t>(text[0] - 'a')] = 1;
       base[powers] = 1;
       text.remove_prefix(1);
-    } else if (text[0] >= '0' && text[0] <= '9') {
-      base = constant(*ExactDecimal::read(text));
+    } else if ((text[0] >= '0' && text[0] <= '9') || text[0] == '.') {
+      // The digits of a number with the blanks between them dropped, as typed lines are read.
+      std::string digits;
+      for (skip_blanks(); !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '.');
+           skip_blanks()) {
+        digits += text[0];
+        text.remove_prefix(1);
+      }
+      if (digits.front() == '.') digits = std::string(1, '0') + digits;
+      std::string_view view = digits;
+      const auto number = ExactDecimal::read(view);
+      if (!number || !view.empty()) return std::nullopt;
+      base = constant(*number);
     } else if (take('(')) {
       auto inner = sum();
       if (!inner || !take(')')) return std::nullopt;
@@ -141,9 +152,16 @@ std::optional<FactorisedForm> factors_of(std::string_view factorised) {
     form.number = form.number * *ExactDecimal::read(parser.text);
   }
   while (!parser.text.empty() && parser.text[0] >= 'a' && parser.text[0] <= 'z') {
-    ++form.letters[static_cast<std::size_t>(parser.text[0] - 'a')];
+    int& power = form.letters[static_cast<std::size_t>(parser.text[0] - 'a')];
     parser.text.remove_prefix(1);
-    if (parser.take('^')) return std::nullopt;  // a letter factor is written out in full
+    if (!parser.take('^')) {
+      ++power;
+    } else if (!parser.text.empty() && parser.text[0] >= '2' && parser.text[0] <= '9') {
+      power += parser.text[0] - '0';
+      parser.text.remove_prefix(1);
+    } else {
+      return std::nullopt;
+    }
   }
   while (parser.take('(')) {
     auto inner = parser.sum();
