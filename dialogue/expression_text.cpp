@@ -21,8 +21,6 @@ std::string full_width_capital(char letter) {
   return full_width(static_cast<char>(letter - 'a' + 'A'));
 }
 
-std::string full_width_small(char letter) { return full_width(letter); }
-
 std::string monomial_text(const Monomial& letters, std::string_view letter_order) {
   std::string text;
   for (const char letter : letter_order) {

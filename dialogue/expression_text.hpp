@@ -10,9 +10,8 @@
 
 namespace plindor {
 
-// A letter as the texts name it, full-width: Ａ (capital) or ａ (small) for a.
+// A letter as the texts name it: full-width and capital, Ａ for a.
 std::string full_width_capital(char letter);
-std::string full_width_small(char letter);
 
 // Letters as a learner types them, in the order given: a square as the letter twice, a higher
 // power as ^n ("xxy", "a^3b"); empty for no letters.
