@@ -34,7 +34,8 @@ TEST(AnswerWriter, WritesEachKind) {
     SCOPED_TRACE(c.typed);
     const Factorisation answer{.kind = static_cast<AnswerKind>(c.T),
                                .first = {c.M2, {c.M3, 0}},
-                               .second = {c.M2, {c.M4, 0}}};
+                               .second = {c.M2, {c.M4, 0}},
+                               .rest = {}};
     WorkingState state;
     state.typed = c.typed;
     state.common_factor.number = c.M1;
@@ -61,7 +62,8 @@ TEST(AnswerWriter, WritesTwoBracketsWithTheirOwnXCoefficients) {
     SCOPED_TRACE(c.typed);
     const Factorisation answer{.kind = AnswerKind::cross_brackets,
                                .first = {c.M2, {c.M3, 0}},
-                               .second = {c.M5, {c.M4, 0}}};
+                               .second = {c.M5, {c.M4, 0}},
+                               .rest = {}};
     WorkingState state;
     state.typed = c.typed;
     state.common_factor.number = c.M1;
