@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view kBadTerm = "error 同類項があるか，ｘ以外の文字がある。";
 constexpr std::string_view kNoSquare = "error Ｘの２乗の項がない。";
-constexpr std::string_view kTooLong = "error 式が長すぎる。";
 
 constexpr char kEnd = Symbols::kEnd;
 
@@ -82,7 +81,7 @@ Reading read_expression(std::string_view typed, bool too_long, Screen& screen) {
   Reading reading;
   bool& failed = reading.refused;
   if (too_long) {
-    fail(failed, screen, kTooLong);
+    fail(failed, screen, kTooLongRefusal);
     return reading;
   }
   Coefficients& read = reading.coefficients;

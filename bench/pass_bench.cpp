@@ -17,7 +17,7 @@ class DiscardingScreen final : public plindor::Screen {
  public:
   void clear() override {}
   void set_colour(plindor::Colour) override {}
-  void print_item(std::string_view text, plindor::LineEnd) override {
+  void print(std::string_view text, plindor::LineEnd) override {
     benchmark::DoNotOptimize(text.data());
   }
   plindor::TypedLine input_line(std::string_view) override { return {}; }
@@ -32,7 +32,7 @@ class LineCountingScreen final : public plindor::Screen {
  public:
   void clear() override {}
   void set_colour(plindor::Colour) override {}
-  void print_item(std::string_view, plindor::LineEnd end) override {
+  void print(std::string_view, plindor::LineEnd end) override {
     lines += end == plindor::LineEnd::ended;
   }
   plindor::TypedLine input_line(std::string_view) override { return {}; }

@@ -257,7 +257,7 @@ class AnswerParser {
 }  // namespace
 
 AnswerReading read_answer(std::string_view typed) {
-  if (typed.size() > kLongestLine) return {Answer{}, kAnswerTooLong};
+  if (typed.size() > kLongestLine) return {Answer{}, kTooLongRefusal};
   return AnswerParser(typed).read();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/number_literal.hpp"
+#include "dialogue/blanks.hpp"
 #include "dialogue/screen.hpp"
 #include "practice/answer_reader.hpp"
 
@@ -15,26 +16,6 @@ constexpr std::string_view kRight = "    正解です。";
 constexpr std::string_view kFactorises = "    この式は因数分解できます。";
 constexpr std::string_view kUnfinished = "    まだ因数分解できます。";
 constexpr std::string_view kCannot[] = {"できない", "できません"};
-
-constexpr std::string_view kBlanks[] = {" ", "\t", "\u3000"};
-
-// The typed text without the blanks around it.
-std::string_view trimmed(std::string_view text) {
-  for (bool trimmed_one = true; trimmed_one;) {
-    trimmed_one = false;
-    for (const std::string_view blank : kBlanks) {
-      if (text.starts_with(blank)) {
-        text.remove_prefix(blank.size());
-        trimmed_one = true;
-      }
-      if (text.ends_with(blank)) {
-        text.remove_suffix(blank.size());
-        trimmed_one = true;
-      }
-    }
-  }
-  return text;
-}
 
 __extension__ using Wide = __int128;
 __extension__ using WideUnsigned = unsigned __int128;
@@ -78,7 +59,8 @@ Judgement judge_cannot(const Polynomial& problem) {
 Judgement judge_answer(const Polynomial& problem, std::string_view typed) {
   // A line over the cap is refused whatever it holds, as the reader refuses it.
   for (const std::string_view cannot : kCannot) {
-    if (typed.size() <= kLongestLine && trimmed(typed) == cannot) return judge_cannot(problem);
+    if (typed.size() <= kLongestLine && without_outer_blanks(typed) == cannot)
+      return judge_cannot(problem);
   }
   const AnswerReading reading = read_answer(typed);
   if (!reading.error.empty()) return {Verdict::unreadable, std::string(reading.error)};
@@ -108,7 +90,7 @@ Judgement judge_answer(const Polynomial& problem, std::string_view typed) {
 }
 
 Judgement judge_answer(const Polynomial& problem, const TypedLine& typed) {
-  if (typed.too_long) return {Verdict::unreadable, std::string(kAnswerTooLong)};
+  if (typed.too_long) return {Verdict::unreadable, std::string(kTooLongRefusal)};
   return judge_answer(problem, typed.text);
 }
 

@@ -4,35 +4,18 @@
 #include <cstdint>
 
 #include "analysis/reader.hpp"
+#include "dialogue/blanks.hpp"
 #include "dialogue/echo.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/screen.hpp"
+#include "dialogue/utf8.hpp"
 #include "dialogue/working_state.hpp"
 #include "practice/judgement.hpp"
 
 namespace plindor {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 constexpr std::string_view kFullWidthNumberSign = "\xEF\xBC\x83";
-
-// The text without the blanks the drill skips (space, tab, ideographic space) at either end.
-std::string_view without_outer_blanks(std::string_view text) {
-  for (;;) {
-    if (text.starts_with(' ') || text.starts_with('\t')) {
-      text.remove_prefix(1);
-    } else if (text.starts_with(kIdeographicSpace)) {
-      text.remove_prefix(kIdeographicSpace.size());
-    } else if (text.ends_with(' ') || text.ends_with('\t')) {
-      text.remove_suffix(1);
-    } else if (text.ends_with(kIdeographicSpace)) {
-      text.remove_suffix(kIdeographicSpace.size());
-    } else {
-      return text;
-    }
-  }
-}
 
 bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
   return answered(work_pass(text, options));
@@ -77,7 +60,7 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
 
 std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
                                                               const DrillOptions& options) {
-  if (contents.starts_with(kByteOrderMark)) contents.remove_prefix(kByteOrderMark.size());
+  contents.remove_prefix(byte_order_mark_length(contents));
   std::vector<Problem> problems;
   for (std::size_t number = 1; !contents.empty(); ++number) {
     const std::size_t end = contents.find('\n');
