@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialogue/screen.hpp"
+#include "drill/drill.hpp"
 #include "practice/polynomial.hpp"
 
 namespace plindor {
@@ -13,15 +14,21 @@ enum class Verdict { right, not_equal, unfinished, factorises, unreadable };
 struct Judgement {
   Verdict verdict;
   std::string line;  // the exact line to print, without its line end
+  // For an answer not equal to the problem, the line after it that names the mistake, when it
+  // is one of the known ones; else empty.
+  std::string diagnosis = {};
   friend bool operator==(const Judgement&, const Judgement&) = default;
 };
 
 // Judges the learner's typed answer to the problem (a quadratic with whole coefficients,
-// leading coefficient not 0). Handles 「できない」/「できません」 too.
-Judgement judge_answer(const Polynomial& problem, std::string_view typed);
+// leading coefficient not 0), with the switches of the drill whose terms the diagnosis uses.
+// Handles 「できない」/「できません」 too.
+Judgement judge_answer(const Polynomial& problem, std::string_view typed,
+                       const DrillOptions& options = {});
 // The same for a line as a screen hands it on: a line the screen cut is refused as too long,
 // whatever its length after a conversion.
-Judgement judge_answer(const Polynomial& problem, const TypedLine& typed);
+Judgement judge_answer(const Polynomial& problem, const TypedLine& typed,
+                       const DrillOptions& options = {});
 
 // True when the problem has a factorisation over the integers: a common numeric factor other
 // than 1 (taking out -1 alone is no factorisation), or a rational root.

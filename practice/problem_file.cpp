@@ -45,12 +45,9 @@ bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
 // " as 2(xx+x+1)" for 2xx+2x+2: the whole common factor, with the sign of the square's;
 // nothing without one.
 std::string common_factor_taken_out(const Polynomial& polynomial) {
-  auto factor = static_cast<std::int64_t>(content(polynomial));
-  if (factor == 1) return {};
-  if (polynomial.coefficients.back() < 0) factor = -factor;
-  Polynomial rest = polynomial;
-  for (std::int64_t& coefficient : rest.coefficients) coefficient /= factor;
-  return " as " + std::to_string(factor) + "(" + typed_form(rest) + ")";
+  const std::int64_t factor = signed_content(polynomial);
+  if (factor == 1 || factor == -1) return {};
+  return " as " + std::to_string(factor) + "(" + typed_form(divided(polynomial, factor)) + ")";
 }
 
 }  // namespace
@@ -70,7 +67,8 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
     }
   }
   const auto whole = [&](int slot) { return static_cast<std::int64_t>(state.A_arr[slot]); };
-  Problem problem{std::string(text), quadratic(whole(0), whole(1), whole(2))};
+  const Polynomial polynomial = quadratic(whole(0), whole(1), whole(2));
+  Problem problem{std::string(text), polynomial, kind_of_problem(polynomial)};
   if (answered_by_the_steps(text, options) || !factorises_over_integers(problem.polynomial)) {
     return problem;
   }

@@ -19,6 +19,7 @@ TEST(Judgement, JudgesEachKindOfAnswer) {
     std::string typed;
     Verdict verdict;
     std::string line;
+    std::string diagnosis = {};
   } cases[] = {
       {quadratic(1, 5, 6), "(x+3)(x+2)", Verdict::right, kRight},
       {quadratic(1, 5, 6), "(x+2)(x+3)", Verdict::right, kRight},
@@ -40,11 +41,14 @@ TEST(Judgement, JudgesEachKindOfAnswer) {
       {quadratic(2, 2, 2), "2(xx+x+1)", Verdict::right, kRight},
       {quadratic(1, 1, 1), "x^2+x+1", Verdict::right, kRight},
       {quadratic(1, 5, 6), "(x+2)(x+2)", Verdict::not_equal,
-       "    展開すると xx+4x+4 になり，問題の式と違います。"},
+       "    展開すると xx+4x+4 になり，問題の式と違います。",
+       "    2 と 2 の積は 4，和は 4 です。積が 6，和が 5 になる２数を探します。"},
       {quadratic(1, 5, 6), "(x+1)(x+6)", Verdict::not_equal,
-       "    展開すると xx+7x+6 になり，問題の式と違います。"},
+       "    展開すると xx+7x+6 になり，問題の式と違います。",
+       "    1 と 6 の積は 6 で合っていますが，和は 7 で，5 ではありません。"},
       {quadratic(1, 5, 6), "-(x+2)(x+3)", Verdict::not_equal,
-       "    展開すると -xx-5x-6 になり，問題の式と違います。"},
+       "    展開すると -xx-5x-6 になり，問題の式と違います。",
+       "    符号が全体で逆です。-1 をかけた式になっています。"},
       {quadratic(1, 5, 6), "(x+1)^3", Verdict::not_equal,
        "    展開すると x^3+3xx+3x+1 になり，問題の式と違います。"},
       {quadratic(1, 5, 6), "x-x", Verdict::not_equal,
@@ -84,7 +88,7 @@ TEST(Judgement, JudgesEachKindOfAnswer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(judge_answer(c.problem, c.typed), (Judgement{c.verdict, c.line}));
+    EXPECT_EQ(judge_answer(c.problem, c.typed), (Judgement{c.verdict, c.line, c.diagnosis}));
   }
 }
 
