@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,12 +41,13 @@ struct Answer {
 struct AnswerReading {
   Answer answer;
   // Empty when the text reads as an answer, else the line naming the first thing it could
-  // not read ("error かっこが閉じていない。").
-  std::string_view error;
+  // not read ("error かっこが閉じていない。", "error 使えない記号「？」がある。").
+  std::string error;
 };
 
 // Reads the learner's typed answer, through the same symbol walker as the expression reader:
-// blanks are skipped and full-width forms read as ASCII.
+// blanks are skipped and full-width forms read as ASCII; brackets are ( ) or [ ], and the
+// product signs of a Japanese keyboard (× ・ ･) read as "*".
 AnswerReading read_answer(std::string_view typed);
 
 // The answer multiplied out, or nothing when a coefficient leaves the 64-bit range.

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "analysis/number_literal.hpp"
 #include "dialogue/screen.hpp"
+#include "practice/answer_forms.hpp"
 #include "practice/answer_reader.hpp"
 #include "practice/diagnosis.hpp"
 #include "practice/quadratic_shape.hpp"
@@ -15,28 +17,6 @@ namespace {
 constexpr std::string_view kRight = "    正解です。";
 constexpr std::string_view kFactorises = "    この式は因数分解できます。";
 constexpr std::string_view kUnfinished = "    まだ因数分解できます。";
-constexpr std::string_view kCannot[] = {"できない", "できません"};
-
-constexpr std::string_view kBlanks[] = {" ", "\t", "\u3000"};
-
-// The typed text without the blanks around it.
-std::string_view trimmed(std::string_view text) {
-  for (bool trimmed_one = true; trimmed_one;) {
-    trimmed_one = false;
-    for (const std::string_view blank : kBlanks) {
-      if (text.starts_with(blank)) {
-        text.remove_prefix(blank.size());
-        trimmed_one = true;
-      }
-      if (text.ends_with(blank)) {
-        text.remove_suffix(blank.size());
-        trimmed_one = true;
-      }
-    }
-  }
-  return text;
-}
-
 // A factor of a quadratic is of degree 2 at most. A linear one never splits over the integers
 // (its common factor apart); a quadratic one does exactly when it has a rational root.
 bool splits(const Polynomial& factor) { return degree(factor) == 2 && has_rational_root(factor); }
@@ -46,19 +26,17 @@ Judgement judge_cannot(const Polynomial& problem) {
   return {Verdict::right, std::string(kRight)};
 }
 
-}  // namespace
-
-Judgement judge_answer(const Polynomial& problem, std::string_view typed,
-                       const DrillOptions& options) {
-  // A line over the cap is refused whatever it holds, as the reader refuses it.
-  for (const std::string_view cannot : kCannot) {
-    if (typed.size() <= kLongestLine && trimmed(typed) == cannot) return judge_cannot(problem);
-  }
+// The judgement of an answer read as a product.
+Judgement judge_product(const Polynomial& problem, std::string_view typed,
+                        const DrillOptions& options) {
   const AnswerReading reading = read_answer(typed);
-  if (!reading.error.empty()) return {Verdict::unreadable, std::string(reading.error)};
+  if (!reading.error.empty()) return {Verdict::unreadable, reading.error};
   const auto expansion = multiply_out(reading.answer);
   if (!expansion) return {Verdict::unreadable, std::string(kNumberTooBig)};
   if (*expansion != problem) {
+    if (auto square = squared_bracket_line(problem, typed)) {
+      return {Verdict::other_form, std::move(*square)};
+    }
     return {Verdict::not_equal,
             "    展開すると " + typed_form(*expansion) + " になり，問題の式と違います。",
             diagnosis_line(problem, reading.answer, *expansion, options)};
@@ -80,6 +58,37 @@ Judgement judge_answer(const Polynomial& problem, std::string_view typed,
     }
   }
   return {Verdict::right, std::string(kRight)};
+}
+
+}  // namespace
+
+Judgement judge_answer(const Polynomial& problem, std::string_view typed,
+                       const DrillOptions& options) {
+  // A line over the cap is refused whatever it holds, as the reader refuses it.
+  if (typed.size() > kLongestLine) return {Verdict::unreadable, std::string(kAnswerTooLong)};
+  if (says_cannot(typed)) return judge_cannot(problem);
+  if (auto roots = roots_line(problem, typed)) return {Verdict::other_form, std::move(*roots)};
+  if (const auto sides = equation_sides(typed)) {
+    const auto equals = [&](std::string_view side, const Polynomial& value) {
+      const AnswerReading reading = read_answer(side);
+      return reading.error.empty() && multiply_out(reading.answer) == value;
+    };
+    if (equals(sides->right, Polynomial{})) {
+      Judgement judgement = judge_product(problem, sides->left, options);
+      judgement.note = "    「=0」はつけずに答えます。";
+      return judgement;
+    }
+    // The problem written before its factorisation, as the drill's answer line has it, or
+    // after it; with both sides equal to it, the one judged right if either is.
+    const bool left_is_problem = equals(sides->left, problem);
+    const bool right_is_problem = equals(sides->right, problem);
+    if (left_is_problem) {
+      Judgement judgement = judge_product(problem, sides->right, options);
+      if (!right_is_problem || judgement.verdict == Verdict::right) return judgement;
+    }
+    if (right_is_problem) return judge_product(problem, sides->left, options);
+  }
+  return judge_product(problem, typed, options);
 }
 
 Judgement judge_answer(const Polynomial& problem, const TypedLine& typed,

@@ -77,16 +77,23 @@ bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
   const Problem& problem = set.problems[progress.problem];
   if (!typed.text.empty()) {
     const Judgement judgement = judge_answer(problem.polynomial, typed, options);
+    if (!judgement.note.empty()) screen.print(judgement.note, LineEnd::ended);
     screen.print(judgement.line, LineEnd::ended);
     if (!judgement.diagnosis.empty()) screen.print(judgement.diagnosis, LineEnd::ended);
-    if (judgement.verdict == Verdict::unreadable) return false;
+    if (judgement.verdict == Verdict::unreadable || judgement.verdict == Verdict::other_form) {
+      return false;
+    }
     if (judgement.verdict == Verdict::right) {
       ++progress.right;
       move_on(progress);
       return true;
     }
     if (judgement.verdict == Verdict::not_equal && !progress.hinted) {
-      screen.print(hint_line(problem.polynomial, options), LineEnd::ended);
+      // Not when the diagnosis has just said the same: 「…積が -6，和が -5 になる２数を探します。」
+      const std::string step = first_step(problem.polynomial, options);
+      if (!judgement.diagnosis.ends_with(step)) {
+        screen.print(std::string(kHintLead) + step, LineEnd::ended);
+      }
       progress.hinted = true;
     }
     if (++progress.tries < kTries) return false;

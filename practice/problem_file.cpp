@@ -8,31 +8,14 @@
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
+#include "practice/blanks.hpp"
 #include "practice/judgement.hpp"
 
 namespace plindor {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 constexpr std::string_view kFullWidthNumberSign = "\xEF\xBC\x83";
-
-// The text without the blanks the drill skips (space, tab, ideographic space) at either end.
-std::string_view without_outer_blanks(std::string_view text) {
-  for (;;) {
-    if (text.starts_with(' ') || text.starts_with('\t')) {
-      text.remove_prefix(1);
-    } else if (text.starts_with(kIdeographicSpace)) {
-      text.remove_prefix(kIdeographicSpace.size());
-    } else if (text.ends_with(' ') || text.ends_with('\t')) {
-      text.remove_suffix(1);
-    } else if (text.ends_with(kIdeographicSpace)) {
-      text.remove_suffix(kIdeographicSpace.size());
-    } else {
-      return text;
-    }
-  }
-}
 
 bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
   MemoryScreen screen;

@@ -42,6 +42,14 @@ bool has_rational_root(const Polynomial& quadratic) {
   return b_odd ? t * (t + 1) == n : t * t == n;
 }
 
+int rational_root_count(const Polynomial& quadratic) {
+  if (!has_rational_root(quadratic)) return 0;
+  // bb-4ac = 0 exactly when b is even and (b/2)² = ac.
+  const Wide c = quadratic.coefficients[0], b = quadratic.coefficients[1],
+             a = quadratic.coefficients[2], half = b / 2;
+  return b == 2 * half && half * half == a * c ? 1 : 2;
+}
+
 bool is_perfect_square(const Polynomial& quadratic) {
   if (!is_quadratic(quadratic)) return false;
   const Wide c = quadratic.coefficients[0], b = quadratic.coefficients[1],

@@ -367,6 +367,24 @@ Forms forms_of(std::int64_t k, Linear first_typed, Linear second_typed) {
   number_last.typed += "*(" + std::to_string(K) + ")";
   number_last.number = K;
   finished.push_back(number_last);
+  // As typed on a Japanese keyboard, as an equation, and after the problem as the drill's
+  // answer line has it.
+  Form crossed = linear_form(K, P, Q, Style::plain, "×");
+  finished.push_back(crossed);
+  Form japanese = linear_form(K, P, Q, Style::plain, "*");
+  japanese.typed = full_width(japanese.typed);
+  for (std::size_t at; (at = japanese.typed.find("＊")) != std::string::npos;) {
+    japanese.typed.replace(at, std::string_view("＊").size(), "・");
+  }
+  finished.push_back(japanese);
+  Form equation = linear_form(K, Q, P);
+  equation.typed += "=0";
+  finished.push_back(equation);
+  Form answer_line = linear_form(K, P, Q, Style::drill);
+  answer_line.typed = typed_form(Polynomial{product({K}, product(coefficients_of(P),
+                                                                 coefficients_of(Q)))}) +
+                      " = " + answer_line.typed;
+  finished.push_back(answer_line);
   if (P == Q || P == Q.negated()) {
     const std::int64_t number = P == Q ? K : -K;
     const std::string base = P == Linear{1, 0} ? "x" : "(" + linear_text(P, Style::plain) + ")";

@@ -37,7 +37,7 @@ TEST(Hint, TheFirstStepOfTheDrillsRoute) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(typed_form(c.problem) + (c.cross_method ? " -t" : ""));
-    EXPECT_EQ(hint_line(c.problem, {.cross_method = c.cross_method}), c.hint);
+    EXPECT_EQ(std::string(kHintLead) + first_step(c.problem, {.cross_method = c.cross_method}), c.hint);
   }
 }
 

@@ -78,7 +78,7 @@ TEST(Judgement, JudgesEachKindOfAnswer) {
       {quadratic(2, 2, 2), "できません", Verdict::factorises, "    この式は因数分解できます。"},
       {quadratic(1, 1, 1), "できない", Verdict::right, kRight},
       {quadratic(-1, 3, 1), " \u3000できません\t", Verdict::right, kRight},
-      {quadratic(1, 1, 1), "できないです", Verdict::unreadable, "error 使えない記号がある。"},
+      {quadratic(1, 1, 1), "できないです", Verdict::unreadable, "error 使えない記号「で」がある。"},
       {quadratic(1, 1, 1), std::string(kLongestLine, ' ') + "できない", Verdict::unreadable,
        "error 式が長すぎる。"},
       {quadratic(1, 5, 6), "(x+2)(y+3)", Verdict::unreadable, "error ｘ以外の文字がある。"},

@@ -74,8 +74,8 @@ TEST(Practice, TriesTheStepsAndTheScore) {
   }
 }
 
-// The hint comes once a problem, after its first answer not equal to it, below the diagnosis;
-// an unfinished or unreadable answer brings none.
+// The hint comes once a problem, after its first answer not equal to it, below the diagnosis,
+// unless that has just said it; an unfinished or unreadable answer brings none.
 TEST(Practice, TheHintOnceAProblemAfterItsFirstUnequalAnswer) {
   const PracticeSet set = set_of({"xx-5x-6", "2xx-8"});
   const std::string hint = "    ヒント：積が -6，和が -5 になる２数を探します。\n";
@@ -86,16 +86,23 @@ TEST(Practice, TheHintOnceAProblemAfterItsFirstUnequalAnswer) {
     std::string expected;  // what the first problem shows from its answers up to the pass
   } cases[] = {
       {"after the first try",
+       {"(x-1)(x+6)", "(x-2)(x-3)"},
+       "答え? (x-1)(x+6)\n    展開すると xx+5x-6 になり，問題の式と違います。\n"
+       "    -1 と 6 の積は -6 で合っていますが，和は 5 で，-5 ではありません。\n" +
+           hint +
+           "答え? (x-2)(x-3)\n    展開すると xx-5x+6 になり，問題の式と違います。\n"
+           "    -2 と -3 の和は -5 で合っていますが，積は 6 で，-6 ではありません。\n"
+           "    解き方を見ます。\n"},
+      {"not when the diagnosis has said it",
        {"(x+2)(x+3)", "(x-1)(x+6)"},
        "答え? (x+2)(x+3)\n    展開すると xx+5x+6 になり，問題の式と違います。\n"
-       "    2 と 3 の積は 6，和は 5 です。積が -6，和が -5 になる２数を探します。\n" +
-           hint +
-           "答え? (x-1)(x+6)\n    展開すると xx+5x-6 になり，問題の式と違います。\n"
-           "    -1 と 6 の積は -6 で合っていますが，和は 5 で，-5 ではありません。\n"
-           "    解き方を見ます。\n"},
+       "    2 と 3 の積は 6，和は 5 です。積が -6，和が -5 になる２数を探します。\n"
+       "答え? (x-1)(x+6)\n    展開すると xx+5x-6 になり，問題の式と違います。\n"
+       "    -1 と 6 の積は -6 で合っていますが，和は 5 で，-5 ではありません。\n"
+       "    解き方を見ます。\n"},
       {"after the second, the first unfinished",
        {"(x?", "xx-5x-6", "-(x+1)(x-6)"},
-       "答え? (x?\nerror 使えない記号がある。\n"
+       "答え? (x?\nerror 使えない記号「?」がある。\n"
        "答え? xx-5x-6\n    まだ因数分解できます。xx-5x-6 はさらに因数分解できます。\n"
        "答え? -(x+1)(x-6)\n    展開すると -xx+5x+6 になり，問題の式と違います。\n"
        "    符号が全体で逆です。-1 をかけた式になっています。\n" +

@@ -156,7 +156,8 @@ test('in practice the graph of a problem appears once it is done, not beside a t
   const graph = page.locator('#graph');
   await typeLine(page, '(x+1)(x+6)');
   await waitForState(page, 'prompt');
-  assert.ok((await screenText(page)).endsWith('    展開すると xx+7x+6 になり，問題の式と違います。\n答え? '));
+  assert.ok((await screenText(page)).endsWith('    展開すると xx+7x+6 になり，問題の式と違います。\n'
+    + '    1 と 6 の積は 6，和は 7 です。積が -6，和が -5 になる２数を探します。\n答え? '));
   assert.equal(await graph.isHidden(), true, 'no graph before the problem is done');
   await typeLine(page, '(x+1)(x-6)');
   await waitForState(page, 'prompt');
