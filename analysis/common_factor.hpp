@@ -1,12 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
 
 namespace plindor {
 
-// Makes the x-squared coefficient positive, divides out the whole common factor of the three
-// coefficients, keeps it with the sign in M1 and reports it on the line left open before.
-void take_common_factor(WorkingState& state, Screen& screen);
+// Makes the coefficient of the square positive, divides out the whole common factor of the
+// three coefficients, reports it on the line left open before (quoting the typed expression)
+// and gives it, with the sign taken out.
+CommonFactor take_common_factor(Coefficients& coefficients, std::string_view typed,
+                                Screen& screen);
 
 }  // namespace plindor

@@ -72,52 +72,51 @@ Term read_term(Symbols& symbols) {
   return term;
 }
 
-void fail(WorkingState& state, Screen& screen, std::string_view message) {
+void fail(bool& failed, Screen& screen, std::string_view message) {
   screen.print(message, LineEnd::ended);
-  state.ER = 1;
+  failed = true;
 }
 
 }  // namespace
 
-void read_expression(WorkingState& state, Screen& screen) {
-  state.A_arr = {0, 0, 0};
-  if (state.line_too_long) {
-    fail(state, screen, kTooLong);
-    return;
+Reading read_expression(std::string_view typed, bool too_long, Screen& screen) {
+  Reading reading;
+  bool& failed = reading.refused;
+  if (too_long) {
+    fail(failed, screen, kTooLong);
+    return reading;
   }
-  Symbols symbols(state.A_str);
-  std::size_t unread = 0;
+  Coefficients& read = reading.coefficients;
+  Symbols symbols(typed);
   for (int terms_read = 0; terms_read < 3; ++terms_read) {
     // The sign of a term is the product of the signs in front of it.
     float S = 1;
     for (; is_sign(symbols.current()); symbols.advance()) {
       if (symbols.current() == '-') S = -S;
     }
-    unread = symbols.position();
     if (symbols.current() == kEnd) break;
 
     const Term term = read_term(symbols);
-    unread = symbols.position();
     if (!term.well_formed) {
-      fail(state, screen, kBadTerm);
+      fail(failed, screen, kBadTerm);
       break;
     }
     float coefficient = 1;
     if (!term.number.empty()) {
       const NumberLiteral literal = read_number_literal(term.number);
       if (literal.kind == LiteralKind::too_big) {
-        fail(state, screen, kNumberTooBig);
+        fail(failed, screen, kNumberTooBig);
         break;
       }
       if (literal.kind == LiteralKind::inexact) {
-        fail(state, screen, kInexact);
+        fail(failed, screen, kInexact);
         break;
       }
       coefficient = literal.value;
     }
-    float& slot = state.A_arr[static_cast<std::size_t>(term.slot)];
+    float& slot = read[static_cast<std::size_t>(term.slot)].number;
     if (slot != 0) {
-      fail(state, screen, kBadTerm);
+      fail(failed, screen, kBadTerm);
       break;
     }
     // A zero coefficient leaves the slot free for a later term of the same kind.
@@ -126,12 +125,11 @@ void read_expression(WorkingState& state, Screen& screen) {
     if (terms_read == 2) {
       // Only signs may follow the third term; a fourth term would otherwise go unread.
       while (is_sign(symbols.current())) symbols.advance();
-      if (symbols.current() != kEnd) fail(state, screen, kBadTerm);
+      if (symbols.current() != kEnd) fail(failed, screen, kBadTerm);
     }
   }
-  if (state.A_arr[0] == 0) fail(state, screen, kNoSquare);
-  state.A_str.erase(0, unread);
-  state.K = static_cast<float>(state.A_str.size());
+  if (read[0].number == 0) fail(failed, screen, kNoSquare);
+  return reading;
 }
 
 }  // namespace plindor

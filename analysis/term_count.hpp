@@ -5,8 +5,8 @@
 
 namespace plindor {
 
-// Counts the non-zero coefficients into V, names the formulas for that many terms, and
-// sets ER to 1 for a single term.
-void count_terms(WorkingState& state, Screen& screen);
+// Counts the coefficients that are not 0, prints the count and the formulas for that many
+// terms, or, for a single term, that there are too few, and gives the count.
+int count_terms(const Coefficients& coefficients, Screen& screen);
 
 }  // namespace plindor

@@ -48,12 +48,12 @@ void run_pass(benchmark::State& bench, const std::string& typed,
   DiscardingScreen screen;
   plindor::WorkingState state;
   for (auto _ : bench) {
-    state.A_str = typed;
+    state.typed = typed;
     plindor::run_pass(state, screen, options);
     benchmark::ClobberMemory();
   }
   LineCountingScreen counter;
-  state.A_str = typed;
+  state.typed = typed;
   plindor::run_pass(state, counter, options);
   bench.counters["lines"] = counter.lines;
   bench.counters["ns_per_line"] = benchmark::Counter(
@@ -76,7 +76,7 @@ void run_batch(benchmark::State& bench, const std::vector<std::string>& lines) {
   plindor::WorkingState state;
   for (auto _ : bench) {
     for (const std::string& typed : lines) {
-      state.A_str = typed;
+      state.typed = typed;
       plindor::run_pass(state, screen);
     }
     benchmark::ClobberMemory();

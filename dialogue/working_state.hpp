@@ -1,47 +1,141 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <variant>
 
 namespace plindor {
 
-// The variables that the steps of one pass hand to each other. Numbers are 32-bit: a step
-// computes in double and rounds to float when it stores.
-struct WorkingState {
-  // The typed line with "+" appended, as the drill loop gives it to the reader; afterwards
-  // the text the reader left unread, or the reason a two-term or perfect-square rule failed.
-  std::string A_str;
-  // The expression exactly as typed, for the reports and the answer line (drill loop).
-  std::string AA_str;
-  // The length of A_str in bytes (drill loop, reader).
-  float K = 0;
-  // True when the screen cut the typed line at kLongestLine (drill loop, reader).
-  bool line_too_long = false;
-  // 1 when the expression cannot be factorised and the step that found it said why, else 0
-  // (cleared by the drill loop; set by the reader, the term count and the rules).
-  float ER = 0;
-  // Coefficients of x squared, of x, and the constant; 0 means no such term (reader; the
-  // common factor makes the first positive and divides all three).
-  std::array<float, 3> A_arr{};
-  // The number of terms: how many coefficients are not 0 (term count).
-  float V = 0;
-  // The numeric factor taken out, with the sign of the x-squared coefficient (common factor).
-  float M1 = 0;
-  // The answer kind, 1: x(M2x+M3), 2: (M2x+M3)(M2x+M4), 3: (M2x+M3)^2,
-  // 4: (M2x+M3)(M5x+M4) (rules).
-  float T = 0;
-  // The coefficient of x inside the bracket, or inside the first of two (rules).
-  float M2 = 0;
-  // The constant of the only or the first bracket (rules).
-  float M3 = 0;
-  // The constant of the second bracket, answer kinds 2 and 4 (rules).
-  float M4 = 0;
-  // The coefficient of x in the second bracket, answer kind 4 (cross method).
-  float M5 = 0;
-  // True when the learner has switched on the cross method (drill loop, from its options).
-  bool cross_method = false;
-  // The key read by the latest pause; never read (drill loop, rules).
-  std::string Q_str;
+// The state of one pass, from the typed line to its outcome, and the names the steps of the
+// program's first design gave its parts:
+//
+//   first design            here
+//   A_str (typed line + "+", walked by the reader; later a failure's reason)
+//                           typed (walked in place); Failure::reason
+//   AA_str                  typed
+//   K                       none: typed.size()
+//   ER                      outcome holds a Failure
+//   A_arr (A(0), A(1), A(2))  read (as typed), coefficients (after the common factor)
+//   V                       terms
+//   M1                      common_factor.number (its letters: common_factor.letters)
+//   T                       Factorisation::kind
+//   M2, M3                  Factorisation::first.main, first.rest
+//   M5, M4                  Factorisation::second.main, second.rest
+//   Q_str                   none: the key of a pause is never read
+//   XX, YY, A, AA, BB, H, B()  the rules' own locals
+//   (x, the only letter)    letters.main; the second letter of a two-letter quadratic,
+//                           letters.second
+
+// The letters of a quadratic: the main letter, whose square it has, and the second letter
+// of a two-letter quadratic A·m² + B·mn + C·n² (none, '\0', for a quadratic in one letter).
+struct Letters {
+  char main = 'x';
+  char second = '\0';
+  bool operator==(const Letters&) const = default;
 };
+
+// A number times a power of the second letter: 5y is {5, 1}, a number alone has power 0. The
+// number is a 32-bit value, exact: a whole number or a binary fraction as typed.
+struct Coefficient {
+  float number = 0;
+  int power = 0;
+  bool operator==(const Coefficient&) const = default;
+};
+
+// The coefficients of the main letter squared, of the main letter and of neither; a number
+// 0 means that there is no such term.
+using Coefficients = std::array<Coefficient, 3>;
+
+// A product of powers of the letters a to z: xxy is 2 at 'x' and 1 at 'y'.
+struct Monomial {
+  std::array<std::uint8_t, 26> powers{};
+  std::uint8_t& power(char letter) { return powers[static_cast<std::size_t>(letter - 'a')]; }
+  std::uint8_t power(char letter) const { return powers[static_cast<std::size_t>(letter - 'a')]; }
+  bool empty() const { return powers == decltype(powers){}; }
+  bool operator==(const Monomial&) const = default;
+};
+
+// What is taken out of the whole expression: a whole number with the sign of the square's
+// coefficient (1 when none), times letters.
+struct CommonFactor {
+  float number = 1;
+  Monomial letters;
+  bool operator==(const CommonFactor&) const = default;
+};
+
+// The bracket main·m + rest, m the main letter: x+3 is {1, {3, 0}}, 2x-5y is {2, {-5, 1}}.
+struct Bracket {
+  float main = 0;
+  Coefficient rest;
+  bool operator==(const Bracket&) const = default;
+};
+
+// The shapes of an answer, each times the common factor.
+enum class AnswerKind {
+  letter_and_bracket = 1,  // m·first
+  two_brackets = 2,        // first·second, with second.main = first.main
+  square = 3,              // first²
+  cross_brackets = 4,      // first·second, from the cross method
+  factor_and_rest = 5,     // the common factor alone: what is left does not factorise
+};
+
+// An answer: its shape and its brackets (those the shape uses).
+struct Factorisation {
+  AnswerKind kind = AnswerKind::two_brackets;
+  Bracket first;
+  Bracket second;
+  bool operator==(const Factorisation&) const = default;
+};
+
+// Why a pass ends without an answer. The step that found it has printed why.
+enum class FailureReason {
+  not_worked,                // no pass has run on the state yet
+  unreadable,                // the reader refused the line
+  too_few_terms,             // a single term
+  square_not_square,         // the coefficient of the square is no square
+  constant_not_negative,     // a difference of squares with a positive constant
+  constant_negative,         // a perfect square with a negative constant
+  constant_not_square,       // a constant that is no square
+  middle_not_twice_product,  // a perfect square's middle coefficient is not 2·XX·YY
+  square_term_not_one,       // the sum-and-product search needs a square coefficient of 1
+  no_pair_fits,              // no pair of the search has the right sum
+  no_trial_fits,             // no trial of the cross method fits
+};
+
+struct Failure {
+  FailureReason reason = FailureReason::not_worked;
+  bool operator==(const Failure&) const = default;
+};
+
+// How a pass, or a rule, ends.
+using Outcome = std::variant<Failure, Factorisation>;
+
+// The state of the pass being worked, or the last one, on a typed line.
+struct WorkingState {
+  // The line exactly as typed, for the reader, the reports and the answer line.
+  std::string typed;
+  // True when the screen cut the typed line at kLongestLine.
+  bool line_too_long = false;
+  // True when the learner has switched on the cross method.
+  bool cross_method = false;
+  // The letters of the quadratic the rules work on.
+  Letters letters;
+  // The coefficients as the reader read them.
+  Coefficients read{};
+  // The coefficients after the common factor: the first positive, the factor divided out.
+  Coefficients coefficients{};
+  // The common factor taken out.
+  CommonFactor common_factor;
+  // How many coefficients are not 0.
+  int terms = 0;
+  // How the pass ended.
+  Outcome outcome;
+};
+
+// True when the pass on `state` ended with an answer.
+inline bool answered(const WorkingState& state) {
+  return std::holds_alternative<Factorisation>(state.outcome);
+}
 
 }  // namespace plindor

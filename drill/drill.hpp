@@ -11,6 +11,8 @@ namespace plindor {
 struct DrillOptions {
   // Also try the cross method when the x-squared coefficient is not 1.
   bool cross_method = false;
+  // Also read other letters than x: any letter, two letters and a letter common factor.
+  bool letters = false;
 };
 
 // The prompt of every line input.
@@ -29,13 +31,18 @@ void print_separator(Screen& screen);
 // empty line, the instructions and a separator.
 void show_instructions(Screen& screen, bool first_prompt);
 
-// What a pass does before its first step: the typed line that the caller has put in A_str
-// made ready for the reader, and the switches put in the working state.
+// What a pass does before its first step: everything but the typed line that the caller has
+// put in `typed` (and whether it was cut, in line_too_long) cleared, and the switches put in
+// the working state.
 void start_pass(WorkingState& state, const DrillOptions& options);
 
-// One pass of the steps on the typed line that the caller has put in A_str (and whether it was
-// cut in line_too_long): the reader, the common factor, the term count, the rule, and the
-// answer or the verdict.
+// One pass of the steps on the typed line that the caller has put in `typed` (and whether it
+// was cut, in line_too_long): the reader, the common factor, the term count, the rules, and the
+// answer or the verdict. The state keeps what the pass found, its outcome last.
 void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options = {});
+
+// The pass on a typed line, worked without showing it: what a check of a problem or a figure of
+// the answer reads.
+WorkingState work_pass(std::string_view typed, const DrillOptions& options = {});
 
 }  // namespace plindor

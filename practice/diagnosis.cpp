@@ -30,14 +30,14 @@ std::optional<std::int64_t> whole_ratio(const Polynomial& multiple, const Polyno
 }
 
 // px+q.
-struct Bracket {
+struct LinearFactor {
   std::int64_t p, q;
 };
 
 // The answer's two brackets, when it is a number times two factors of degree 1 (one squared
 // counts twice): as typed, or with their common factors and signs out.
-std::optional<std::array<Bracket, 2>> two_brackets(const Answer& answer, bool as_typed) {
-  std::vector<Bracket> brackets;
+std::optional<std::array<LinearFactor, 2>> two_brackets(const Answer& answer, bool as_typed) {
+  std::vector<LinearFactor> brackets;
   for (const AnswerFactor& factor : answer.factors) {
     if (degree(factor.polynomial) != 1) return std::nullopt;
     const Polynomial bracket = as_typed ? factor.polynomial : primitive_part(factor.polynomial);
@@ -71,7 +71,7 @@ std::string sum_and_product(std::int64_t r, std::int64_t s, std::int64_t b, std:
 }
 
 // The cross method's first step that fails for (px+q)(rx+s) against ax²+bx+c.
-std::string cross_method(const std::array<Bracket, 2>& brackets, std::int64_t a, std::int64_t b,
+std::string cross_method(const std::array<LinearFactor, 2>& brackets, std::int64_t a, std::int64_t b,
                          std::int64_t c) {
   const auto [p, q] = brackets[0];
   const auto [r, s] = brackets[1];
@@ -121,7 +121,7 @@ std::string diagnosis_line(const Polynomial& problem, const Answer& answer,
   // the answer's number: 3x(x+8) has x's coefficients 3 and 1, not the 1 and 1 of x(x+8).
   const auto typed = two_brackets(answer, true);
   if (!options.cross_method || !typed) return {};
-  for (const Bracket& bracket : *typed) {
+  for (const LinearFactor& bracket : *typed) {
     if (bracket.p < 0 || content(quadratic(0, bracket.p, bracket.q)) != 1) return {};
   }
   for (const std::int64_t coefficient : problem.coefficients) {

@@ -19,8 +19,8 @@ constexpr int kTries = 2;
 // The drill's own pass for the problem, after a pause; the problem counts as missed.
 void show_steps(WorkingState& state, Screen& screen, const Problem& problem,
                 const DrillOptions& options, PracticeProgress& progress) {
-  state.Q_str = screen.pause("    解き方を見ます。", LineEnd::ended);
-  state.A_str = problem.text;
+  screen.pause("    解き方を見ます。", LineEnd::ended);
+  state.typed = problem.text;
   run_pass(state, screen, options);
   progress.missed.push_back(problem);
 }

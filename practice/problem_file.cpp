@@ -18,11 +18,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kFullWidthNumberSign = "\xEF\xBC\x83";
 
 bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
-  MemoryScreen screen;
-  WorkingState state;
-  state.A_str = text;
-  run_pass(state, screen, options);
-  return state.ER != 1;
+  return answered(work_pass(text, options));
 }
 
 // " as 2(xx+x+1)" for 2xx+2x+2: the whole common factor, with the sign of the square's;
@@ -38,18 +34,16 @@ std::string common_factor_taken_out(const Polynomial& polynomial) {
 std::variant<Problem, std::string> check_problem(std::string_view text,
                                                  const DrillOptions& options) {
   const std::string shown = echo_text(text);
-  WorkingState state;
-  state.A_str = text;
-  start_pass(state, options);
   MemoryScreen discarded;
-  read_expression(state, discarded);
-  if (state.ER == 1) return shown + " does not read as an expression in x";
-  for (const float coefficient : state.A_arr) {
-    if (std::trunc(coefficient) != coefficient) {
+  const Reading reading = read_expression(text, false, discarded);
+  const Coefficients& read = reading.coefficients;
+  if (reading.refused) return shown + " does not read as an expression in x";
+  for (const Coefficient& coefficient : read) {
+    if (std::trunc(coefficient.number) != coefficient.number) {
       return shown + " has a coefficient that is not a whole number";
     }
   }
-  const auto whole = [&](int slot) { return static_cast<std::int64_t>(state.A_arr[slot]); };
+  const auto whole = [&](int slot) { return static_cast<std::int64_t>(read[slot].number); };
   const Polynomial polynomial = quadratic(whole(0), whole(1), whole(2));
   Problem problem{std::string(text), polynomial, kind_of_problem(polynomial)};
   if (answered_by_the_steps(text, options) || !factorises_over_integers(problem.polynomial)) {

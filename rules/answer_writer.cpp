@@ -1,59 +1,66 @@
 #include "rules/answer_writer.hpp"
 
-#include <cassert>
-#include <string>
-
 #include "dialogue/number_text.hpp"
 
 namespace plindor {
 namespace {
 
-// The coefficient of x: its text, except that a coefficient 1 is not written.
+// The coefficient of the main letter: its text, except that a coefficient 1 is not written.
 void append_coefficient(std::string& W_str, float M2) {
   if (M2 != 1) W_str += number_to_text(M2);
 }
 
-// "x", then the constant with its sign: "+" and its text when positive, its text otherwise.
-void append_constant(std::string& W_str, float c) {
-  W_str += 'x';
-  if (c > 0) W_str += '+';
-  W_str += number_to_text(c);
+// The main letter, then the rest with its sign: "+" and its text when positive, its text
+// otherwise.
+void append_rest(std::string& W_str, const Coefficient& c, const Letters& letters) {
+  W_str += letters.main;
+  if (c.number > 0) W_str += '+';
+  W_str += number_to_text(c.number);
+}
+
+void append_bracket(std::string& W_str, const Bracket& bracket, const Letters& letters) {
+  W_str += '(';
+  append_coefficient(W_str, bracket.main);
+  append_rest(W_str, bracket.rest, letters);
+  W_str += ')';
 }
 
 }  // namespace
 
-void write_answer(WorkingState& state, Screen& screen) {
-  screen.print(kAnswerHeading, LineEnd::ended);
-  screen.print(state.AA_str, LineEnd::open);
-  screen.print(" = ", LineEnd::open);
-
+std::string factorised_form(const CommonFactor& factor, const Factorisation& answer,
+                            const Letters& letters) {
   std::string W_str;
-  if (state.M1 == -1) {
-    W_str = "-";
-  } else if (state.M1 != 1) {
-    W_str = number_to_text(state.M1);
+  if (factor.number == -1) {
+    W_str += '-';
+  } else if (factor.number != 1) {
+    W_str = number_to_text(factor.number);
   }
-  if (state.T == 1) {
-    W_str += "x(";
-    append_coefficient(W_str, state.M2);
-    append_constant(W_str, state.M3);
-    W_str += ')';
-  } else if (state.T == 2 || state.T == 4) {
-    W_str += '(';
-    append_coefficient(W_str, state.M2);
-    append_constant(W_str, state.M3);
-    W_str += ")(";
-    append_coefficient(W_str, state.T == 4 ? state.M5 : state.M2);
-    append_constant(W_str, state.M4);
-    W_str += ')';
-  } else {
-    assert(state.T == 3);
-    W_str += '(';
-    append_coefficient(W_str, state.M2);
-    append_constant(W_str, state.M3);
-    W_str += ")^2";
+  switch (answer.kind) {
+    case AnswerKind::letter_and_bracket:
+      W_str += letters.main;
+      append_bracket(W_str, answer.first, letters);
+      break;
+    case AnswerKind::two_brackets:
+    case AnswerKind::cross_brackets:
+      append_bracket(W_str, answer.first, letters);
+      append_bracket(W_str, answer.second, letters);
+      break;
+    case AnswerKind::square:
+      append_bracket(W_str, answer.first, letters);
+      W_str += "^2";
+      break;
+    case AnswerKind::factor_and_rest:
+      break;
   }
-  screen.print(W_str, LineEnd::ended);
+  return W_str;
+}
+
+void write_answer(std::string_view typed, const CommonFactor& factor, const Factorisation& answer,
+                  const Letters& letters, Screen& screen) {
+  screen.print(kAnswerHeading, LineEnd::ended);
+  screen.print(typed, LineEnd::open);
+  screen.print(" = ", LineEnd::open);
+  screen.print(factorised_form(factor, answer, letters), LineEnd::ended);
 }
 
 }  // namespace plindor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "dialogue/screen.hpp"
@@ -10,8 +11,12 @@ namespace plindor {
 // The line that stands above every answer.
 inline constexpr std::string_view kAnswerHeading = "## 答え ##";
 
-// Prints "## 答え ##" and the typed expression = the factorised form built from M1, T, M2,
-// M3, M4 and M5.
-void write_answer(WorkingState& state, Screen& screen);
+// The factorised form: the common factor, then the brackets of the answer.
+std::string factorised_form(const CommonFactor& factor, const Factorisation& answer,
+                            const Letters& letters);
+
+// Prints "## 答え ##" and the typed expression = its factorised form.
+void write_answer(std::string_view typed, const CommonFactor& factor, const Factorisation& answer,
+                  const Letters& letters, Screen& screen);
 
 }  // namespace plindor

@@ -2,11 +2,11 @@
 
 namespace plindor {
 
-void apply_common_x_factor(WorkingState& state, Screen& screen) {
-  state.Q_str = screen.pause("数の項がないので Mx+My=M(x+y) を考えます。", LineEnd::ended);
-  state.T = 1;
-  state.M2 = state.A_arr[0];
-  state.M3 = state.A_arr[1];
+Outcome apply_common_x_factor(const Coefficients& coefficients, Screen& screen) {
+  screen.pause("数の項がないので Mx+My=M(x+y) を考えます。", LineEnd::ended);
+  return Factorisation{.kind = AnswerKind::letter_and_bracket,
+                       .first = {coefficients[0].number, coefficients[1]},
+                       .second = {}};
 }
 
 }  // namespace plindor

@@ -5,7 +5,8 @@
 
 namespace plindor {
 
-// Two terms without a constant: the answer x(M2x + M3) from the two coefficients.
-void apply_common_x_factor(WorkingState& state, Screen& screen);
+// Two terms without a constant: the answer m(first coefficient·m + second) from the two
+// coefficients.
+Outcome apply_common_x_factor(const Coefficients& coefficients, Screen& screen);
 
 }  // namespace plindor

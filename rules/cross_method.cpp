@@ -45,18 +45,18 @@ void print_trial(Screen& screen, const CrossTrial& trial, bool fits) {
 
 }  // namespace
 
-bool cross_method_applies(const WorkingState& state) {
-  return state.cross_method &&
-         std::all_of(state.A_arr.begin(), state.A_arr.end(), [](float c) { return is_whole(c); });
+bool cross_method_applies(const Coefficients& coefficients) {
+  return std::all_of(coefficients.begin(), coefficients.end(),
+                     [](const Coefficient& c) { return is_whole(c.number); });
 }
 
-void apply_cross_method(WorkingState& state, Screen& screen) {
-  state.Q_str = screen.pause(kAnnouncement, LineEnd::ended);
-  const auto& coefficients = state.A_arr;
-  assert(cross_method_applies(state) && coefficients[0] >= 1 && coefficients[2] != 0);
-  const CrossTrials trials(static_cast<std::int64_t>(coefficients[0]),
-                           static_cast<std::int64_t>(coefficients[2]));
-  const auto fit = trials.first_fit(static_cast<std::int64_t>(coefficients[1]));
+Outcome apply_cross_method(const Coefficients& coefficients, Screen& screen) {
+  screen.pause(kAnnouncement, LineEnd::ended);
+  assert(cross_method_applies(coefficients) && coefficients[0].number >= 1 &&
+         coefficients[2].number != 0);
+  const CrossTrials trials(static_cast<std::int64_t>(coefficients[0].number),
+                           static_cast<std::int64_t>(coefficients[2].number));
+  const auto fit = trials.first_fit(static_cast<std::int64_t>(coefficients[1].number));
   const std::uint64_t not_fitting = fit ? fit->index : trials.size();
   const std::uint64_t shown = std::min(not_fitting, kShownTrials);
   for (const CrossTrial& trial : trials.first(shown)) print_trial(screen, trial, false);
@@ -66,17 +66,17 @@ void apply_cross_method(WorkingState& state, Screen& screen) {
     screen.print(kMoreEnd, LineEnd::ended);
   }
   if (!fit) {
-    state.ER = 1;
     screen.print(kNoneFits, LineEnd::open);
-    return;
+    return Failure{FailureReason::no_trial_fits};
   }
   const CrossTrial& answer = fit->trial;
   print_trial(screen, answer, true);
-  state.T = 4;
-  state.M2 = static_cast<float>(answer.a);
-  state.M3 = static_cast<float>(answer.b);
-  state.M5 = static_cast<float>(answer.c);
-  state.M4 = static_cast<float>(answer.d);
+  // The constant's power of the second letter is shared by b and d as one each.
+  const int power = coefficients[2].power / 2;
+  return Factorisation{
+      .kind = AnswerKind::cross_brackets,
+      .first = {static_cast<float>(answer.a), {static_cast<float>(answer.b), power}},
+      .second = {static_cast<float>(answer.c), {static_cast<float>(answer.d), power}}};
 }
 
 }  // namespace plindor

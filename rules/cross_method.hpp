@@ -5,13 +5,12 @@
 
 namespace plindor {
 
-// True when the learner has switched the cross method on and every coefficient is whole: a rule
-// that meets an x-squared coefficient other than 1 then hands the expression over to it.
-bool cross_method_applies(const WorkingState& state);
+// True when every coefficient is whole, as the cross method needs.
+bool cross_method_applies(const Coefficients& coefficients);
 
-// Three whole terms with an x-squared coefficient other than 1: tries the brackets
-// (ax + b)(cx + d) one line each, stops at the first whose ad + bc is the x coefficient and
-// answers it as kind 4. Without one, prints why and sets ER to 1.
-void apply_cross_method(WorkingState& state, Screen& screen);
+// Three whole terms with a square's coefficient other than 1: tries the brackets
+// (am + b)(cm + d) one line each, stops at the first whose ad + bc is the middle coefficient
+// and answers it. Without one, fails on a line left open.
+Outcome apply_cross_method(const Coefficients& coefficients, Screen& screen);
 
 }  // namespace plindor

@@ -5,28 +5,26 @@
 
 namespace plindor {
 
-void apply_difference_of_squares(WorkingState& state, Screen& screen) {
-  state.Q_str = screen.pause("Ｘの項がないので、aa-bb=(a+b)(a-b) を考えます。", LineEnd::ended);
-  const auto& coefficients = state.A_arr;
-  const auto XX = exact_square_root(coefficients[0]);
+Outcome apply_difference_of_squares(const Coefficients& coefficients, Screen& screen) {
+  screen.pause("Ｘの項がないので、aa-bb=(a+b)(a-b) を考えます。", LineEnd::ended);
+  const auto XX = exact_square_root(coefficients[0].number);
   if (!XX) {
-    fail_with_reason(state, screen, "Ｘの２乗の係数が何かの２乗");
-    return;
+    return fail_with_reason(screen, "Ｘの２乗の係数が何かの２乗", FailureReason::square_not_square);
   }
-  if (coefficients[2] > 0) {
-    fail_with_reason(state, screen, "数が負の数");
-    return;
+  const Coefficient& constant = coefficients[2];
+  if (constant.number > 0) {
+    return fail_with_reason(screen, "数が負の数", FailureReason::constant_not_negative);
   }
-  const auto A = exact_square_root(-coefficients[2]);
+  const auto A = exact_square_root(-constant.number);
   if (!A) {
-    fail_with_reason(state, screen, "数の絶対値が何かの２乗");
-    return;
+    return fail_with_reason(screen, "数の絶対値が何かの２乗", FailureReason::constant_not_square);
   }
-  state.T = 2;
-  // The exact roots of 32-bit values are 32-bit values.
-  state.M2 = static_cast<float>(*XX);
-  state.M3 = static_cast<float>(*A);
-  state.M4 = -state.M3;
+  // The exact roots of 32-bit values are 32-bit values; the constant's letter power is even.
+  const auto main = static_cast<float>(*XX);
+  const Coefficient root{static_cast<float>(*A), constant.power / 2};
+  return Factorisation{.kind = AnswerKind::two_brackets,
+                       .first = {main, root},
+                       .second = {main, {-root.number, root.power}}};
 }
 
 }  // namespace plindor

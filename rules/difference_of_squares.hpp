@@ -5,9 +5,9 @@
 
 namespace plindor {
 
-// Two terms without an x term: (XXx + A)(XXx - A) when the x-squared coefficient is the square
-// of a whole number and the constant minus the square of one; otherwise the first reason and
-// ER set to 1, on a line left open for the verdict.
-void apply_difference_of_squares(WorkingState& state, Screen& screen);
+// Two terms without a middle term: (XXm + A)(XXm - A) when the square's coefficient is the
+// square of XX and the constant minus the square of A, each root exact; otherwise the first
+// reason, on a line left open for the verdict.
+Outcome apply_difference_of_squares(const Coefficients& coefficients, Screen& screen);
 
 }  // namespace plindor

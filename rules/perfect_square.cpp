@@ -1,48 +1,45 @@
 #include "rules/perfect_square.hpp"
 
 #include <cmath>
+#include <string_view>
 
-#include "rules/cross_method.hpp"
 #include "rules/failure_reason.hpp"
 #include "rules/square_root.hpp"
-#include "rules/sum_and_product.hpp"
 
 namespace plindor {
+namespace {
 
-void apply_perfect_square(WorkingState& state, Screen& screen) {
-  state.Q_str = screen.pause("まず aa+2ab+bb=(a+b)^2 を考えます。", LineEnd::ended);
-  const auto& coefficients = state.A_arr;
-  const auto XX = exact_square_root(coefficients[0]);
-  if (!XX) {
-    if (cross_method_applies(state)) {
-      hand_over_with_reason(state, screen, "Ｘの係数が何かの２乗");
-      apply_cross_method(state, screen);
-    } else {
-      fail_with_reason(state, screen, "Ｘの係数が何かの２乗");
-    }
-    return;
-  }
-  if (coefficients[2] < 0) {
-    state.A_str = "数が負の数な";
-  } else {
-    // XX and YY are exact roots of 32-bit values, so of at most 12 significant bits each:
-    // 2·XX·YY below is exact in double.
-    const auto YY = exact_square_root(coefficients[2]);
-    if (!YY) {
-      state.A_str = "数が何かの２乗ではない";
-    } else if (2.0 * *XX * *YY != std::fabs(coefficients[1])) {
-      state.A_str = "Ｘの係数が、Ｘの２乗の係数と数の積の２倍ではない";
-    } else {
-      state.T = 3;
-      state.M2 = static_cast<float>(*XX);
-      state.M3 = static_cast<float>(coefficients[1] < 0 ? -*YY : *YY);
-      return;
-    }
-  }
+// A reason that hands the expression on to the next rule, on a line of its own.
+Failure hand_on(Screen& screen, std::string_view text, FailureReason reason) {
   screen.print("    ", LineEnd::open);
-  screen.print(state.A_str, LineEnd::open);
+  screen.print(text, LineEnd::open);
   screen.print("ので、できません。", LineEnd::ended);
-  search_sum_and_product(state, screen);
+  return {reason};
+}
+
+}  // namespace
+
+Outcome apply_perfect_square(const Coefficients& coefficients, Screen& screen) {
+  screen.pause("まず aa+2ab+bb=(a+b)^2 を考えます。", LineEnd::ended);
+  const auto XX = exact_square_root(coefficients[0].number);
+  if (!XX) return fail_with_reason(screen, "Ｘの係数が何かの２乗", FailureReason::square_not_square);
+  const Coefficient& middle = coefficients[1];
+  const Coefficient& constant = coefficients[2];
+  if (constant.number < 0) return hand_on(screen, "数が負の数な", FailureReason::constant_negative);
+  const auto YY = exact_square_root(constant.number);
+  if (!YY) {
+    return hand_on(screen, "数が何かの２乗ではない", FailureReason::constant_not_square);
+  }
+  // XX and YY are exact roots of 32-bit values, so of at most 12 significant bits each:
+  // 2·XX·YY is exact in double.
+  if (2.0 * *XX * *YY != std::fabs(middle.number)) {
+    return hand_on(screen, "Ｘの係数が、Ｘの２乗の係数と数の積の２倍ではない",
+                   FailureReason::middle_not_twice_product);
+  }
+  const auto root = static_cast<float>(middle.number < 0 ? -*YY : *YY);
+  return Factorisation{.kind = AnswerKind::square,
+                       .first = {static_cast<float>(*XX), {root, constant.power / 2}},
+                       .second = {}};
 }
 
 }  // namespace plindor

@@ -5,10 +5,9 @@
 
 namespace plindor {
 
-// Three terms: (XXx + YY)^2 when the coefficients fit aa+2ab+bb. A constant that is negative
-// or no square, or an x coefficient that does not fit, is handed to the sum-and-product search
-// after a complete reason line; an x-squared coefficient that is no square fails with ER set,
-// or goes to the cross method when that applies.
-void apply_perfect_square(WorkingState& state, Screen& screen);
+// Three terms: (XXm + YY)^2 when the coefficients fit aa+2ab+bb. A square's coefficient that
+// is no square fails on a line left open; a constant that is negative or no square, or a
+// middle coefficient that does not fit, fails on a complete line that says "できません".
+Outcome apply_perfect_square(const Coefficients& coefficients, Screen& screen);
 
 }  // namespace plindor

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "dialogue/line_text.hpp"
-#include "rules/cross_method.hpp"
 #include "rules/divisor_pairs.hpp"
 #include "rules/fixed_point.hpp"
 
@@ -20,21 +19,16 @@ bool is_exact_sum(double a, double b, double sum) {
 
 }  // namespace
 
-void search_sum_and_product(WorkingState& state, Screen& screen) {
-  state.Q_str = screen.pause("次にxx+(a+b)x+ab=(x+a)(x+b)の公式の利用を考えます。", LineEnd::ended);
-  const auto& coefficients = state.A_arr;
-  if (coefficients[0] != 1) {
+Outcome search_sum_and_product(const Coefficients& coefficients, Screen& screen) {
+  screen.pause("次にxx+(a+b)x+ab=(x+a)(x+b)の公式の利用を考えます。", LineEnd::ended);
+  if (coefficients[0].number != 1) {
     screen.print("    Ｘの係数が１ではないので、", LineEnd::ended);
-    if (cross_method_applies(state)) {
-      apply_cross_method(state, screen);
-    } else {
-      state.ER = 1;
-    }
-    return;
+    return Failure{FailureReason::square_term_not_one};
   }
+  const float middle = coefficients[1].number;
   float AA = 0;
   float BB = 0;
-  for (const DivisorPair& pair : divisor_pairs(coefficients[2])) {
+  for (const DivisorPair& pair : divisor_pairs(coefficients[2].number)) {
     // The sum can leave the range of 32-bit whole numbers, so it is not stored.
     const double sum = pair.first + pair.second;
     const bool sum_is_exact = is_exact_sum(pair.first, pair.second, sum);
@@ -47,7 +41,7 @@ void search_sum_and_product(WorkingState& state, Screen& screen) {
       // matches; it is printed from its exact value.
       line.add((FixedPoint(pair.first) + FixedPoint(pair.second)).text()).add(" ");
     }
-    if (sum_is_exact && coefficients[1] == sum) {
+    if (sum_is_exact && middle == sum) {
       // Both numbers of a pair are 32-bit numbers (divisor_pairs), so they are stored exactly.
       AA = static_cast<float>(pair.first);
       BB = static_cast<float>(pair.second);
@@ -58,13 +52,14 @@ void search_sum_and_product(WorkingState& state, Screen& screen) {
     screen.print(line.text(), LineEnd::ended);
   }
   if (AA == 0) {
-    state.ER = 1;
     screen.print("    すべて × なので、", LineEnd::open);
+    return Failure{FailureReason::no_pair_fits};
   }
-  state.T = 2;
-  state.M2 = 1;
-  state.M3 = AA;
-  state.M4 = BB;
+  // The constant's power of the second letter is shared by the two numbers' as one each.
+  const int power = coefficients[2].power / 2;
+  return Factorisation{.kind = AnswerKind::two_brackets,
+                       .first = {1, {AA, power}},
+                       .second = {1, {BB, power}}};
 }
 
 }  // namespace plindor

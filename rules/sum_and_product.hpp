@@ -5,10 +5,10 @@
 
 namespace plindor {
 
-// For an x-squared coefficient of 1: lists every pair of numbers whose product is the constant
-// with its sum, marks the pair whose sum is the x coefficient, and answers (x + AA)(x + BB).
-// Without such a pair, or with another x-squared coefficient, prints why and sets ER to 1; the
-// other x-squared coefficient goes to the cross method instead when that applies.
-void search_sum_and_product(WorkingState& state, Screen& screen);
+// For a square's coefficient of 1: lists every pair of numbers whose product is the constant
+// with its sum, marks the pair whose sum is the middle coefficient, and answers (m + AA)(m + BB).
+// Without such a pair it fails on a line left open; with another square's coefficient, on a
+// complete line.
+Outcome search_sum_and_product(const Coefficients& coefficients, Screen& screen);
 
 }  // namespace plindor

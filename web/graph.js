@@ -71,6 +71,13 @@ export function tickStep(span, parts) {
 
 const numberText = (value) => `${Number(value.toPrecision(6))}`;
 
+// The drawing's text sizes, in its units: the axis numbers, and the roots' labels.
+export const tickSize = 11;
+export const labelSize = 13;
+
+// About how wide a text of the drawing is: its digits, signs and blanks are at most 0.6 em.
+export const textWidth = (text, size) => text.length * size * 0.6;
+
 // The shapes of y = ax²+bx+c over a range that shows the vertex and every x-intercept, in the
 // drawing's 320×240 units: each an SVG element's name, its attributes and its text, if any.
 export function graphShapes(shown, { roots }) {
@@ -103,25 +110,32 @@ export function graphShapes(shown, { roots }) {
   const xStep = tickStep(x1 - x0, 5);
   for (let x = Math.ceil(x0 / xStep) * xStep; x <= x1; x += xStep) {
     shapes.push(shape('line', { class: 'axis', x1: px(x), x2: px(x), y1: axisY - 3, y2: axisY + 3 }));
-    shapes.push(shape('text', { class: 'tick', x: px(x), y: Math.min(axisY + 14, top + height + 14), 'text-anchor': 'middle' }, numberText(x)));
+    shapes.push(shape('text', { class: 'tick', x: px(x), y: Math.min(axisY + 14, top + height + 14), 'text-anchor': 'middle', 'font-size': tickSize }, numberText(x)));
   }
   const yStep = tickStep(y1 - y0, 4);
   const yAxisX = x0 < 0 && x1 > 0 ? px(0) : left;
   for (let value = Math.ceil(y0 / yStep) * yStep; value <= y1; value += yStep) {
     if (Math.abs(value) < yStep / 2) continue;
     shapes.push(shape('line', { class: 'axis', x1: yAxisX - 3, x2: yAxisX + 3, y1: py(value), y2: py(value) }));
-    shapes.push(shape('text', { class: 'tick', x: yAxisX - 5, y: py(value) + 4, 'text-anchor': 'end' }, numberText(value)));
+    shapes.push(shape('text', { class: 'tick', x: yAxisX - 5, y: py(value) + 4, 'text-anchor': 'end', 'font-size': tickSize }, numberText(value)));
   }
   const path = samples.map((x, i) => `${i ? 'L' : 'M'}${px(x).toFixed(1)} ${py(values[i]).toFixed(1)}`);
   shapes.push(shape('path', { class: 'curve', d: path.join(' ') }));
-  roots.forEach((root, i) => {
+  // The roots' labels above the axis, clear of its numbers below it; a label that would
+  // touch the one before it goes a line higher.
+  const placed = [];
+  roots.forEach((root) => {
     shapes.push(shape('circle', { class: 'mark', cx: px(root.x), cy: axisY, r: 5 }));
-    if (root.text !== null) {
-      const below = i % 2 === 1 ? 1 : -1;
-      shapes.push(shape('text', {
-        class: 'mark-label', x: px(root.x), y: axisY + below * 12 + (below > 0 ? 8 : 0), 'text-anchor': 'middle',
-      }, `x = ${root.text}`));
-    }
+    if (root.text === null) return;
+    const text = `x = ${root.text}`;
+    const x = px(root.x);
+    const half = textWidth(text, labelSize) / 2 + 4;
+    const touches = placed.some((other) => Math.abs(other.x - x) < other.half + half);
+    const y = axisY - 8 - (touches ? labelSize + 3 : 0);
+    placed.push({ x, half });
+    shapes.push(shape('text', {
+      class: 'mark-label', x, y, 'text-anchor': 'middle', 'font-size': labelSize,
+    }, text));
   });
   return shapes;
 }

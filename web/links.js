@@ -34,21 +34,35 @@ export function asksForCrossMethod(search) {
   return new URLSearchParams(search).has('tasukigake');
 }
 
+// A number a link gives: digits alone, from `low` to `high`; else null.
+function linkNumber(text, low, high) {
+  if (!/^\d{1,15}$/.test(text)) return null;
+  const number = Number(text);
+  return number >= low && number <= high ? number : null;
+}
+
 // The practice a query asks for, within the core's `limits` ({ largestSeed, largestCount,
 // defaultCount }): ?problems=LIST gives { problems }, ?practice&seed=N&count=N gives
 // { seed, count }, ?practice without a set number gives { count } (a set to draw), and a query
-// without a practice gives null. The list is read from the raw query, so that a '+' stays a
-// plus.
+// without a practice gives null. A set number or a count out of its range gives { refused }:
+// each field's name, its value as the link gives it, and its range. The list is read from the
+// raw query, so that a '+' stays a plus.
 export function linkedPractice(search, limits) {
   const fields = queryFields(search);
   if (fields.get('problems')) return { problems: fields.get('problems').split(',').map(decodeItem) };
   if (!fields.has('practice')) return null;
-  const asked = Number(fields.get('count'));
-  const count = Number.isInteger(asked) && asked >= 1 && asked <= limits.largestCount
-    ? asked : limits.defaultCount;
-  const seed = fields.get('seed');
-  if (seed && /^\d+$/.test(seed) && Number(seed) <= limits.largestSeed) return { seed: Number(seed), count };
-  return { count };
+  const asked = [
+    ['seed', 0, limits.largestSeed], ['count', 1, limits.largestCount],
+  ].filter(([name]) => fields.has(name)).map(([name, low, high]) => {
+    const value = decodeItem(fields.get(name) ?? '');
+    return { name, value, low, high, number: linkNumber(value, low, high) };
+  });
+  const refused = asked.filter((field) => field.number === null)
+    .map(({ name, value, low, high }) => ({ name, value, low, high }));
+  if (refused.length) return { refused };
+  const given = Object.fromEntries(asked.map(({ name, number }) => [name, number]));
+  const count = given.count ?? limits.defaultCount;
+  return 'seed' in given ? { seed: given.seed, count } : { count };
 }
 
 // The query of a generated set, as a reload or a shared link sets it again.

@@ -47,11 +47,14 @@ function showPrompt(segment) {
   line.autocomplete = 'off';
   line.spellcheck = false;
   line.setAttribute('autocapitalize', 'off');
-  line.setAttribute('aria-label', '式');
+  // In practice the prompt asks for the answer.
+  line.setAttribute('aria-label', practice ? '答え' : '式');
   line.dataset.recall = String(typedLines.length);
   screen.append(line);
   line.focus({ preventScroll: true });
   line.scrollIntoView({ block: 'nearest' });
+  // A note that appears is brought into view too: on a phone it lies below the graph.
+  if (!crossNote.hidden) crossNote.scrollIntoView({ block: 'nearest' });
   setState('prompt');
 }
 
@@ -152,10 +155,16 @@ document.addEventListener('keyup', (event) => {
   if (event.code === heldKey) heldKey = null;
 }, true);
 
+// The controls other than the input line (the switches, the buttons, the teacher's part and its
+// disclosure): keys and taps inside them are theirs alone.
+const controls = 'input, textarea, select, button, a, label, summary, details';
+const inControl = (target) => target instanceof Element && target !== line && target.closest(controls) !== null;
+
 // One listener sees each key once, in the state it found: the Enter that submits a line
 // therefore never also continues the pause that the line leads to. A key held down acts once:
 // its repeats never submit, end, restart or go on.
 document.addEventListener('keydown', (event) => {
+  if (inControl(event.target)) return;
   const state = screen.state;
   if (event.repeat && (event.key === 'Enter' || event.code === heldKey)) {
     event.preventDefault();
@@ -171,13 +180,13 @@ document.addEventListener('keydown', (event) => {
       recall(event.key === 'ArrowUp' ? -1 : 1);
     }
   } else if (state === 'pause') {
-    // Shortcuts (copy, zoom) keep working and do not count as the key.
-    if (event.ctrlKey || event.metaKey || event.altKey) return;
+    // Shortcuts (copy, zoom) keep working and do not count as the key; Tab moves the focus.
+    if (event.ctrlKey || event.metaKey || event.altKey || event.key === 'Tab') return;
     event.preventDefault();
     if (event.repeat || event.isComposing || modifierKeys.has(event.key)) return;
     heldKey = event.code;
     showOn();
-  } else if (state === 'ended' && event.key === 'Enter' && event.target !== again) {
+  } else if (state === 'ended' && event.key === 'Enter') {
     event.preventDefault();
     start();
   }
@@ -185,7 +194,7 @@ document.addEventListener('keydown', (event) => {
 
 // A tap anywhere but on a control goes on, the hint's own text included.
 document.addEventListener('click', (event) => {
-  if (screen.state !== 'pause' || event.target.closest('label, input, button, a')) return;
+  if (screen.state !== 'pause' || inControl(event.target)) return;
   // A click that selects text is not a tap to go on.
   if (!document.getSelection().isCollapsed) return;
   showOn();
@@ -227,7 +236,8 @@ function copyOnClick(button, status, link, failed) {
 }
 copyOnClick(copyLink, copied, () => location.href, () => `コピーできませんでした：${location.href}`);
 
-// The text size: steps over the size that fits the width, kept for the visit.
+// The text size: steps over the size that fits the width, kept for the visit. The graph and the
+// note beside the screen grow with it. Each button is shown only where it changes the size.
 const textSteps = [0.8, 1, 1.25, 1.5];
 let textStep = Number(sessionStorage.getItem('plindor-text-step') ?? 1);
 if (!(textStep in textSteps)) textStep = 1;
@@ -236,25 +246,38 @@ const larger = document.getElementById('larger');
 function setTextStep(step) {
   textStep = Math.max(0, Math.min(textSteps.length - 1, step));
   sessionStorage.setItem('plindor-text-step', String(textStep));
-  smaller.disabled = textStep === 0;
-  larger.disabled = textStep === textSteps.length - 1;
+  document.documentElement.style.setProperty('--text-scale', String(textSteps[textStep]));
   fitWidth();
 }
-smaller.addEventListener('click', () => setTextStep(textStep - 1));
-larger.addEventListener('click', () => setTextStep(textStep + 1));
+function stepTextBy(change, button, other) {
+  setTextStep(textStep + change);
+  // A button that no longer acts hands the focus to the other.
+  if (button.hidden) other.focus();
+}
+smaller.addEventListener('click', () => stepTextBy(-1, smaller, larger));
+larger.addEventListener('click', () => stepTextBy(1, larger, smaller));
 
-// The refused lines of a list, each with its reason, in `region` under its heading; whether
-// there were any.
-function showRefusals(region, heading, refusals, what) {
-  if (refusals.length === 0) return false;
-  const lines = [heading, ...refusals.map(({ line: number, reason }) => (
-    number === 0 ? reason : `${number} ${what}：${reason}`))];
+// Lines of text, a paragraph each, in `region`.
+function showLines(region, lines) {
   region.replaceChildren(...lines.map((text) => {
     const paragraph = document.createElement('p');
     paragraph.textContent = text;
     return paragraph;
   }));
-  return true;
+}
+
+// The refused lines of a list, each with its reason.
+const refusalLines = (refusals, what) => refusals.map(({ line: number, reason }) => (
+  number === 0 ? reason : `${number} ${what}：${reason}`));
+
+// A value from a link as a refusal shows it: its first 64 characters.
+const shortened = (text) => ([...text].length > 64 ? `${[...text].slice(0, 64).join('')}…` : text);
+
+// A link the practice refuses: why, and nothing set.
+function refuse(heading, lines) {
+  showLines(refused, [heading, ...lines]);
+  refused.hidden = false;
+  setState('refused');
 }
 
 // The practice's segments: the set of the link's number, or the teacher's list.
@@ -268,7 +291,7 @@ function startPractice() {
 // and its number goes in the address, so a reload or a shared link sets it again.
 function linkedPracticeDrawn() {
   const asked = linkedPractice(location.search, core.limits);
-  if (!asked || 'problems' in asked || 'seed' in asked) return asked;
+  if (!asked || !('count' in asked) || 'seed' in asked) return asked;
   const seed = crypto.getRandomValues(new Uint32Array(1))[0] % (core.limits.largestSeed + 1);
   const drawn = { seed, count: asked.count };
   const search = practiceSearch(drawn, asksForCrossMethod(location.search), core.limits);
@@ -284,11 +307,15 @@ function runPractice() {
     return;
   }
   cross.disabled = true;
+  if ('refused' in practice) {
+    refuse('このリンクの練習は出せません。先生に確かめてください。', practice.refused.map(({ name, value, low, high }) => (
+      `${name}=${shortened(value)}：${name === 'seed' ? '練習の番号' : '問題の数'}は ${low} から ${high} までの整数です`)));
+    return;
+  }
   if ('problems' in practice) {
     const refusals = core.checkList(practice.problems.join('\n'), cross.checked);
-    if (showRefusals(refused, 'このリンクの問題は出せません。先生に確かめてください。', refusals, '問目')) {
-      refused.hidden = false;
-      setState('refused');
+    if (refusals.length) {
+      refuse('このリンクの問題は出せません。先生に確かめてください。', refusalLines(refusals, '問目'));
       return;
     }
   }
@@ -312,7 +339,10 @@ function makeTeacherLink() {
   teacherRefused.replaceChildren();
   if (!core || teacherProblems.value.trim() === '') return;
   const refusals = core.checkList(teacherProblems.value, teacherCross.checked);
-  if (showRefusals(teacherRefused, '出せない問題があります。', refusals, '行目')) return;
+  if (refusals.length) {
+    showLines(teacherRefused, ['出せない問題があります。', ...refusalLines(refusals, '行目')]);
+    return;
+  }
   teacherLink.value = problemsLink(location.href, listedProblems(teacherProblems.value), teacherCross.checked);
   teacherCopy.disabled = false;
 }
@@ -343,14 +373,20 @@ window.addEventListener('hashchange', () => {
 const columns = 58;
 const probe = document.getElementById('probe');
 probe.textContent = '0'.repeat(columns);
-function fitWidth() {
+function textSize(step) {
   const columnPerPixel = probe.getBoundingClientRect().width / 100;
   const room = screenElement.clientWidth - 1;
   const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
   const fits = room / columnPerPixel;
-  const size = Math.max(0.875 * rem, Math.min(2.5 * rem, fits) * textSteps[textStep]);
+  return { fits, size: Math.max(0.875 * rem, Math.min(2.5 * rem, fits) * textSteps[step]) };
+}
+function fitWidth() {
+  const { fits, size } = textSize(textStep);
   screenElement.style.fontSize = `${size}px`;
   screenElement.style.setProperty('--separator-scale', String(Math.min(1, fits / size)));
+  const acts = (step) => step in textSteps && textSize(step).size !== size;
+  smaller.hidden = smaller.disabled = !acts(textStep - 1);
+  larger.hidden = larger.disabled = !acts(textStep + 1);
 }
 window.addEventListener('resize', fitWidth);
 setTextStep(textStep);

@@ -9,11 +9,13 @@ namespace plindor {
 
 WorkingState read_alone(const TypedLine& line, const DrillOptions& options) {
   WorkingState read;
-  read.A_str = line.text;
+  read.typed = line.text;
   read.line_too_long = line.too_long;
   PageScreen unseen;
   start_pass(read, options);
-  read_expression(read, unseen);
+  const Reading reading = read_expression(read.typed, read.line_too_long, unseen);
+  read.read = reading.coefficients;
+  if (reading.refused) read.outcome = Failure{FailureReason::unreadable};
   return read;
 }
 
@@ -38,7 +40,7 @@ const std::vector<Segment>& PageDrill::submit(std::string_view typed) {
     screen_.show_end();
   } else {
     const WorkingState read = read_alone(line, options_);
-    state_.A_str = std::move(line.text);
+    state_.typed = std::move(line.text);
     state_.line_too_long = line.too_long;
     run_pass(state_, screen_, options_);
     figure_ = figure_of_pass(read, state_);

@@ -12,7 +12,7 @@ PassFigure figure_of_problem(const Problem& problem, const DrillOptions& options
   const TypedLine line{.text = problem.text};
   const WorkingState read = read_alone(line, options);
   WorkingState worked;
-  worked.A_str = problem.text;
+  worked.typed = problem.text;
   PageScreen unseen;
   run_pass(worked, unseen, options);
   return figure_of_pass(read, worked);

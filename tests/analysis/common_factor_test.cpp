@@ -37,12 +37,10 @@ TEST(CommonFactor, TakesOutTheWholeFactorWithTheSign) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.in));
-    WorkingState state;
-    state.A_arr = c.in;
+    Coefficients coefficients{{{c.in[0], 0}, {c.in[1], 0}, {c.in[2], 0}}};
     MemoryScreen screen;
-    take_common_factor(state, screen);
-    EXPECT_EQ(state.M1, c.M1);
-    EXPECT_EQ(state.A_arr, c.out);
+    EXPECT_EQ(take_common_factor(coefficients, "", screen).number, c.M1);
+    EXPECT_EQ(coefficients, (Coefficients{{{c.out[0], 0}, {c.out[1], 0}, {c.out[2], 0}}}));
   }
 }
 
@@ -62,11 +60,9 @@ TEST(CommonFactor, ReportsOnTheOpenLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    WorkingState state;
-    state.A_arr = c.in;
-    state.AA_str = c.typed;
+    Coefficients coefficients{{{c.in[0], 0}, {c.in[1], 0}, {c.in[2], 0}}};
     MemoryScreen screen;
-    take_common_factor(state, screen);
+    take_common_factor(coefficients, c.typed, screen);
     EXPECT_EQ(screen.transcript(), c.screen);
   }
 }

@@ -25,11 +25,10 @@ struct Read {
 };
 
 Read read(const std::string& typed) {
-  WorkingState state;
-  state.A_str = typed + "+";
   MemoryScreen screen;
-  read_expression(state, screen);
-  return {state.A_arr, state.ER, screen.transcript()};
+  const auto [read, refused] = read_expression(typed, false, screen);
+  return {{read[0].number, read[1].number, read[2].number}, refused ? 1.0F : 0.0F,
+          screen.transcript()};
 }
 
 TEST(Reader, CoefficientsOfReadableExpressions) {
@@ -205,23 +204,19 @@ TEST(Reader, RefusesALineLongerThanTheDialogueTakes) {
 TEST(Reader, RefusesALineTheScreenCutWhateverItsLength) {
   for (const bool cut : {false, true}) {
     SCOPED_TRACE(cut ? "cut" : "whole");
-    WorkingState state;
-    state.A_str = "xx-5x-6+";
-    state.line_too_long = cut;
     MemoryScreen screen;
-    read_expression(state, screen);
-    EXPECT_EQ(state.ER, cut ? 1 : 0);
+    EXPECT_EQ(read_expression("xx-5x-6", cut, screen).refused, cut);
     EXPECT_EQ(screen.transcript(), cut ? "error 式が長すぎる。\n" : "");
   }
 }
 
-TEST(Reader, LeavesTheUnreadTextInTheWorkingExpression) {
+TEST(Reader, KeepsTheTypedLineAsTyped) {
   WorkingState state;
-  state.A_str = "xx-5x-6+";
+  state.typed = "xx-5x-6";
   MemoryScreen screen;
-  read_expression(state, screen);
-  EXPECT_EQ(state.A_str, "+");
-  EXPECT_EQ(state.K, 1);
+  run_pass(state, screen);
+  EXPECT_EQ(state.typed, "xx-5x-6");
+  EXPECT_TRUE(answered(state));
 }
 
 }  // namespace

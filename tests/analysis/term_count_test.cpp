@@ -12,26 +12,20 @@ namespace {
 TEST(TermCount, CountLineWithItsHintOrComplaint) {
   const struct {
     std::array<float, 3> A;
-    float V;
-    float ER;
+    int V;
     const char* screen;
   } cases[] = {
-      {{3, 0, 0}, 1, 1, "    項の数は 1 です。項の数が少なすぎます。\n"},
-      {{1, 0, -4}, 2, 0, "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) です。\n"},
-      {{1, 2.5, 0}, 2, 0, "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) です。\n"},
+      {{3, 0, 0}, 1, "    項の数は 1 です。項の数が少なすぎます。\n"},
+      {{1, 0, -4}, 2, "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) です。\n"},
+      {{1, 2.5, 0}, 2, "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) です。\n"},
       {{1, -5, -6},
        3,
-       0,
        "    項の数は 3 です。aa+2ab+bb=(a+b)^2 か xx+(a+b)x+ab=(x+a)(x+b) です。\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.A));
-    WorkingState state;
-    state.A_arr = c.A;
     MemoryScreen screen;
-    count_terms(state, screen);
-    EXPECT_EQ(state.V, c.V);
-    EXPECT_EQ(state.ER, c.ER);
+    EXPECT_EQ(count_terms({{{c.A[0], 0}, {c.A[1], 0}, {c.A[2], 0}}}, screen), c.V);
     EXPECT_EQ(screen.transcript(), c.screen);
   }
 }

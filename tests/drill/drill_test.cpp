@@ -59,7 +59,7 @@ TEST(Drill, AnnouncementsAndPauses) {
     SCOPED_TRACE(c.typed);
     MemoryScreen screen;
     WorkingState state;
-    state.A_str = c.typed;
+    state.typed = c.typed;
     run_pass(state, screen);
     EXPECT_EQ(screen.pauses(), c.pauses);
     EXPECT_TRUE(screen.transcript().starts_with(c.start)) << screen.transcript();
@@ -70,12 +70,12 @@ TEST(Drill, EachPassStartsFromAClearedState) {
   MemoryScreen screen;
   WorkingState state;
   for (const char* typed : {"xx+3x+4y", "xx-9"}) {
-    state.A_str = typed;
+    state.typed = typed;
     run_pass(state, screen);
   }
-  EXPECT_EQ(state.A_arr, (std::array<float, 3>{1, 0, -9}));
-  EXPECT_EQ(state.AA_str, "xx-9");
-  EXPECT_EQ(state.ER, 0);
+  EXPECT_EQ(state.read, (Coefficients{{{1, 0}, {0, 0}, {-9, 0}}}));
+  EXPECT_EQ(state.typed, "xx-9");
+  EXPECT_TRUE(answered(state));
 }
 
 }  // namespace

@@ -106,22 +106,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string typed(reinterpret_cast<const char*>(data), size);
   const plindor::DrillOptions options{.cross_method = (data[0] & 1) != 0};
 
-  plindor::WorkingState read_only;
-  read_only.A_str = typed + "+";
   plindor::MemoryScreen discarded;
-  plindor::read_expression(read_only, discarded);
-  const std::array<double, 3> read{read_only.A_arr[0], read_only.A_arr[1], read_only.A_arr[2]};
+  const auto [read_only, refused] = plindor::read_expression(typed, false, discarded);
+  const std::array<double, 3> read{read_only[0].number, read_only[1].number, read_only[2].number};
 
   const plindor::testing::Pass pass = plindor::testing::run_pass_on(typed, options);
   const auto answer = plindor::testing::answer_of(pass.screen);
   if (!answer) {
     if (!pass.screen.ends_with("因数分解はできません。\n"))
       finding("no answer and no verdict", pass.screen);
-    if (options.cross_method && read_only.ER == 0 && splits_over_whole_numbers(read))
+    if (options.cross_method && !refused && splits_over_whole_numbers(read))
       finding("a verdict for whole coefficients that factorise", pass.screen);
     return 0;
   }
-  if (read_only.ER != 0) finding("an answer for an expression the reader refused", pass.screen);
+  if (refused) finding("an answer for an expression the reader refused", pass.screen);
   const auto product = plindor::testing::multiply_out(*answer);
   if (!product) finding("an answer the writer cannot have written", pass.screen);
   const std::array<plindor::testing::ExactDecimal, 3> exact_read{read[0], read[1], read[2]};

@@ -32,15 +32,11 @@ TEST(AnswerWriter, WritesEachKind) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    WorkingState state;
-    state.AA_str = c.typed;
-    state.M1 = c.M1;
-    state.T = c.T;
-    state.M2 = c.M2;
-    state.M3 = c.M3;
-    state.M4 = c.M4;
+    const Factorisation answer{.kind = static_cast<AnswerKind>(c.T),
+                               .first = {c.M2, {c.M3, 0}},
+                               .second = {c.M2, {c.M4, 0}}};
     MemoryScreen screen;
-    write_answer(state, screen);
+    write_answer(c.typed, {.number = c.M1, .letters = {}}, answer, {}, screen);
     EXPECT_EQ(screen.transcript(), std::string("## 答え ##\n") + c.answer_line + "\n");
   }
 }
@@ -60,16 +56,11 @@ TEST(AnswerWriter, WritesTwoBracketsWithTheirOwnXCoefficients) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    WorkingState state;
-    state.AA_str = c.typed;
-    state.M1 = c.M1;
-    state.T = 4;
-    state.M2 = c.M2;
-    state.M3 = c.M3;
-    state.M4 = c.M4;
-    state.M5 = c.M5;
+    const Factorisation answer{.kind = AnswerKind::cross_brackets,
+                               .first = {c.M2, {c.M3, 0}},
+                               .second = {c.M5, {c.M4, 0}}};
     MemoryScreen screen;
-    write_answer(state, screen);
+    write_answer(c.typed, {.number = c.M1, .letters = {}}, answer, {}, screen);
     EXPECT_EQ(screen.transcript(), std::string("## 答え ##\n") + c.answer_line + "\n");
   }
 }

@@ -87,7 +87,8 @@ TEST(EveryAnswer, WithTheCrossMethodEveryFactorisationIsFound) {
           ASSERT_FALSE(has_rational_root(a, b, c)) << typed;
           continue;
         }
-        answered_by_cross_method += pass.state.T == 4;
+        answered_by_cross_method +=
+            std::get<Factorisation>(pass.state.outcome).kind == AnswerKind::cross_brackets;
         const auto product = testing::multiply_out(*answer);
         ASSERT_TRUE(product) << typed << " = " << *answer;
         ASSERT_EQ(*product, (std::array<testing::ExactDecimal, 3>{1.0 * a, 1.0 * b, 1.0 * c}))

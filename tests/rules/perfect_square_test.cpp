@@ -88,7 +88,7 @@ TEST(PerfectSquare, AnXCoefficientThatDoesNotFitGoesToTheSearch) {
     if (c.answer_line) {
       EXPECT_EQ(last_line(pass.screen), c.answer_line);
     } else {
-      EXPECT_EQ(pass.state.ER, 1);
+      EXPECT_FALSE(answered(pass.state));
     }
   }
 }

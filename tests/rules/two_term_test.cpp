@@ -50,7 +50,7 @@ TEST(TwoTermRules, DifferenceOfSquaresGivesTheFirstReason) {
     const auto pass = run_pass_on(c.typed);
     EXPECT_EQ(last_line(pass.screen),
               std::string("    ") + c.reason + "ではないので、因数分解はできません。");
-    EXPECT_EQ(pass.state.ER, 1);
+    EXPECT_FALSE(answered(pass.state));
   }
 }
 

@@ -11,7 +11,7 @@ Pass run_pass_on(std::string_view typed, const DrillOptions& options) {
   Pass pass;
   MemoryScreen screen;
   TypedLine line = capped_line(typed);
-  pass.state.A_str = std::move(line.text);
+  pass.state.typed = std::move(line.text);
   pass.state.line_too_long = line.too_long;
   run_pass(pass.state, screen, options);
   pass.screen = screen.transcript();

@@ -1,7 +1,7 @@
 // The graph's story and shapes from the core's figure, in node: no page, no browser.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fractionText, graphShapes, graphStory, tickStep } from '../../../web/graph.js';
+import { fractionText, graphShapes, graphStory, textWidth, tickStep } from '../../../web/graph.js';
 
 const verdict = (a, b, c) => ({ a, b, c, kind: 0, M1: 0, M2: 0, M3: 0, M4: 0, M5: 0 });
 const answer = (a, b, c, kind, M1, M2, M3, M4 = 0, M5 = 0) => ({ a, b, c, kind, M1, M2, M3, M4, M5 });
@@ -72,5 +72,31 @@ test('the drawing shows the vertex and every root on the axis, inside its 320×2
     const ys = points.map((point) => Number(point.split(' ')[1]));
     const turn = figure.a > 0 ? ys.indexOf(Math.max(...ys)) : ys.indexOf(Math.min(...ys));
     assert.ok(turn > 0 && turn < 120, `${name}: turns at ${turn}`);
+  }
+});
+
+test('the roots\' labels stay clear of the axis numbers and of each other', () => {
+  const figures = [
+    answer(3, 6, 0, 1, 3, 1, 2), answer(1, -1000, 0, 1, 1, 1, -1000), answer(1, -5, -6, 2, 1, 1, 1, -6),
+    answer(2, 3, 1, 4, 1, 1, 1, 1, 2), answer(1, 1, 0, 1, 1, 1, 1), answer(1, -0.5, 0, 1, 1, 1, -0.5),
+    answer(-1, 3, 0, 1, -1, 1, -3), answer(4, -4, -3, 4, 1, 2, 1, -3, 2), verdict(2, -1, -1),
+    answer(1, -2, 0, 1, 1, 1, -2), answer(6, 5, 1, 4, 1, 2, 1, 1, 3),
+  ];
+  const box = ({ attributes: { x, y, 'text-anchor': anchor, 'font-size': size } }, text) => {
+    const width = textWidth(text, size);
+    const left = anchor === 'middle' ? x - width / 2 : anchor === 'end' ? x - width : x;
+    return { left, right: left + width, top: y - size * 0.8, bottom: y + size * 0.2 };
+  };
+  const overlap = (p, q) => p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+  for (const figure of figures) {
+    const shapes = graphShapes(figure, graphStory(figure));
+    const texts = shapes.filter((shape) => shape.name === 'text').map((shape) => ({ ...shape, box: box(shape, shape.text) }));
+    const labels = texts.filter((shape) => shape.attributes.class === 'mark-label');
+    assert.equal(labels.length, graphStory(figure).roots.filter((root) => root.text !== null).length);
+    for (const label of labels) {
+      for (const other of texts) {
+        if (other !== label) assert.ok(!overlap(label.box, other.box), `${JSON.stringify(figure)}: ${label.text} on ${other.text}`);
+      }
+    }
   }
 });

@@ -50,10 +50,24 @@ test('a practice link gives its list, its set or a set to draw, within the core\
     ['?practice&seed=0&count=1&tasukigake', { seed: 0, count: 1 }],
     ['?practice', { count: 10 }],
     ['?practice&count=5', { count: 5 }],
+    ['?practice&seed=%34%32&count=07', { seed: 42, count: 7 }],
     ['?tasukigake', null],
     ['?problems=&tasukigake', null],
   ];
   for (const [search, practice] of cases) assert.deepEqual(linkedPractice(search, limits), practice, search);
+});
+
+test('a set number or a count out of its range is refused, named with its value and range', () => {
+  const seed = (value) => ({ name: 'seed', value, low: 0, high: 999999 });
+  const count = (value) => ({ name: 'count', value, low: 1, high: 100 });
+  const cases = [
+    ['?practice&seed=1000000', [seed('1000000')]], ['?practice&seed=47l1', [seed('47l1')]],
+    ['?practice&count=0', [count('0')]], ['?practice&seed=5&count=150', [count('150')]],
+    ['?practice&seed=-1&count=1.5', [seed('-1'), count('1.5')]], ['?practice&seed', [seed('')]],
+    ['?practice&seed=&count=', [seed(''), count('')]], ['?practice&count=1e1', [count('1e1')]],
+    ['?practice&seed=%E4%B8%80', [seed('一')]], ['?practice&seed=99999999999999999999', [seed('99999999999999999999')]],
+  ];
+  for (const [search, refused] of cases) assert.deepEqual(linkedPractice(search, limits), { refused }, search);
 });
 
 test('a generated set\'s query names its number, and its count unless the usual', () => {
