@@ -18,6 +18,7 @@ constexpr std::string_view kNotClosed = "error かっこが閉じていない。
 constexpr std::string_view kNotOpened = "error 閉じかっこが多い。";
 constexpr std::string_view kTooDeep = "error かっこが多すぎる。";
 constexpr std::string_view kOtherLetter = "error ｘ以外の文字がある。";
+constexpr std::string_view kLetterNotInProblem = "error 問題にない文字がある。";
 constexpr std::string_view kDecimal = "error 小数は使えない。答えは整数で書く。";
 constexpr std::string_view kFraction = "error 分数は使えない。答えは整数で書く。";
 constexpr std::string_view kBadPower = "error 累乗は２乗から９乗まで。";
@@ -108,7 +109,8 @@ Product product_of(Polynomial polynomial) {
 // is set; reading stops at the first.
 class AnswerParser {
  public:
-  explicit AnswerParser(std::string_view typed) : typed_(typed), symbols_(typed) {}
+  AnswerParser(std::string_view typed, bool letters)
+      : typed_(typed), symbols_(typed), letter_error_(letters ? kLetterNotInProblem : kOtherLetter) {}
 
   AnswerReading read() {
     Product answer;
@@ -134,7 +136,7 @@ class AnswerParser {
     const char symbol = symbols_.current();
     if (symbol == '.') return fail(kDecimal);
     if (symbol == '/') return fail(kFraction);
-    if (is_letter(symbol)) return fail(kOtherLetter);
+    if (is_letter(symbol)) return fail(letter_error_);
     if (symbol == Symbols::kEnd && open_brackets_ > 0) return fail(kNotClosed);
     if (symbol == Symbols::kEnd || is_sign(symbol) || closes(symbol) || symbol == '*' ||
         symbol == '^' || symbol == Symbols::kSquared) {
@@ -282,6 +284,7 @@ class AnswerParser {
   Symbols symbols_;
   int open_brackets_ = 0;  // how many brackets the current symbol is inside
   std::string error_;
+  std::string_view letter_error_;
 };
 
 // The text with each product sign as "*", or nothing when it has none.
@@ -309,10 +312,10 @@ std::optional<std::string> with_asterisks(std::string_view typed) {
 
 }  // namespace
 
-AnswerReading read_answer(std::string_view typed) {
+AnswerReading read_answer(std::string_view typed, bool letters) {
   if (typed.size() > kLongestLine) return {Answer{}, std::string(kAnswerTooLong)};
-  if (const auto text = with_asterisks(typed)) return AnswerParser(*text).read();
-  return AnswerParser(typed).read();
+  if (const auto text = with_asterisks(typed)) return AnswerParser(*text, letters).read();
+  return AnswerParser(typed, letters).read();
 }
 
 std::optional<Polynomial> multiply_out(const Answer& answer) {

@@ -48,7 +48,9 @@ struct AnswerReading {
 // Reads the learner's typed answer, through the same symbol walker as the expression reader:
 // blanks are skipped and full-width forms read as ASCII; brackets are ( ) or [ ], and the
 // product signs of a Japanese keyboard (× ・ ･) read as "*".
-AnswerReading read_answer(std::string_view typed);
+// A letter other than x is refused as 「error ｘ以外の文字がある。」, or with other letters
+// switched on (`letters`) as 「error 問題にない文字がある。」.
+AnswerReading read_answer(std::string_view typed, bool letters = false);
 
 // The answer multiplied out, or nothing when a coefficient leaves the 64-bit range.
 std::optional<Polynomial> multiply_out(const Answer& answer);

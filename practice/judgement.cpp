@@ -29,7 +29,7 @@ Judgement judge_cannot(const Polynomial& problem) {
 // The judgement of an answer read as a product.
 Judgement judge_product(const Polynomial& problem, std::string_view typed,
                         const DrillOptions& options) {
-  const AnswerReading reading = read_answer(typed);
+  const AnswerReading reading = read_answer(typed, options.letters);
   if (!reading.error.empty()) return {Verdict::unreadable, reading.error};
   const auto expansion = multiply_out(reading.answer);
   if (!expansion) return {Verdict::unreadable, std::string(kNumberTooBig)};

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "analysis/reader.hpp"
+#include "analysis/symbols.hpp"
 #include "dialogue/echo.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/screen.hpp"
@@ -16,6 +17,15 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kFullWidthNumberSign = "\xEF\xBC\x83";
+
+// True when the text has a letter other than x, as the readers read letters.
+bool has_other_letters(std::string_view text) {
+  for (Symbols symbols(text); symbols.current() != Symbols::kEnd; symbols.advance()) {
+    const char c = symbols.current();
+    if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'x' && c != 'X') return true;
+  }
+  return false;
+}
 
 bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
   return answered(work_pass(text, options));
@@ -37,7 +47,12 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
   MemoryScreen discarded;
   const Reading reading = read_expression(text, false, discarded);
   const Coefficients& read = reading.coefficients;
-  if (reading.refused) return shown + " does not read as an expression in x";
+  if (reading.refused) {
+    if (!options.letters && has_other_letters(text)) {
+      return shown + " has letters other than x: they are read with --letters";
+    }
+    return shown + " does not read as an expression in x";
+  }
   for (const Coefficient& coefficient : read) {
     if (std::trunc(coefficient.number) != coefficient.number) {
       return shown + " has a coefficient that is not a whole number";

@@ -92,6 +92,15 @@ TEST(Judgement, JudgesEachKindOfAnswer) {
   }
 }
 
+// With other letters switched on, a letter that the problem lacks is named so.
+TEST(Judgement, ALetterNotInTheProblem) {
+  for (const bool letters : {false, true}) {
+    const Judgement judgement = judge_answer(quadratic(1, 5, 6), "(x+2)(y+3)", {.letters = letters});
+    EXPECT_EQ(judgement.verdict, Verdict::unreadable);
+    EXPECT_EQ(judgement.line, letters ? "error 問題にない文字がある。" : "error ｘ以外の文字がある。");
+  }
+}
+
 TEST(Judgement, KnowsWhichProblemsFactorise) {
   constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
   constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
