@@ -8,7 +8,7 @@
 #include "analysis/number_literal.hpp"
 #include "analysis/symbols.hpp"
 #include "practice/answer_reader.hpp"
-#include "practice/blanks.hpp"
+#include "dialogue/blanks.hpp"
 #include "practice/quadratic_shape.hpp"
 
 namespace plindor {

@@ -313,7 +313,7 @@ std::optional<std::string> with_asterisks(std::string_view typed) {
 }  // namespace
 
 AnswerReading read_answer(std::string_view typed, bool letters) {
-  if (typed.size() > kLongestLine) return {Answer{}, std::string(kAnswerTooLong)};
+  if (typed.size() > kLongestLine) return {Answer{}, std::string(kTooLongRefusal)};
   if (const auto text = with_asterisks(typed)) return AnswerParser(*text, letters).read();
   return AnswerParser(typed, letters).read();
 }

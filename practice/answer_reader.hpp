@@ -17,9 +17,6 @@ inline constexpr int kHighestAnswerDegree = 16;
 // The most brackets an answer may hold one inside another.
 inline constexpr int kDeepestBrackets = 32;
 
-// The refusal of an answer longer than kLongestLine.
-inline constexpr std::string_view kAnswerTooLong = "error 式が長すぎる。";
-
 // A factor in x of an answer: x, or what a bracket holds (multiplied out), with its power.
 struct AnswerFactor {
   Polynomial polynomial;  // of degree 1 or more

@@ -65,7 +65,7 @@ Judgement judge_product(const Polynomial& problem, std::string_view typed,
 Judgement judge_answer(const Polynomial& problem, std::string_view typed,
                        const DrillOptions& options) {
   // A line over the cap is refused whatever it holds, as the reader refuses it.
-  if (typed.size() > kLongestLine) return {Verdict::unreadable, std::string(kAnswerTooLong)};
+  if (typed.size() > kLongestLine) return {Verdict::unreadable, std::string(kTooLongRefusal)};
   if (says_cannot(typed)) return judge_cannot(problem);
   if (auto roots = roots_line(problem, typed)) return {Verdict::other_form, std::move(*roots)};
   if (const auto sides = equation_sides(typed)) {
@@ -93,7 +93,7 @@ Judgement judge_answer(const Polynomial& problem, std::string_view typed,
 
 Judgement judge_answer(const Polynomial& problem, const TypedLine& typed,
                        const DrillOptions& options) {
-  if (typed.too_long) return {Verdict::unreadable, std::string(kAnswerTooLong)};
+  if (typed.too_long) return {Verdict::unreadable, std::string(kTooLongRefusal)};
   return judge_answer(problem, typed.text, options);
 }
 

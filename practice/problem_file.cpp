@@ -5,17 +5,17 @@
 
 #include "analysis/reader.hpp"
 #include "analysis/symbols.hpp"
+#include "dialogue/blanks.hpp"
 #include "dialogue/echo.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/screen.hpp"
+#include "dialogue/utf8.hpp"
 #include "dialogue/working_state.hpp"
-#include "practice/blanks.hpp"
 #include "practice/judgement.hpp"
 
 namespace plindor {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kFullWidthNumberSign = "\xEF\xBC\x83";
 
 // True when the text has a letter other than x, as the readers read letters.
@@ -73,7 +73,7 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
 
 std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
                                                               const DrillOptions& options) {
-  if (contents.starts_with(kByteOrderMark)) contents.remove_prefix(kByteOrderMark.size());
+  contents.remove_prefix(byte_order_mark_length(contents));
   std::vector<Problem> problems;
   for (std::size_t number = 1; !contents.empty(); ++number) {
     const std::size_t end = contents.find('\n');

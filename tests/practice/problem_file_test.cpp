@@ -80,12 +80,6 @@ TEST(ProblemFile, TheFirstLineThatCannotBeSet) {
       {"a fraction", "0.5xx+x\n", false, 1, "0.5xx+x has a coefficient that is not a whole number"},
       {"the cross method", "xx-1\n2xx+3x+1\n", false, 2,
        "2xx+3x+1 factorises only with --tasukigake"},
-      {"a common factor", "2xx+2x+2\n", false, 1,
-       "2xx+2x+2 factorises as 2(xx+x+1), but the steps end without an answer"},
-      {"a common factor, with the cross method", "2xx+2x+2\n", true, 1,
-       "2xx+2x+2 factorises as 2(xx+x+1), but the steps end without an answer"},
-      {"a negative common factor", "-3xx+3\r\n-2xx+2x+2\r\n", false, 2,
-       "-2xx+2x+2 factorises as -2(xx-x-1), but the steps end without an answer"},
       {"a single term", "xx\n", false, 1, "xx factorises, but the steps end without an answer"},
       {"a 64 MiB line", too_long + "\nxx-1\n", false, 1, "the line is longer than 4 MiB"},
       {"a 64 MiB line after a problem", "xx-1\n" + too_long, false, 2,
@@ -105,6 +99,18 @@ TEST(ProblemFile, TheCrossMethodSwitchLetsItsProblemsIn) {
   ASSERT_TRUE(std::holds_alternative<std::vector<Problem>>(read));
   EXPECT_EQ(texts_of(std::get<std::vector<Problem>>(read)),
             (std::vector<std::string>{"2xx+3x+1", "6xx+5x+1"}));
+}
+
+// The steps answer them with the common factor alone: what is left has no factorisation.
+TEST(ProblemFile, ACommonFactorAloneIsAnAnswerThatCanBeSet) {
+  for (const bool cross_method : {false, true}) {
+    SCOPED_TRACE(cross_method ? "with the cross method" : "without");
+    const auto read =
+        read_problem_file("2xx+2x+2\n-3xx+3\r\n-2xx+2x+2\r\n", {.cross_method = cross_method});
+    ASSERT_TRUE(std::holds_alternative<std::vector<Problem>>(read));
+    EXPECT_EQ(texts_of(std::get<std::vector<Problem>>(read)),
+              (std::vector<std::string>{"2xx+2x+2", "-3xx+3", "-2xx+2x+2"}));
+  }
 }
 
 TEST(ProblemFile, TheMessageNamesTheFileAndTheLine) {

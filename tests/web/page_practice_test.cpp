@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "dialogue/memory_screen.hpp"
-#include "drill/program.hpp"
+#include "practice/problem_file.hpp"
+#include "program/program.hpp"
 #include "tests/support/golden_sessions.hpp"
 #include "tests/support/shown_segments.hpp"
 
