@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "dialogue/screen.hpp"
 #include "practice/polynomial.hpp"
 
 namespace plindor {
@@ -38,17 +38,16 @@ struct Answer {
 struct AnswerReading {
   Answer answer;
   // Empty when the text reads as an answer, else the line naming the first thing it could
-  // not read ("error かっこが閉じていない。").
-  std::string_view error;
+  // not read ("error かっこが閉じていない。", "error 使えない記号「？」がある。").
+  std::string error;
 };
 
 // Reads the learner's typed answer, through the same symbol walker as the expression reader:
-// blanks are skipped and full-width forms read as ASCII.
-AnswerReading read_answer(std::string_view typed);
-
-// The same for a line a screen read, whose cap counts the bytes as typed, before any
-// conversion.
-AnswerReading read_answer(const TypedLine& typed);
+// blanks are skipped and full-width forms read as ASCII; brackets are ( ) or [ ], and the
+// product signs of a Japanese keyboard (× ・ ･) read as "*".
+// A letter other than x is refused as 「error ｘ以外の文字がある。」, or with other letters
+// switched on (`letters`) as 「error 問題にない文字がある。」.
+AnswerReading read_answer(std::string_view typed, bool letters = false);
 
 // The answer multiplied out, or nothing when a coefficient leaves the 64-bit range.
 std::optional<Polynomial> multiply_out(const Answer& answer);

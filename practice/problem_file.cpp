@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "analysis/reader.hpp"
+#include "analysis/symbols.hpp"
 #include "dialogue/blanks.hpp"
 #include "dialogue/echo.hpp"
 #include "dialogue/line_reader.hpp"
@@ -19,6 +20,15 @@ namespace {
 
 constexpr std::string_view kFullWidthNumberSign = "\xEF\xBC\x83";
 
+// True when the text has a letter other than x, as the readers read letters.
+bool has_other_letters(std::string_view text) {
+  for (Symbols symbols(text); symbols.current() != Symbols::kEnd; symbols.advance()) {
+    const char c = symbols.current();
+    if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'x' && c != 'X') return true;
+  }
+  return false;
+}
+
 bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
   return answered(work_pass(text, options));
 }
@@ -26,12 +36,9 @@ bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
 // " as 2(xx+x+1)" for 2xx+2x+2: the whole common factor, with the sign of the square's;
 // nothing without one.
 std::string common_factor_taken_out(const Polynomial& polynomial) {
-  auto factor = static_cast<std::int64_t>(content(polynomial));
-  if (factor == 1) return {};
-  if (polynomial.coefficients.back() < 0) factor = -factor;
-  Polynomial rest = polynomial;
-  for (std::int64_t& coefficient : rest.coefficients) coefficient /= factor;
-  return " as " + std::to_string(factor) + "(" + typed_form(rest) + ")";
+  const std::int64_t factor = signed_content(polynomial);
+  if (factor == 1 || factor == -1) return {};
+  return " as " + std::to_string(factor) + "(" + typed_form(divided(polynomial, factor)) + ")";
 }
 
 }  // namespace
@@ -42,14 +49,20 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
   MemoryScreen discarded;
   const Reading reading = read_expression(text, false, discarded);
   const Coefficients& read = reading.coefficients;
-  if (reading.refused) return shown + " does not read as an expression in x";
+  if (reading.refused) {
+    if (!options.letters && has_other_letters(text)) {
+      return shown + " has letters other than x: they are read with --letters";
+    }
+    return shown + " does not read as an expression in x";
+  }
   for (const Coefficient& coefficient : read) {
     if (std::trunc(coefficient.number) != coefficient.number) {
       return shown + " has a coefficient that is not a whole number";
     }
   }
   const auto whole = [&](int slot) { return static_cast<std::int64_t>(read[slot].number); };
-  Problem problem{std::string(text), quadratic(whole(0), whole(1), whole(2))};
+  const Polynomial polynomial = quadratic(whole(0), whole(1), whole(2));
+  Problem problem{std::string(text), polynomial, kind_of_problem(polynomial)};
   if (answered_by_the_steps(text, options) || !factorises_over_integers(problem.polynomial)) {
     return problem;
   }

@@ -53,7 +53,7 @@ TEST(Program, MessagesAndStatusWithoutAScreen) {
       {{"-p", "--problems", bad.path()},
        2,
        "",
-       "plindor: " + bad.path() + ":2: y does not read as an expression in x\n"},
+       "plindor: " + bad.path() + ":2: y has letters other than x: they are read with --letters\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -157,7 +157,7 @@ TEST(ProblemFile, ReadALineAtATimeInUtf8OrUtf16) {
 }
 
 TEST(ProblemFile, RefusedWithTheReason) {
-  const std::string long_refused = std::string(70, '1') + "y";
+  const std::string long_refused = std::string(70, '1') + "+";
   std::string many;
   for (std::size_t i = 0; i <= kMostFileProblems; ++i) many += "xx-4\n";
   const TestFile long_line("xx-4\n" + long_refused + "\n");

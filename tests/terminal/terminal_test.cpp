@@ -914,10 +914,10 @@ TEST_F(TerminalLegacy, MessagesAreInTheLocaleEncoding) {
   for (const LegacyLocale& locale : kLegacyLocales) {
     SCOPED_TRACE(locale.name);
     const std::string name = folder_ + "/" + encode(locale.keyboard, "問題.txt");
-    { std::ofstream(name) << "ｘｘ－４\nｙｙ\n"; }
+    { std::ofstream(name) << "ｘｘ－４\nｘｘ＠\n"; }
     const PipedRun run = run_piped({kBinary, "-p", "--problems", name}, "", env(locale));
     EXPECT_TRUE(exited_with(run.status, 2));
-    EXPECT_EQ(run.err, "plindor: " + name + encode(locale.keyboard, ":2: ｙｙ") +
+    EXPECT_EQ(run.err, "plindor: " + name + encode(locale.keyboard, ":2: ｘｘ＠") +
                            " does not read as an expression in x\n");
   }
 }
