@@ -395,13 +395,29 @@ cross.checked = asksForCrossMethod(location.search);
 // Installed, the page works with no network after one visit.
 navigator.serviceWorker?.register('sw.js').catch(() => {});
 
+// A page that cannot start (its core missing or broken, no WebAssembly, a core of another
+// build): its offline copy is dropped, so that a reload fetches the site afresh, and it says so.
+async function fail() {
+  try {
+    const names = await globalThis.caches?.keys() ?? [];
+    await Promise.all(names.filter((name) => name.startsWith('plindor-')).map((name) => caches.delete(name)));
+    const registrations = await navigator.serviceWorker?.getRegistrations() ?? [];
+    await Promise.all(registrations.map((registration) => registration.unregister()));
+  } catch {
+    // No copy to drop, or no way to: the message still says what to try.
+  }
+  setState('failed');
+  document.getElementById('failed').hidden = false;
+}
+
 loadCore().then((loaded) => {
   core = loaded;
   cross.disabled = false;
   if (asksForPractice(location.search)) runPractice();
   else runLinked();
   makeTeacherLink();
-}, () => {
-  setState('failed');
-  document.getElementById('failed').hidden = false;
+}).catch(() => {
+  core = null;
+  cross.disabled = true;
+  return fail();
 });
