@@ -266,9 +266,12 @@ function showLines(region, lines) {
   }));
 }
 
-// The refused lines of a list, each with its reason.
-const refusalLines = (refusals, what) => refusals.map(({ line: number, reason }) => (
-  number === 0 ? reason : `${number} ${what}：${reason}`));
+// The refused lines of a list, each with its reason, and how many more there are.
+function refusalLines({ count, first }, what, unit) {
+  const lines = first.map(({ line: number, reason }) => (number === 0 ? reason : `${number} ${what}：${reason}`));
+  if (count > first.length) lines.push(`ほかに ${count - first.length} ${unit}，出せない問題があります。`);
+  return lines;
+}
 
 // A value from a link as a refusal shows it: its first 64 characters.
 const shortened = (text) => ([...text].length > 64 ? `${[...text].slice(0, 64).join('')}…` : text);
@@ -314,8 +317,8 @@ function runPractice() {
   }
   if ('problems' in practice) {
     const refusals = core.checkList(practice.problems.join('\n'), cross.checked);
-    if (refusals.length) {
-      refuse('このリンクの問題は出せません。先生に確かめてください。', refusalLines(refusals, '問目'));
+    if (refusals.count) {
+      refuse('このリンクの問題は出せません。先生に確かめてください。', refusalLines(refusals, '問目', '問'));
       return;
     }
   }
@@ -339,15 +342,30 @@ function makeTeacherLink() {
   teacherRefused.replaceChildren();
   if (!core || teacherProblems.value.trim() === '') return;
   const refusals = core.checkList(teacherProblems.value, teacherCross.checked);
-  if (refusals.length) {
-    showLines(teacherRefused, ['出せない問題があります。', ...refusalLines(refusals, '行目')]);
+  if (refusals.count) {
+    showLines(teacherRefused, ['出せない問題があります。', ...refusalLines(refusals, '行目', '行')]);
     return;
   }
   teacherLink.value = problemsLink(location.href, listedProblems(teacherProblems.value), teacherCross.checked);
   teacherCopy.disabled = false;
 }
-teacherProblems.addEventListener('input', makeTeacherLink);
-teacherCross.addEventListener('change', makeTeacherLink);
+// The list is checked once typing pauses, not at each key: a long list takes a while.
+const typingPause = 300;
+let pendingCheck = null;
+function checkTeacherList() {
+  clearTimeout(pendingCheck);
+  pendingCheck = null;
+  makeTeacherLink();
+}
+teacherProblems.addEventListener('input', () => {
+  // The link of the list before is no link to this one.
+  teacherLink.value = '';
+  teacherCopy.disabled = true;
+  teacherCopied.textContent = '';
+  clearTimeout(pendingCheck);
+  pendingCheck = setTimeout(checkTeacherList, typingPause);
+});
+teacherCross.addEventListener('change', checkTeacherList);
 copyOnClick(teacherCopy, teacherCopied, () => teacherLink.value, () => {
   teacherLink.select();
   return 'コピーできませんでした。選んだリンクをコピーしてください。';
@@ -415,7 +433,7 @@ loadCore().then((loaded) => {
   cross.disabled = false;
   if (asksForPractice(location.search)) runPractice();
   else runLinked();
-  makeTeacherLink();
+  checkTeacherList();
 }).catch(() => {
   core = null;
   cross.disabled = true;

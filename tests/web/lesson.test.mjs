@@ -174,3 +174,68 @@ test('each text-size button is shown only where it changes the size', async () =
     await context.close();
   }
 });
+
+// Counts the core's checks of a teacher's list. The module replaces each export by itself at its
+// first call: the count holds through that.
+function countChecks() {
+  window.plindorChecks = 0;
+  let create;
+  Object.defineProperty(window, 'createPlindor', {
+    configurable: true,
+    set(value) { create = value; },
+    get() {
+      return (...args) => create(...args).then((module) => {
+        let check = module._plindor_check_list;
+        Object.defineProperty(module, '_plindor_check_list', {
+          configurable: true,
+          get: () => (...checked) => {
+            window.plindorChecks += 1;
+            return check(...checked);
+          },
+          set: (replacement) => { check = replacement; },
+        });
+        return module;
+      });
+    },
+  });
+}
+
+test('the teacher\'s list is checked once typing pauses, not at each key', async () => {
+  const { page, context } = await openPage('index.html');
+  await context.addInitScript(countChecks);
+  await page.reload();
+  await waitForState(page, 'prompt');
+  const checks = () => page.evaluate(() => window.plindorChecks);
+  const before = await checks();
+  await page.locator('#teacher summary').click();
+  await page.locator('#teacher-problems').click();
+  await page.keyboard.type('xx+5x+6\nxx-9\nxx+y');
+  await page.waitForSelector('#teacher-refused p');
+  await page.waitForTimeout(500);
+  assert.equal(await checks() - before, 1);
+  assert.deepEqual(await page.locator('#teacher-refused p').allInnerTexts(),
+    ['出せない問題があります。', '3 行目：xx+y does not read as an expression in x']);
+  await context.close();
+});
+
+test('130,000 refused lines are counted, the first hundred listed, and the page stays', async () => {
+  const { page, context, trouble } = await openPage('index.html');
+  await waitForState(page, 'prompt');
+  await page.locator('#teacher summary').click();
+  // Pasted at once, as a paste puts it.
+  await page.locator('#teacher-problems').evaluate((area) => {
+    area.value = `xx-1\n${'abc\n'.repeat(130000)}`;
+    area.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  await page.waitForSelector('#teacher-refused p');
+  const lines = await page.locator('#teacher-refused p').allInnerTexts();
+  assert.equal(lines.length, 102);
+  assert.equal(lines[1], '2 行目：abc does not read as an expression in x');
+  assert.equal(lines[100], '101 行目：abc does not read as an expression in x');
+  assert.equal(lines[101], 'ほかに 129900 行，出せない問題があります。');
+  assert.equal(await page.locator('#teacher-link').inputValue(), '');
+  await typeLine(page, 'xx-1');
+  await waitForState(page, 'pause');
+  assert.deepEqual(trouble.errors, []);
+  await context.close();
+});
