@@ -416,6 +416,8 @@ navigator.serviceWorker?.register('sw.js').catch(() => {});
 // A page that cannot start (its core missing or broken, no WebAssembly, a core of another
 // build): its offline copy is dropped, so that a reload fetches the site afresh, and it says so.
 async function fail() {
+  // From a folder, unserved.js has said what to do.
+  if (location.protocol === 'file:') return;
   try {
     const names = await globalThis.caches?.keys() ?? [];
     await Promise.all(names.filter((name) => name.startsWith('plindor-')).map((name) => caches.delete(name)));
@@ -430,6 +432,8 @@ async function fail() {
 
 loadCore().then((loaded) => {
   core = loaded;
+  // A browser that runs the page from a folder after all needs no word that it cannot.
+  document.getElementById('unserved').hidden = true;
   cross.disabled = false;
   if (asksForPractice(location.search)) runPractice();
   else runLinked();

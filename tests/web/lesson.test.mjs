@@ -2,6 +2,12 @@
 // screen reader, a phone, links that name a set.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { siteFolder } from './site.mjs';
 import {
   continuePauses, pressKey, screenText, siteInChromium, state, typeLine, waitForState,
 } from './driver.mjs';
@@ -238,4 +244,31 @@ test('130,000 refused lines are counted, the first hundred listed, and the page 
   await waitForState(page, 'pause');
   assert.deepEqual(trouble.errors, []);
   await context.close();
+});
+
+test('the web zip opened from a folder says the page must be served, and how; its README says so too', async () => {
+  const unpacked = await mkdtemp(join(tmpdir(), 'plindor-zip-'));
+  try {
+    const zip = execFileSync('packaging/build-web-zip', [siteFolder, '0.0', unpacked], { encoding: 'utf8' }).trim();
+    execFileSync('unzip', ['-q', zip, '-d', unpacked]);
+    const folder = join(unpacked, 'plindor-0.0-web');
+    const readme = await readFile(join(folder, 'README.txt'), 'utf8');
+    assert.match(readme, /python3 -m http\.server/);
+    assert.match(readme, /any static web server/);
+    const context = await chromium.browser.newContext();
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(join(folder, 'index.html')).href);
+    await waitForState(page, 'failed');
+    const message = page.locator('#unserved');
+    assert.ok(await message.isVisible());
+    assert.equal(await message.getAttribute('role'), 'alert');
+    const text = await message.innerText();
+    assert.match(text, /フォルダーから開いたままでは動きません/);
+    assert.match(text, /python3 -m http\.server/);
+    assert.doesNotMatch(text, /新しいブラウザー/);
+    assert.equal(await page.locator('#failed').isVisible(), false);
+    await context.close();
+  } finally {
+    await rm(unpacked, { recursive: true, force: true });
+  }
 });
