@@ -17,7 +17,7 @@ DIST_CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Optimised \
   -DCMAKE_CXX_FLAGS="-D_FORTIFY_SOURCE=2 -fstack-protector-strong" \
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro,-z,now"
 
-.PHONY: all run test bench bench-page clean web windows windows-test \
+.PHONY: all run check test bench bench-page clean web windows windows-test \
   dist dist-deb dist-windows dist-web
 
 all:
@@ -26,6 +26,11 @@ all:
 
 run: all
 	./$(BUILD)/plindor
+
+# The loop for many times a day: the build and the native tests but the slow ones (long lines
+# pasted through the real program). `make test` runs them all.
+check: all
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --label-exclude 'slow|wine'
 
 # PAGE_GROUP=no and WINDOWS_GROUP=no leave out the page's and the Windows program's tests (for
 # a second build that shares them). Each group says what it lacks and skips without its tools.

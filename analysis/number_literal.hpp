@@ -10,6 +10,9 @@ inline constexpr float kLargestCoefficient = 16777216.0F;
 // What a reader of typed text says of a number over kLargestCoefficient, or too large to hold.
 inline constexpr std::string_view kNumberTooBig = "error 数が大きすぎる。";
 
+// What a reader of typed text says of a fraction that a 32-bit number cannot hold exactly.
+inline constexpr std::string_view kNumberInexact = "error 正確に扱えない小数がある。";
+
 enum class LiteralKind {
   exact,    // the value is held exactly
   too_big,  // the typed magnitude is over kLargestCoefficient

@@ -11,15 +11,13 @@ namespace plindor {
 namespace {
 
 constexpr std::string_view kBadTerm = "error 同類項があるか，ｘ以外の文字がある。";
-constexpr std::string_view kInexact = "error 正確に扱えない小数がある。";
 constexpr std::string_view kNoSquare = "error Ｘの２乗の項がない。";
-constexpr std::string_view kTooLong = "error 式が長すぎる。";
 
 constexpr char kEnd = Symbols::kEnd;
 
 enum class Slot { x_squared = 0, x = 1, constant = 2 };
 
-struct Term {
+struct TypedTerm {
   bool well_formed = false;
   Slot slot = Slot::constant;
   std::string number;  // the digits and point in front of the letters, in ASCII
@@ -43,8 +41,8 @@ bool take_square(Symbols& symbols) {
 // A term is an optional number (digits with at most one point, at least one digit)
 // followed by "xx", "XX", "x", "X" or nothing, and ends at a sign. "x^2" and "x²" (and their
 // upper-case forms) are "xx"; any other power is not a term.
-Term read_term(Symbols& symbols) {
-  Term term;
+TypedTerm read_term(Symbols& symbols) {
+  TypedTerm term;
   int points = 0;
   bool has_digit = false;
   for (char c = symbols.current(); is_digit(c) || c == '.'; c = symbols.current()) {
@@ -83,7 +81,7 @@ Reading read_expression(std::string_view typed, bool too_long, Screen& screen) {
   Reading reading;
   bool& failed = reading.refused;
   if (too_long) {
-    fail(failed, screen, kTooLong);
+    fail(failed, screen, kTooLongRefusal);
     return reading;
   }
   Coefficients& read = reading.coefficients;
@@ -96,7 +94,7 @@ Reading read_expression(std::string_view typed, bool too_long, Screen& screen) {
     }
     if (symbols.current() == kEnd) break;
 
-    const Term term = read_term(symbols);
+    const TypedTerm term = read_term(symbols);
     if (!term.well_formed) {
       fail(failed, screen, kBadTerm);
       break;
@@ -109,7 +107,7 @@ Reading read_expression(std::string_view typed, bool too_long, Screen& screen) {
         break;
       }
       if (literal.kind == LiteralKind::inexact) {
-        fail(failed, screen, kInexact);
+        fail(failed, screen, kNumberInexact);
         break;
       }
       coefficient = literal.value;

@@ -59,6 +59,9 @@ class Symbols {
     } else if (lead == 0xE3 && second == 0x80 && third == 0x80) {
       current_ = ' ';  // U+3000
       next_ = start_ + 3;
+    } else if (is_typed_minus(lead, second, third)) {
+      current_ = '-';
+      next_ = start_ + 3;
     } else if (lead == 0xEF && second == 0xBC && third >= 0x81 && third <= 0xBF) {
       current_ = static_cast<char>(0x21 + (third - 0x81));  // U+FF01 to U+FF3F
       next_ = start_ + 3;
@@ -66,6 +69,18 @@ class Symbols {
       current_ = static_cast<char>(0x60 + (third - 0x80));  // U+FF40 to U+FF5E
       next_ = start_ + 3;
     }
+  }
+
+  // The minus signs as they are typed besides "-" and "－" (U+FF0D, read with the full-width
+  // forms): hyphens and dashes U+2010 to U+2015, the minus U+2212 of printed pages, the long
+  // vowel mark U+30FC that a Japanese keyboard gives in kana mode and its half-width U+FF70,
+  // and the small hyphen-minus U+FE63.
+  static bool is_typed_minus(unsigned char lead, unsigned char second, unsigned char third) {
+    return (lead == 0xE2 && second == 0x80 && third >= 0x90 && third <= 0x95) ||
+           (lead == 0xE2 && second == 0x88 && third == 0x92) ||
+           (lead == 0xE3 && second == 0x83 && third == 0xBC) ||
+           (lead == 0xEF && second == 0xBD && third == 0xB0) ||
+           (lead == 0xEF && second == 0xB9 && third == 0xA3);
   }
 
   void skip_blanks() {

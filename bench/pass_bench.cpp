@@ -17,7 +17,7 @@ class DiscardingScreen final : public plindor::Screen {
  public:
   void clear() override {}
   void set_colour(plindor::Colour) override {}
-  void print_item(std::string_view text, plindor::LineEnd) override {
+  void print(std::string_view text, plindor::LineEnd) override {
     benchmark::DoNotOptimize(text.data());
   }
   plindor::TypedLine input_line(std::string_view) override { return {}; }
@@ -32,7 +32,7 @@ class LineCountingScreen final : public plindor::Screen {
  public:
   void clear() override {}
   void set_colour(plindor::Colour) override {}
-  void print_item(std::string_view, plindor::LineEnd end) override {
+  void print(std::string_view, plindor::LineEnd end) override {
     lines += end == plindor::LineEnd::ended;
   }
   plindor::TypedLine input_line(std::string_view) override { return {}; }
@@ -68,6 +68,8 @@ std::string mebibyte_line() {
 }
 
 constexpr plindor::DrillOptions kCrossMethod{.cross_method = true};
+constexpr plindor::DrillOptions kLetters{.cross_method = false, .letters = true};
+constexpr plindor::DrillOptions kLettersAndCrossMethod{.cross_method = true, .letters = true};
 
 // One pass for each line of the file PLINDOR_BENCH_BATCH names: the in-process side of the
 // whole program's figures for the same lines (bench/whole_program.py).
@@ -119,5 +121,18 @@ BENCHMARK_CAPTURE(run_pass, cross_method_none_fits, std::string("8648640xx+x+864
 BENCHMARK_CAPTURE(run_pass, cross_method_late_fit, std::string("8648640xx-1162803x-640640"),
                   kCrossMethod);
 BENCHMARK_CAPTURE(run_pass, cross_method_first_fits, std::string("2xx+3x+1"), kCrossMethod);
+// Other letters: each two-letter pass beside the one-letter pass of the same numbers, both
+// with the switch on (bench/README.md).
+BENCHMARK_CAPTURE(run_pass, letters_one_reference, std::string("aa-5a-6"), kLetters);
+BENCHMARK_CAPTURE(run_pass, letters_two_reference, std::string("aa-5ab-6bb"), kLetters);
+BENCHMARK_CAPTURE(run_pass, letters_one_most_divisors, std::string("aa+a-14414400"), kLetters);
+BENCHMARK_CAPTURE(run_pass, letters_two_most_divisors, std::string("aa+ab-14414400bb"),
+                  kLetters);
+BENCHMARK_CAPTURE(run_pass, letters_one_cross_method, std::string("8648640aa-1162803a-640640"),
+                  kLettersAndCrossMethod);
+BENCHMARK_CAPTURE(run_pass, letters_two_cross_method,
+                  std::string("8648640aa-1162803ab-640640bb"), kLettersAndCrossMethod);
+BENCHMARK_CAPTURE(run_pass, letters_one_common_factor, std::string("3axx-12a"), kLetters);
+BENCHMARK_CAPTURE(run_pass, letters_two_common_factor, std::string("3axx-12ayy"), kLetters);
 
 BENCHMARK_MAIN();

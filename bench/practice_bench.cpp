@@ -34,4 +34,7 @@ BENCHMARK_CAPTURE(judge_answer, drill_answer_line, std::string("(x+ 1)(x-6)"));
 BENCHMARK_CAPTURE(judge_answer, not_equal, std::string("(x-1)(x+6)"));
 BENCHMARK_CAPTURE(judge_answer, expanded_typed_back, std::string("xx-5x-6"));
 BENCHMARK_CAPTURE(judge_answer, cannot, std::string("できない"));
+BENCHMARK_CAPTURE(judge_answer, roots, std::string("x=-1,6"));
+BENCHMARK_CAPTURE(judge_answer, equation, std::string("(x+1)(x-6)=0"));
+BENCHMARK_CAPTURE(judge_answer, japanese_keyboard, std::string("（ｘ＋１）×（ｘ－６）"));
 BENCHMARK(generate_set)->Name("generate_set/100_problems")->Unit(benchmark::kMicrosecond);

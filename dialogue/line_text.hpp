@@ -46,6 +46,24 @@ class LineText {
     return *this;
   }
 
+  // Adds a whole number times letters as a number item: the sign position, the digits (none
+  // for a magnitude of 1), the letters and one blank: " 3y ", "-y ". `value` is plain whole
+  // and not 0; `letters` is a few bytes.
+  [[gnu::always_inline]] LineText& add_number_times(double value, std::string_view letters) {
+    if (!spilled_.empty() || kWholeItemRoom + letters.size() > kRoom - used_) {
+      std::string item = number_to_text(value);
+      if (value == 1 || value == -1) item.resize(1);
+      return add(item.append(letters).append(" "));
+    }
+    char* const start = held_.data() + used_;
+    char* out = value == 1 || value == -1 ? start + 1 : write_whole_number(start, value);
+    *start = value < 0 ? '-' : ' ';
+    for (const char letter : letters) *out++ = letter;
+    *out++ = ' ';
+    used_ = static_cast<std::size_t>(out - held_.data());
+    return *this;
+  }
+
   // Everything added so far.
   std::string_view text() const {
     return spilled_.empty() ? std::string_view(held_.data(), used_) : std::string_view(spilled_);

@@ -17,7 +17,7 @@ void MemoryScreen::set_colour(Colour colour) {
   if (mark_controls_) transcript_ += colour == Colour::separator ? "{colour 5}" : "{colour 7}";
 }
 
-void MemoryScreen::print_item(std::string_view text, LineEnd end) {
+void MemoryScreen::print(std::string_view text, LineEnd end) {
   transcript_ += text;
   if (end == LineEnd::ended) transcript_ += '\n';
 }

@@ -18,6 +18,7 @@ class MemoryScreen final : public Screen {
 
   void clear() override;
   void set_colour(Colour colour) override;
+  void print(std::string_view text, LineEnd end) override;
   TypedLine input_line(std::string_view prompt) override;
   std::string pause(std::string_view message, LineEnd end) override;
 
@@ -26,8 +27,6 @@ class MemoryScreen final : public Screen {
   // How many pauses waited for a key.
   int pauses() const { return pauses_; }
 
- private:
-  void print_item(std::string_view text, LineEnd end) override;
 
   std::vector<std::string> typed_lines_;
   std::size_t next_line_ = 0;

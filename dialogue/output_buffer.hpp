@@ -35,6 +35,20 @@ class OutputBuffer {
     }
   }
 
+  // Adds the bytes and, when `line_ends`, a line feed after them: one item of a screen.
+  void append_item(std::string_view bytes, bool line_ends) {
+    if (bytes.size() < capacity_ - used_) {
+      char* const start = block_.get() + used_;
+      if (!bytes.empty()) std::memcpy(start, bytes.data(), bytes.size());
+      // Written either way, counted only when wanted: no branch.
+      start[bytes.size()] = '\n';
+      used_ += bytes.size() + (line_ends ? 1 : 0);
+    } else {
+      append_past_end(bytes);
+      if (line_ends) append("\n");
+    }
+  }
+
   // Lets `write` put at most `most` bytes (no more than a block) straight into the block:
   // it gets where to start and returns the end of what it wrote.
   template <typename Write>

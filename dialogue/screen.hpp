@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/output_buffer.hpp"
-
 namespace plindor {
 
 // The longest typed line the dialogue takes, in bytes as typed, whatever the encoding.
 inline constexpr std::size_t kLongestLine = std::size_t{4} << 20;
+
+// What a reader says of a line longer than kLongestLine.
+inline constexpr std::string_view kTooLongRefusal = "error 式が長すぎる。";
 
 // A line typed at a prompt. A line longer than kLongestLine is cut: `text` keeps its first
 // kLongestLine bytes, the rest is dropped unkept, and `too_long` says so, for the reader to
@@ -48,16 +49,11 @@ class Screen {
   // Shows later output in the given colour.
   virtual void set_colour(Colour colour) = 0;
 
-  // Prints one text item; `end` says whether it ends the line. On a screen that gathers the
-  // printed bytes as they are, the item is copied here, where its length is mostly known.
-  void print(std::string_view text, LineEnd end) {
-    if (gathered_ == nullptr) return print_item(text, end);
-    gathered_->append(text);
-    if (end == LineEnd::ended) gathered_->append("\n");
-  }
+  // Prints one text item; `end` says whether it ends the line.
+  virtual void print(std::string_view text, LineEnd end) = 0;
 
   // Prints a number item: its text followed by one blank.
-  void print_number(double value, LineEnd end);
+  virtual void print_number(double value, LineEnd end);
 
   // Prints the prompt and the prompt mark, reads one typed line and returns it (cut and
   // marked as TypedLine says). The empty text means Enter alone, or the end of input.
@@ -65,17 +61,6 @@ class Screen {
 
   // Prints the message, then waits for one key and returns its bytes.
   virtual std::string pause(std::string_view message, LineEnd end) = 0;
-
- protected:
-  // From now on every printed item goes into `block` as it is, without print_item: for a
-  // screen whose printed bytes are the items' own.
-  void gather_into(OutputBuffer& block) { gathered_ = &block; }
-
- private:
-  // Prints one text item on a screen that gathers no bytes as they are.
-  virtual void print_item(std::string_view text, LineEnd end) = 0;
-
-  OutputBuffer* gathered_ = nullptr;
 };
 
 }  // namespace plindor

@@ -25,7 +25,7 @@ namespace plindor {
 //   Q_str                   none: the key of a pause is never read
 //   XX, YY, A, AA, BB, H, B()  the rules' own locals
 //   (x, the only letter)    letters.main; the second letter of a two-letter quadratic,
-//                           letters.second
+//                           letters.second; the letters as typed, letter_order
 
 // The letters of a quadratic: the main letter, whose square it has, and the second letter
 // of a two-letter quadratic A·m² + B·mn + C·n² (none, '\0', for a quadratic in one letter).
@@ -54,6 +54,13 @@ struct Monomial {
   std::uint8_t power(char letter) const { return powers[static_cast<std::size_t>(letter - 'a')]; }
   bool empty() const { return powers == decltype(powers){}; }
   bool operator==(const Monomial&) const = default;
+};
+
+// A term of a typed expression: a number times letters.
+struct Term {
+  float number = 0;
+  Monomial letters;
+  bool operator==(const Term&) const = default;
 };
 
 // What is taken out of the whole expression: a whole number with the sign of the square's
@@ -85,6 +92,8 @@ struct Factorisation {
   AnswerKind kind = AnswerKind::two_brackets;
   Bracket first;
   Bracket second;
+  // What is left after the common factor, as a learner types it (factor_and_rest).
+  std::string rest;
   bool operator==(const Factorisation&) const = default;
 };
 
@@ -101,6 +110,8 @@ enum class FailureReason {
   square_term_not_one,       // the sum-and-product search needs a square coefficient of 1
   no_pair_fits,              // no pair of the search has the right sum
   no_trial_fits,             // no trial of the cross method fits
+  beyond_the_rules,          // other letters: an expression that no rule here takes
+  needs_cross_method,        // other letters: it factorises, but only by the cross method
 };
 
 struct Failure {
@@ -119,6 +130,10 @@ struct WorkingState {
   bool line_too_long = false;
   // True when the learner has switched on the cross method.
   bool cross_method = false;
+  // True when the learner has switched on other letters than x.
+  bool other_letters = false;
+  // The letters of the expression in the order first typed ("x" for x alone).
+  std::string letter_order = "x";
   // The letters of the quadratic the rules work on.
   Letters letters;
   // The coefficients as the reader read them.

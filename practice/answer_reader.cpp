@@ -1,11 +1,14 @@
 #include "practice/answer_reader.hpp"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "analysis/number_literal.hpp"
 #include "analysis/symbols.hpp"
+#include "dialogue/echo.hpp"
 #include "dialogue/screen.hpp"
 
 namespace plindor {
@@ -15,12 +18,35 @@ constexpr std::string_view kNotClosed = "error かっこが閉じていない。
 constexpr std::string_view kNotOpened = "error 閉じかっこが多い。";
 constexpr std::string_view kTooDeep = "error かっこが多すぎる。";
 constexpr std::string_view kOtherLetter = "error ｘ以外の文字がある。";
+constexpr std::string_view kLetterNotInProblem = "error 問題にない文字がある。";
 constexpr std::string_view kDecimal = "error 小数は使えない。答えは整数で書く。";
 constexpr std::string_view kFraction = "error 分数は使えない。答えは整数で書く。";
 constexpr std::string_view kBadPower = "error 累乗は２乗から９乗まで。";
 constexpr std::string_view kDegreeTooHigh = "error 次数が大きすぎる。";
 constexpr std::string_view kMissingTerm = "error 項が抜けている。";
-constexpr std::string_view kOtherSymbol = "error 使えない記号がある。";
+// 「error 使えない記号「？」がある。」, the symbol as typed.
+std::string other_symbol(std::string_view symbol) {
+  return "error 使えない記号「" + echo_text(symbol) + "」がある。";
+}
+
+// The bytes of the UTF-8 character that starts at `at`: one byte for a lead byte that starts
+// none.
+std::string_view character_at(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 1;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+  if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  for (std::size_t i = 1; i < length; ++i) {
+    if (at + i >= text.size() || (static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
+      return text.substr(at, 1);
+    }
+  }
+  return text.substr(at, length);
+}
+
+// The product signs a Japanese keyboard gives: ×, ・ and its half-width ･.
+constexpr std::string_view kProductSigns[] = {"\u00D7", "\u30FB", "\uFF65"};
 
 // The largest whole number an answer may hold, as in the drill's expressions.
 constexpr auto kLargestNumber = static_cast<std::int64_t>(kLargestCoefficient);
@@ -32,7 +58,10 @@ bool is_letter(char symbol) {
 // x itself, as a factor.
 const Polynomial kX = quadratic(0, 1, 0);
 
-bool starts_factor(char symbol) { return is_digit(symbol) || is_x(symbol) || symbol == '('; }
+bool opens(char symbol) { return symbol == '(' || symbol == '['; }
+bool closes(char symbol) { return symbol == ')' || symbol == ']'; }
+
+bool starts_factor(char symbol) { return is_digit(symbol) || is_x(symbol) || opens(symbol); }
 
 int degree_of(const std::vector<AnswerFactor>& factors) {
   int total = 0;
@@ -75,17 +104,18 @@ Product product_of(Polynomial polynomial) {
 //   sum     = signs? product (signs product)*        signs = ("+" | "-")+
 //   product = factor ("*"? factor)*
 //   factor  = primary power*                          power = "^" 2..9 | "²"
-//   primary = number | "x" | "X" | "(" sum ")"
+//   primary = number | "x" | "X" | open sum close    open = "(" | "["   close = ")" | "]"
 // where a number is a run of digits up to 16777216. Each function returns false once an error
 // is set; reading stops at the first.
 class AnswerParser {
  public:
-  explicit AnswerParser(std::string_view typed) : symbols_(typed) {}
+  AnswerParser(std::string_view typed, bool letters)
+      : typed_(typed), symbols_(typed), letter_error_(letters ? kLetterNotInProblem : kOtherLetter) {}
 
   AnswerReading read() {
     Product answer;
     if (sum(answer)) {
-      if (symbols_.current() == ')') {
+      if (closes(symbols_.current())) {
         fail(kNotOpened);
       } else if (symbols_.current() != Symbols::kEnd) {
         fail_at_symbol();
@@ -95,23 +125,24 @@ class AnswerParser {
   }
 
  private:
-  bool fail(std::string_view error) {
-    error_ = error;
+  bool fail(std::string error) {
+    error_ = std::move(error);
     return false;
   }
+  bool fail(std::string_view error) { return fail(std::string(error)); }
 
   // Names what is wrong with the current symbol where a factor cannot start or go on.
   bool fail_at_symbol() {
     const char symbol = symbols_.current();
     if (symbol == '.') return fail(kDecimal);
     if (symbol == '/') return fail(kFraction);
-    if (is_letter(symbol)) return fail(kOtherLetter);
+    if (is_letter(symbol)) return fail(letter_error_);
     if (symbol == Symbols::kEnd && open_brackets_ > 0) return fail(kNotClosed);
-    if (symbol == Symbols::kEnd || is_sign(symbol) || symbol == ')' || symbol == '*' ||
+    if (symbol == Symbols::kEnd || is_sign(symbol) || closes(symbol) || symbol == '*' ||
         symbol == '^' || symbol == Symbols::kSquared) {
       return fail(kMissingTerm);
     }
-    return fail(kOtherSymbol);
+    return fail(other_symbol(character_at(typed_, symbols_.position())));
   }
 
   bool sum(Product& result) {
@@ -198,12 +229,12 @@ class AnswerParser {
       part.x_power = 1;
       return true;
     }
-    if (symbol != '(') return fail_at_symbol();
+    if (!opens(symbol)) return fail_at_symbol();
     if (open_brackets_ == kDeepestBrackets) return fail(kTooDeep);
     symbols_.advance();
     ++open_brackets_;
     if (!sum(part)) return false;
-    if (symbols_.current() != ')') return fail_at_symbol();
+    if (!closes(symbols_.current())) return fail_at_symbol();
     symbols_.advance();
     --open_brackets_;
     return true;
@@ -249,16 +280,42 @@ class AnswerParser {
     return true;
   }
 
+  std::string_view typed_;
   Symbols symbols_;
   int open_brackets_ = 0;  // how many brackets the current symbol is inside
-  std::string_view error_;
+  std::string error_;
+  std::string_view letter_error_;
 };
+
+// The text with each product sign as "*", or nothing when it has none.
+std::optional<std::string> with_asterisks(std::string_view typed) {
+  std::optional<std::string> text;
+  bool any = false;
+  for (const std::string_view sign : kProductSigns) any = any || typed.find(sign) != typed.npos;
+  if (!any) return text;
+  for (std::size_t at = 0; at < typed.size();) {
+    std::size_t length = 0;
+    for (const std::string_view sign : kProductSigns) {
+      if (typed.substr(at).starts_with(sign)) length = sign.size();
+    }
+    if (length == 0) {
+      if (text) text->push_back(typed[at]);
+      ++at;
+      continue;
+    }
+    if (!text) text.emplace(typed.substr(0, at));
+    text->push_back('*');
+    at += length;
+  }
+  return text;
+}
 
 }  // namespace
 
-AnswerReading read_answer(std::string_view typed) {
-  if (typed.size() > kLongestLine) return {Answer{}, kAnswerTooLong};
-  return AnswerParser(typed).read();
+AnswerReading read_answer(std::string_view typed, bool letters) {
+  if (typed.size() > kLongestLine) return {Answer{}, std::string(kTooLongRefusal)};
+  if (const auto text = with_asterisks(typed)) return AnswerParser(*text, letters).read();
+  return AnswerParser(typed, letters).read();
 }
 
 std::optional<Polynomial> multiply_out(const Answer& answer) {

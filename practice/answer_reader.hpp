@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,9 +16,6 @@ inline constexpr int kHighestAnswerDegree = 16;
 
 // The most brackets an answer may hold one inside another.
 inline constexpr int kDeepestBrackets = 32;
-
-// The refusal of an answer longer than kLongestLine.
-inline constexpr std::string_view kAnswerTooLong = "error 式が長すぎる。";
 
 // A factor in x of an answer: x, or what a bracket holds (multiplied out), with its power.
 struct AnswerFactor {
@@ -40,13 +38,16 @@ struct Answer {
 struct AnswerReading {
   Answer answer;
   // Empty when the text reads as an answer, else the line naming the first thing it could
-  // not read ("error かっこが閉じていない。").
-  std::string_view error;
+  // not read ("error かっこが閉じていない。", "error 使えない記号「？」がある。").
+  std::string error;
 };
 
 // Reads the learner's typed answer, through the same symbol walker as the expression reader:
-// blanks are skipped and full-width forms read as ASCII.
-AnswerReading read_answer(std::string_view typed);
+// blanks are skipped and full-width forms read as ASCII; brackets are ( ) or [ ], and the
+// product signs of a Japanese keyboard (× ・ ･) read as "*".
+// A letter other than x is refused as 「error ｘ以外の文字がある。」, or with other letters
+// switched on (`letters`) as 「error 問題にない文字がある。」.
+AnswerReading read_answer(std::string_view typed, bool letters = false);
 
 // The answer multiplied out, or nothing when a coefficient leaves the 64-bit range.
 std::optional<Polynomial> multiply_out(const Answer& answer);

@@ -1,12 +1,15 @@
 #include "practice/judgement.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "analysis/number_literal.hpp"
 #include "dialogue/screen.hpp"
+#include "practice/answer_forms.hpp"
 #include "practice/answer_reader.hpp"
+#include "practice/diagnosis.hpp"
+#include "practice/quadratic_shape.hpp"
 
 namespace plindor {
 namespace {
@@ -14,56 +17,6 @@ namespace {
 constexpr std::string_view kRight = "    正解です。";
 constexpr std::string_view kFactorises = "    この式は因数分解できます。";
 constexpr std::string_view kUnfinished = "    まだ因数分解できます。";
-constexpr std::string_view kCannot[] = {"できない", "できません"};
-
-constexpr std::string_view kBlanks[] = {" ", "\t", "\u3000"};
-
-// The typed text without the blanks around it.
-std::string_view trimmed(std::string_view text) {
-  for (bool trimmed_one = true; trimmed_one;) {
-    trimmed_one = false;
-    for (const std::string_view blank : kBlanks) {
-      if (text.starts_with(blank)) {
-        text.remove_prefix(blank.size());
-        trimmed_one = true;
-      }
-      if (text.ends_with(blank)) {
-        text.remove_suffix(blank.size());
-        trimmed_one = true;
-      }
-    }
-  }
-  return text;
-}
-
-__extension__ using Wide = __int128;
-__extension__ using WideUnsigned = unsigned __int128;
-
-// The whole square root of n below 2^127, rounded down: the estimate of the long double root
-// is mended in whole numbers, whose squares stay below 2^128.
-WideUnsigned square_root(WideUnsigned n) {
-  auto root = static_cast<WideUnsigned>(std::sqrt(static_cast<long double>(n)));
-  while (root > 0 && root * root > n) --root;
-  while ((root + 1) * (root + 1) <= n) ++root;
-  return root;
-}
-
-// A quadratic ax²+bx+c with whole coefficients has a rational root exactly when bb-4ac is a
-// square. That can leave 128 bits, so it is judged by a quarter of it: with b = 2m the
-// discriminant is 4(mm-ac), a square when mm-ac is one; with b = 2m+1 it is 4(mm+m-ac)+1, the
-// square of an odd 2t+1 when mm+m-ac = t(t+1).
-bool has_rational_root(const Polynomial& quadratic) {
-  const Wide c = quadratic.coefficients[0], b = quadratic.coefficients[1],
-             a = quadratic.coefficients[2];
-  const Wide m = b >= 0 ? b / 2 : (b - 1) / 2;
-  const bool b_odd = b != 2 * m;
-  const Wide quarter = m * m + (b_odd ? m : 0) - a * c;
-  if (quarter < 0) return false;
-  const auto n = static_cast<WideUnsigned>(quarter);
-  const WideUnsigned t = square_root(n);
-  return b_odd ? t * (t + 1) == n : t * t == n;
-}
-
 // A factor of a quadratic is of degree 2 at most. A linear one never splits over the integers
 // (its common factor apart); a quadratic one does exactly when it has a rational root.
 bool splits(const Polynomial& factor) { return degree(factor) == 2 && has_rational_root(factor); }
@@ -73,20 +26,20 @@ Judgement judge_cannot(const Polynomial& problem) {
   return {Verdict::right, std::string(kRight)};
 }
 
-}  // namespace
-
-Judgement judge_answer(const Polynomial& problem, std::string_view typed) {
-  // A line over the cap is refused whatever it holds, as the reader refuses it.
-  for (const std::string_view cannot : kCannot) {
-    if (typed.size() <= kLongestLine && trimmed(typed) == cannot) return judge_cannot(problem);
-  }
-  const AnswerReading reading = read_answer(typed);
-  if (!reading.error.empty()) return {Verdict::unreadable, std::string(reading.error)};
+// The judgement of an answer read as a product.
+Judgement judge_product(const Polynomial& problem, std::string_view typed,
+                        const DrillOptions& options) {
+  const AnswerReading reading = read_answer(typed, options.letters);
+  if (!reading.error.empty()) return {Verdict::unreadable, reading.error};
   const auto expansion = multiply_out(reading.answer);
   if (!expansion) return {Verdict::unreadable, std::string(kNumberTooBig)};
   if (*expansion != problem) {
+    if (auto square = squared_bracket_line(problem, typed)) {
+      return {Verdict::other_form, std::move(*square)};
+    }
     return {Verdict::not_equal,
-            "    展開すると " + typed_form(*expansion) + " になり，問題の式と違います。"};
+            "    展開すると " + typed_form(*expansion) + " になり，問題の式と違います。",
+            diagnosis_line(problem, reading.answer, *expansion, options)};
   }
   // Equal, so the common factor of the problem is that of the numbers times those of the
   // factors (the content of a product is the product of the contents): the numbers take it all
@@ -107,9 +60,41 @@ Judgement judge_answer(const Polynomial& problem, std::string_view typed) {
   return {Verdict::right, std::string(kRight)};
 }
 
-Judgement judge_answer(const Polynomial& problem, const TypedLine& typed) {
-  if (typed.too_long) return {Verdict::unreadable, std::string(kAnswerTooLong)};
-  return judge_answer(problem, typed.text);
+}  // namespace
+
+Judgement judge_answer(const Polynomial& problem, std::string_view typed,
+                       const DrillOptions& options) {
+  // A line over the cap is refused whatever it holds, as the reader refuses it.
+  if (typed.size() > kLongestLine) return {Verdict::unreadable, std::string(kTooLongRefusal)};
+  if (says_cannot(typed)) return judge_cannot(problem);
+  if (auto roots = roots_line(problem, typed)) return {Verdict::other_form, std::move(*roots)};
+  if (const auto sides = equation_sides(typed)) {
+    const auto equals = [&](std::string_view side, const Polynomial& value) {
+      const AnswerReading reading = read_answer(side);
+      return reading.error.empty() && multiply_out(reading.answer) == value;
+    };
+    if (equals(sides->right, Polynomial{})) {
+      Judgement judgement = judge_product(problem, sides->left, options);
+      judgement.note = "    「=0」はつけずに答えます。";
+      return judgement;
+    }
+    // The problem written before its factorisation, as the drill's answer line has it, or
+    // after it; with both sides equal to it, the one judged right if either is.
+    const bool left_is_problem = equals(sides->left, problem);
+    const bool right_is_problem = equals(sides->right, problem);
+    if (left_is_problem) {
+      Judgement judgement = judge_product(problem, sides->right, options);
+      if (!right_is_problem || judgement.verdict == Verdict::right) return judgement;
+    }
+    if (right_is_problem) return judge_product(problem, sides->left, options);
+  }
+  return judge_product(problem, typed, options);
+}
+
+Judgement judge_answer(const Polynomial& problem, const TypedLine& typed,
+                       const DrillOptions& options) {
+  if (typed.too_long) return {Verdict::unreadable, std::string(kTooLongRefusal)};
+  return judge_answer(problem, typed.text, options);
 }
 
 bool factorises_over_integers(const Polynomial& problem) {

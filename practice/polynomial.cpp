@@ -80,6 +80,23 @@ std::uint64_t content(const Polynomial& polynomial) {
   return divisor;
 }
 
+std::int64_t signed_content(const Polynomial& polynomial) {
+  if (polynomial.coefficients.empty()) return 1;
+  // Through unsigned arithmetic, so that 2^63 (all coefficients the most negative) is negated.
+  const std::uint64_t factor = content(polynomial);
+  return static_cast<std::int64_t>(polynomial.coefficients.back() < 0 ? ~factor + 1 : factor);
+}
+
+Polynomial divided(const Polynomial& polynomial, std::int64_t divisor) {
+  Polynomial quotient = polynomial;
+  for (std::int64_t& coefficient : quotient.coefficients) coefficient /= divisor;
+  return quotient;
+}
+
+Polynomial primitive_part(const Polynomial& polynomial) {
+  return divided(polynomial, signed_content(polynomial));
+}
+
 std::string typed_form(const Polynomial& polynomial) {
   if (polynomial.coefficients.empty()) return "0";
   std::string text;

@@ -40,6 +40,16 @@ std::uint64_t magnitude(std::int64_t value);
 // The greatest common divisor of the coefficients' magnitudes, 0 for the zero polynomial.
 std::uint64_t content(const Polynomial& polynomial);
 
+// The common factor as the drill takes it out: the content with the sign of the leading
+// coefficient; 1 for the zero polynomial.
+std::int64_t signed_content(const Polynomial& polynomial);
+
+// The polynomial with each coefficient divided by the divisor, which divides them all.
+Polynomial divided(const Polynomial& polynomial, std::int64_t divisor);
+
+// The polynomial with its signed content out: its primitive part, leading coefficient positive.
+Polynomial primitive_part(const Polynomial& polynomial);
+
 // The typed form: terms by falling degree, "xx" for the square, "x^3" and up beyond it,
 // coefficient 1 left out, "0" for the zero polynomial: "xx+7x+6", "-xx+x+6", "3xx-27", "x^3-1".
 std::string typed_form(const Polynomial& polynomial);

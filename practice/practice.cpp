@@ -1,5 +1,9 @@
 #include "practice/practice.hpp"
 
+#include <algorithm>
+#include <utility>
+
+#include "practice/hint.hpp"
 #include "practice/judgement.hpp"
 
 namespace plindor {
@@ -18,12 +22,36 @@ void show_steps(WorkingState& state, Screen& screen, const Problem& problem,
   screen.pause("    解き方を見ます。", LineEnd::ended);
   state.typed = problem.text;
   run_pass(state, screen, options);
-  progress.missed.push_back(problem.text);
+  progress.missed.push_back(problem);
 }
 
 void move_on(PracticeProgress& progress) {
   ++progress.problem;
   progress.tries = 0;
+  progress.hinted = false;
+}
+
+// 「    苦手：数の共通因数（2 問），和と積（1 問）」: the kinds of the problems missed, the most
+// missed first.
+void show_kinds_missed(Screen& screen, const std::vector<Problem>& missed) {
+  std::vector<std::pair<ProblemKind, int>> kinds;
+  for (const Problem& problem : missed) {
+    const auto counted = std::find_if(kinds.begin(), kinds.end(),
+                                      [&](const auto& kind) { return kind.first == problem.kind; });
+    if (counted == kinds.end()) {
+      kinds.emplace_back(problem.kind, 1);
+    } else {
+      ++counted->second;
+    }
+  }
+  std::stable_sort(kinds.begin(), kinds.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::string line = "    苦手：";
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (i > 0) line += "，";
+    line += std::string(kind_name(kinds[i].first)) + "（" + std::to_string(kinds[i].second) + " 問）";
+  }
+  screen.print(line, LineEnd::ended);
 }
 
 }  // namespace
@@ -48,13 +76,25 @@ bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
                  const DrillOptions& options, PracticeProgress& progress, const TypedLine& typed) {
   const Problem& problem = set.problems[progress.problem];
   if (!typed.text.empty()) {
-    const Judgement judgement = judge_answer(problem.polynomial, typed);
+    const Judgement judgement = judge_answer(problem.polynomial, typed, options);
+    if (!judgement.note.empty()) screen.print(judgement.note, LineEnd::ended);
     screen.print(judgement.line, LineEnd::ended);
-    if (judgement.verdict == Verdict::unreadable) return false;
+    if (!judgement.diagnosis.empty()) screen.print(judgement.diagnosis, LineEnd::ended);
+    if (judgement.verdict == Verdict::unreadable || judgement.verdict == Verdict::other_form) {
+      return false;
+    }
     if (judgement.verdict == Verdict::right) {
       ++progress.right;
       move_on(progress);
       return true;
+    }
+    if (judgement.verdict == Verdict::not_equal && !progress.hinted) {
+      // Not when the diagnosis has just said the same: 「…積が -6，和が -5 になる２数を探します。」
+      const std::string step = first_step(problem.polynomial, options);
+      if (!judgement.diagnosis.ends_with(step)) {
+        screen.print(std::string(kHintLead) + step, LineEnd::ended);
+      }
+      progress.hinted = true;
     }
     if (++progress.tries < kTries) return false;
   }
@@ -72,13 +112,14 @@ void show_score(Screen& screen, const PracticeProgress& progress) {
   std::string again = "もう一度：";
   for (std::size_t i = 0; i < progress.missed.size(); ++i) {
     if (i > 0) again += "，";
-    again += progress.missed[i];
+    again += progress.missed[i].text;
   }
   screen.print(again, LineEnd::ended);
+  show_kinds_missed(screen, progress.missed);
 }
 
 void end_at_answer(Screen& screen, const PracticeSet& set, PracticeProgress& progress) {
-  progress.missed.push_back(set.problems[progress.problem].text);
+  progress.missed.push_back(set.problems[progress.problem]);
   move_on(progress);
   show_score(screen, progress);
 }

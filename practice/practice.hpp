@@ -28,8 +28,9 @@ struct PracticeSet {
 struct PracticeProgress {
   std::size_t problem = 0;          // the problem being asked, counted from 0
   int tries = 0;                    // the answers judged and not right for it so far
+  bool hinted = false;              // the hint for it shown already
   int right = 0;                    // the problems answered right
-  std::vector<std::string> missed;  // the problems not answered right, as shown
+  std::vector<Problem> missed;      // the problems not answered right
 };
 
 // The whole practice: the banner and the instructions, each problem with up to two tries and
@@ -48,7 +49,8 @@ void show_problem(Screen& screen, const PracticeSet& set, const PracticeProgress
 // and the progress has moved on to the next.
 bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
                  const DrillOptions& options, PracticeProgress& progress, const TypedLine& typed);
-// The separator and the score of the problems set so far, and those to try again.
+// The separator and the score of the problems set so far, those to try again and the kinds
+// of those.
 void show_score(Screen& screen, const PracticeProgress& progress);
 // The end of input at the answer prompt: the problem being asked counts as set and not
 // answered, then the score.

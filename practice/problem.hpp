@@ -3,6 +3,7 @@
 #include <string>
 
 #include "practice/polynomial.hpp"
+#include "practice/problem_kind.hpp"
 
 namespace plindor {
 
@@ -12,6 +13,8 @@ struct Problem {
   std::string text;
   // Its polynomial, against which the answers are judged.
   Polynomial polynomial;
+  // What it practises, for the score's list of the kinds missed.
+  ProblemKind kind = ProblemKind::no_factorisation;
 };
 
 }  // namespace plindor

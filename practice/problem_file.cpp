@@ -4,34 +4,27 @@
 #include <cstdint>
 
 #include "analysis/reader.hpp"
+#include "analysis/symbols.hpp"
+#include "dialogue/blanks.hpp"
 #include "dialogue/echo.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/screen.hpp"
+#include "dialogue/utf8.hpp"
 #include "dialogue/working_state.hpp"
 #include "practice/judgement.hpp"
 
 namespace plindor {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 constexpr std::string_view kFullWidthNumberSign = "\xEF\xBC\x83";
 
-// The text without the blanks the drill skips (space, tab, ideographic space) at either end.
-std::string_view without_outer_blanks(std::string_view text) {
-  for (;;) {
-    if (text.starts_with(' ') || text.starts_with('\t')) {
-      text.remove_prefix(1);
-    } else if (text.starts_with(kIdeographicSpace)) {
-      text.remove_prefix(kIdeographicSpace.size());
-    } else if (text.ends_with(' ') || text.ends_with('\t')) {
-      text.remove_suffix(1);
-    } else if (text.ends_with(kIdeographicSpace)) {
-      text.remove_suffix(kIdeographicSpace.size());
-    } else {
-      return text;
-    }
+// True when the text has a letter other than x, as the readers read letters.
+bool has_other_letters(std::string_view text) {
+  for (Symbols symbols(text); symbols.current() != Symbols::kEnd; symbols.advance()) {
+    const char c = symbols.current();
+    if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'x' && c != 'X') return true;
   }
+  return false;
 }
 
 bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
@@ -41,12 +34,9 @@ bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
 // " as 2(xx+x+1)" for 2xx+2x+2: the whole common factor, with the sign of the square's;
 // nothing without one.
 std::string common_factor_taken_out(const Polynomial& polynomial) {
-  auto factor = static_cast<std::int64_t>(content(polynomial));
-  if (factor == 1) return {};
-  if (polynomial.coefficients.back() < 0) factor = -factor;
-  Polynomial rest = polynomial;
-  for (std::int64_t& coefficient : rest.coefficients) coefficient /= factor;
-  return " as " + std::to_string(factor) + "(" + typed_form(rest) + ")";
+  const std::int64_t factor = signed_content(polynomial);
+  if (factor == 1 || factor == -1) return {};
+  return " as " + std::to_string(factor) + "(" + typed_form(divided(polynomial, factor)) + ")";
 }
 
 }  // namespace
@@ -57,14 +47,20 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
   MemoryScreen discarded;
   const Reading reading = read_expression(text, false, discarded);
   const Coefficients& read = reading.coefficients;
-  if (reading.refused) return shown + " does not read as an expression in x";
+  if (reading.refused) {
+    if (!options.letters && has_other_letters(text)) {
+      return shown + " has letters other than x: they are read with --letters";
+    }
+    return shown + " does not read as an expression in x";
+  }
   for (const Coefficient& coefficient : read) {
     if (std::trunc(coefficient.number) != coefficient.number) {
       return shown + " has a coefficient that is not a whole number";
     }
   }
   const auto whole = [&](int slot) { return static_cast<std::int64_t>(read[slot].number); };
-  Problem problem{std::string(text), quadratic(whole(0), whole(1), whole(2))};
+  const Polynomial polynomial = quadratic(whole(0), whole(1), whole(2));
+  Problem problem{std::string(text), polynomial, kind_of_problem(polynomial)};
   if (answered_by_the_steps(text, options) || !factorises_over_integers(problem.polynomial)) {
     return problem;
   }
@@ -77,7 +73,7 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
 
 std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
                                                               const DrillOptions& options) {
-  if (contents.starts_with(kByteOrderMark)) contents.remove_prefix(kByteOrderMark.size());
+  contents.remove_prefix(byte_order_mark_length(contents));
   std::vector<Problem> problems;
   for (std::size_t number = 1; !contents.empty(); ++number) {
     const std::size_t end = contents.find('\n');

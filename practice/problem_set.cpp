@@ -171,7 +171,7 @@ std::vector<Problem> generate_problems(std::uint32_t seed, int count, bool cross
         if (!polynomial) continue;
         std::string text = typed_form(*polynomial);
         if (!taken.insert(text).second) continue;
-        problems.push_back({std::move(text), *polynomial});
+        problems.push_back({std::move(text), *polynomial, kind});
         break;
       }
     }

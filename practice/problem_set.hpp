@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "practice/problem.hpp"
+#include "practice/problem_kind.hpp"
 
 namespace plindor {
 
@@ -12,17 +13,6 @@ namespace plindor {
 inline constexpr std::uint32_t kLargestSeed = 999999;
 inline constexpr int kLargestCount = 100;
 inline constexpr int kDefaultCount = 10;
-
-// What a generated problem practises.
-enum class ProblemKind {
-  common_x_factor,        // x(x+7): xx+7x
-  difference_of_squares,  // xx-49, 9xx-16
-  perfect_square,         // xx-14x+49, 4xx+12x+9
-  sum_and_product,        // (x+3)(x-4): xx-x-12
-  numeric_factor,         // one of the others times 2 to 5 or a negative: 3xx-27, -xx+x+6
-  no_factorisation,       // xx+x+1, xx+3x+1
-  cross_method,           // (2x+1)(3x+1): 6xx+5x+1, only with the cross method switched on
-};
 
 // The kinds a set draws from: the cross method's only when it is switched on.
 std::span<const ProblemKind> problem_kinds(bool cross_method);

@@ -1,5 +1,6 @@
 #include "rules/answer_writer.hpp"
 
+#include "dialogue/expression_text.hpp"
 #include "dialogue/number_text.hpp"
 
 namespace plindor {
@@ -15,7 +16,7 @@ void append_coefficient(std::string& W_str, float M2) {
 void append_rest(std::string& W_str, const Coefficient& c, const Letters& letters) {
   W_str += letters.main;
   if (c.number > 0) W_str += '+';
-  W_str += number_to_text(c.number);
+  W_str += coefficient_text(c, letters.second);
 }
 
 void append_bracket(std::string& W_str, const Bracket& bracket, const Letters& letters) {
@@ -27,14 +28,16 @@ void append_bracket(std::string& W_str, const Bracket& bracket, const Letters& l
 
 }  // namespace
 
-std::string factorised_form(const CommonFactor& factor, const Factorisation& answer,
-                            const Letters& letters) {
+std::string factorised_form(const WorkingState& state, const Factorisation& answer) {
+  const CommonFactor& factor = state.common_factor;
+  const Letters& letters = state.letters;
   std::string W_str;
   if (factor.number == -1) {
     W_str += '-';
   } else if (factor.number != 1) {
     W_str = number_to_text(factor.number);
   }
+  W_str += monomial_text(factor.letters, state.letter_order);
   switch (answer.kind) {
     case AnswerKind::letter_and_bracket:
       W_str += letters.main;
@@ -50,17 +53,17 @@ std::string factorised_form(const CommonFactor& factor, const Factorisation& ans
       W_str += "^2";
       break;
     case AnswerKind::factor_and_rest:
+      W_str.append("(").append(answer.rest).append(")");
       break;
   }
   return W_str;
 }
 
-void write_answer(std::string_view typed, const CommonFactor& factor, const Factorisation& answer,
-                  const Letters& letters, Screen& screen) {
+void write_answer(const WorkingState& state, const Factorisation& answer, Screen& screen) {
   screen.print(kAnswerHeading, LineEnd::ended);
-  screen.print(typed, LineEnd::open);
+  screen.print(state.typed, LineEnd::open);
   screen.print(" = ", LineEnd::open);
-  screen.print(factorised_form(factor, answer, letters), LineEnd::ended);
+  screen.print(factorised_form(state, answer), LineEnd::ended);
 }
 
 }  // namespace plindor

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dialogue/expression_text.hpp"
 #include "dialogue/line_text.hpp"
 #include "dialogue/number_text.hpp"
 #include "rules/cross_trials.hpp"
@@ -28,18 +29,18 @@ constexpr std::string_view kNoneFits = "    すべて × なので、";
 constexpr std::uint64_t kShownTrials = 64;
 
 // One line: the numbers of the two brackets, a b and c d, and ad + bc with its mark.
-void print_trial(Screen& screen, const CrossTrial& trial, bool fits) {
+// b, d and ad + bc carry the second letter to the power `power`.
+void print_trial(Screen& screen, const CrossTrial& trial, bool fits, int power, char second) {
   LineText line;
-  line.add(kTrialStart)
-      .add_number(static_cast<double>(trial.a))
-      .add_number(static_cast<double>(trial.b))
-      .add(kBetweenBrackets)
-      .add_number(static_cast<double>(trial.c))
-      .add_number(static_cast<double>(trial.d))
-      .add(kBeforeSum)
-      // Whole numbers of at most 2^24: ad + bc is below 2^49, exact in 64 bits and in double.
-      .add_number(static_cast<double>(trial.a * trial.d + trial.b * trial.c))
-      .add(fits ? kFits : kDoesNotFit);
+  line.add(kTrialStart).add_number(static_cast<double>(trial.a));
+  add_coefficient_item(line, static_cast<double>(trial.b), power, second);
+  line.add(kBetweenBrackets).add_number(static_cast<double>(trial.c));
+  add_coefficient_item(line, static_cast<double>(trial.d), power, second);
+  line.add(kBeforeSum);
+  // Whole numbers of at most 2^24: ad + bc is below 2^49, exact in 64 bits and in double.
+  add_coefficient_item(line, static_cast<double>(trial.a * trial.d + trial.b * trial.c), power,
+                       second);
+  line.add(fits ? kFits : kDoesNotFit);
   screen.print(line.text(), LineEnd::ended);
 }
 
@@ -50,7 +51,10 @@ bool cross_method_applies(const Coefficients& coefficients) {
                      [](const Coefficient& c) { return is_whole(c.number); });
 }
 
-Outcome apply_cross_method(const Coefficients& coefficients, Screen& screen) {
+Outcome apply_cross_method(const Coefficients& coefficients, const Letters& letters,
+                           Screen& screen) {
+  // The constant's power of the second letter is shared by b and d as one each.
+  const int power = coefficients[2].power / 2;
   screen.pause(kAnnouncement, LineEnd::ended);
   assert(cross_method_applies(coefficients) && coefficients[0].number >= 1 &&
          coefficients[2].number != 0);
@@ -59,7 +63,9 @@ Outcome apply_cross_method(const Coefficients& coefficients, Screen& screen) {
   const auto fit = trials.first_fit(static_cast<std::int64_t>(coefficients[1].number));
   const std::uint64_t not_fitting = fit ? fit->index : trials.size();
   const std::uint64_t shown = std::min(not_fitting, kShownTrials);
-  for (const CrossTrial& trial : trials.first(shown)) print_trial(screen, trial, false);
+  for (const CrossTrial& trial : trials.first(shown)) {
+    print_trial(screen, trial, false, power, letters.second);
+  }
   if (not_fitting > shown) {
     screen.print(kMoreStart, LineEnd::open);
     screen.print_number(static_cast<double>(not_fitting - shown), LineEnd::open);
@@ -70,13 +76,12 @@ Outcome apply_cross_method(const Coefficients& coefficients, Screen& screen) {
     return Failure{FailureReason::no_trial_fits};
   }
   const CrossTrial& answer = fit->trial;
-  print_trial(screen, answer, true);
-  // The constant's power of the second letter is shared by b and d as one each.
-  const int power = coefficients[2].power / 2;
+  print_trial(screen, answer, true, power, letters.second);
   return Factorisation{
       .kind = AnswerKind::cross_brackets,
       .first = {static_cast<float>(answer.a), {static_cast<float>(answer.b), power}},
-      .second = {static_cast<float>(answer.c), {static_cast<float>(answer.d), power}}};
+      .second = {static_cast<float>(answer.c), {static_cast<float>(answer.d), power}},
+                       .rest = {}};
 }
 
 }  // namespace plindor

@@ -9,6 +9,7 @@ namespace plindor {
 // with its sum, marks the pair whose sum is the middle coefficient, and answers (m + AA)(m + BB).
 // Without such a pair it fails on a line left open; with another square's coefficient, on a
 // complete line.
-Outcome search_sum_and_product(const Coefficients& coefficients, Screen& screen);
+Outcome search_sum_and_product(const Coefficients& coefficients, const Letters& letters,
+                               Screen& screen);
 
 }  // namespace plindor

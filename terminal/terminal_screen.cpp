@@ -9,6 +9,7 @@
 
 #include "dialogue/echo.hpp"
 #include "dialogue/escapes.hpp"
+#include "dialogue/number_text.hpp"
 #include "dialogue/output_buffer.hpp"
 #include "terminal/encoding.hpp"
 #include "terminal/key_reader.hpp"
@@ -80,7 +81,7 @@ TerminalScreen::TerminalScreen() {
   // The encoding is the locale's, so the locale comes first.
   use_user_locale();
   impl_ = std::make_unique<Impl>();
-  if (impl_->encoding.encoding() == Encoding::utf8) gather_into(impl_->output);
+  if (impl_->encoding.encoding() == Encoding::utf8) gathered_ = &impl_->output;
 }
 
 TerminalScreen::~TerminalScreen() {
@@ -98,9 +99,20 @@ void TerminalScreen::set_colour(Colour colour) {
     impl_->put(colour == Colour::separator ? kSeparatorColourSequence : kTextColourSequence);
 }
 
-void TerminalScreen::print_item(std::string_view text, LineEnd end) {
+void TerminalScreen::print(std::string_view text, LineEnd end) {
+  if (gathered_ != nullptr) return gathered_->append_item(text, end == LineEnd::ended);
   impl_->put_text(text);
   if (end == LineEnd::ended) impl_->put("\n");
+}
+
+void TerminalScreen::print_number(double value, LineEnd end) {
+  if (!is_plain_whole(value)) return print(number_item(value), end);
+  // Straight into the output: a whole number's bytes are ASCII, the same in every encoding.
+  impl_->output.append_written(kWholeItemRoom + 1, [&](char* out) {
+    char* item_end = write_whole_item(out, value);
+    if (end == LineEnd::ended) *item_end++ = '\n';
+    return item_end;
+  });
 }
 
 TypedLine TerminalScreen::input_line(std::string_view prompt) {

@@ -11,7 +11,7 @@ void PageScreen::clear() { add(Segment::Kind::clear, {}); }
 
 void PageScreen::set_colour(Colour colour) { colour_ = static_cast<int>(colour); }
 
-void PageScreen::print_item(std::string_view text, LineEnd end) {
+void PageScreen::print(std::string_view text, LineEnd end) {
   if (text == kAnswerHeading) answer_lines_left_ = 2;
   add(Segment::Kind::text, text);
   if (end == LineEnd::ended) {

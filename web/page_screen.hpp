@@ -34,6 +34,7 @@ class PageScreen final : public Screen {
  public:
   void clear() override;
   void set_colour(Colour colour) override;
+  void print(std::string_view text, LineEnd end) override;
   // Shows the prompt and its mark. The page cannot wait here: the line typed at it comes later,
   // through show_typed, so this gives the empty line.
   TypedLine input_line(std::string_view prompt) override;
@@ -49,8 +50,6 @@ class PageScreen final : public Screen {
   // The segments recorded since the last call.
   std::vector<Segment> take_segments();
 
- private:
-  void print_item(std::string_view text, LineEnd end) override;
 
   void add(Segment::Kind kind, std::string_view text);
 

@@ -17,7 +17,8 @@ PassFigure figure_of_pass(const WorkingState& read, const WorkingState& worked) 
   figure.drawn = true;
   for (std::size_t i = 0; i < figure.typed.size(); ++i) figure.typed[i] = read.read[i].number;
   const auto* answer = std::get_if<Factorisation>(&worked.outcome);
-  if (answer == nullptr) {
+  // A common factor alone leaves a quadratic without rational roots, drawn as after a verdict.
+  if (answer == nullptr || answer->kind == AnswerKind::factor_and_rest) {
     // The reader refuses numbers beyond 8 whole digits, so whole coefficients fit 64 bits.
     const float a = worked.coefficients[0].number;
     const float b = worked.coefficients[1].number;

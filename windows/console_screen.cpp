@@ -10,6 +10,7 @@
 #include "dialogue/escapes.hpp"
 #include "dialogue/line_reader.hpp"
 #include "dialogue/output_buffer.hpp"
+#include "dialogue/utf8.hpp"
 #include "windows/console_line.hpp"
 #include "windows/console_mode.hpp"
 #include "windows/input_text.hpp"
@@ -24,13 +25,6 @@ constexpr DWORD kPieceLength = 4096;
 
 // Ctrl-Z alone on a line is how a Windows console ends its input.
 constexpr std::string_view kEndOfInput = "\x1a";
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string without_byte_order_mark(std::string text) {
-  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-  return text;
-}
 
 // Shown before a console of the program's own closes with it.
 constexpr std::string_view kClosingMessage = "何かキーを押すと終わります。";
@@ -108,7 +102,7 @@ struct ConsoleScreen::Impl {
   // begin with.
   std::optional<TypedLine> next_redirected_line() {
     auto typed = lines.next();
-    if (typed && at_start) typed->text = without_byte_order_mark(std::move(typed->text));
+    if (typed && at_start) typed->text.erase(0, byte_order_mark_length(typed->text));
     at_start = false;
     if (!typed) return typed;
     return input_text(std::move(*typed), code_page);
@@ -198,7 +192,7 @@ void ConsoleScreen::set_colour(Colour colour) {
   }
 }
 
-void ConsoleScreen::print_item(std::string_view text, LineEnd end) {
+void ConsoleScreen::print(std::string_view text, LineEnd end) {
   impl_->put(text);
   if (end == LineEnd::ended) impl_->put("\n");
 }

@@ -19,11 +19,10 @@ class ConsoleScreen final : public Screen {
 
   void clear() override;
   void set_colour(Colour colour) override;
+  void print(std::string_view text, LineEnd end) override;
   TypedLine input_line(std::string_view prompt) override;
   std::string pause(std::string_view message, LineEnd end) override;
 
- private:
-  void print_item(std::string_view text, LineEnd end) override;
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

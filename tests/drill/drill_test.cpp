@@ -78,5 +78,42 @@ TEST(Drill, EachPassStartsFromAClearedState) {
   EXPECT_TRUE(answered(state));
 }
 
+// After a common factor other than ±1, rules that find nothing on a rest without a
+// factorisation over the whole numbers leave the factor as the answer; a rest that does
+// factorise, or a factor of -1 alone, keeps the verdict.
+TEST(Drill, ACommonFactorAloneIsTheAnswerWhenNothingIsLeftToFactorise) {
+  const struct {
+    const char* typed;
+    bool cross_method;
+    const char* ending;
+  } cases[] = {
+      {"2xx+2x+2", false,
+       "    すべて × なので、これ以上は因数分解できません。\n## 答え ##\n2xx+2x+2 =  2(xx+x+1)\n"},
+      {"2xx+2x+2", true,
+       "    すべて × なので、これ以上は因数分解できません。\n## 答え ##\n2xx+2x+2 =  2(xx+x+1)\n"},
+      {"6xx-9", false,
+       "    Ｘの２乗の係数が何かの２乗ではないので、これ以上は因数分解できません。\n"
+       "## 答え ##\n6xx-9 =  3(2xx-3)\n"},
+      {"-8xx-62x-714", false,
+       "    Ｘの係数が１ではないので、\nこれ以上は因数分解できません。\n## 答え ##\n"
+       "-8xx-62x-714 = -2(4xx+31x+357)\n"},
+      {"-8xx-62x-714", true,
+       "    すべて × なので、これ以上は因数分解できません。\n## 答え ##\n"
+       "-8xx-62x-714 = -2(4xx+31x+357)\n"},
+      {"3xx+3", false,
+       "    数が負の数ではないので、これ以上は因数分解できません。\n## 答え ##\n3xx+3 =  3(xx+1)\n"},
+      {"4xx+6x+2", false, "    Ｘの係数が何かの２乗ではないので、因数分解はできません。\n"},
+      {"-xx-x-1", false, "    すべて × なので、因数分解はできません。\n"},
+      {"2xx+4x-2", false, "    すべて × なので、これ以上は因数分解できません。\n## 答え ##\n"
+                          "2xx+4x-2 =  2(xx+2x-1)\n"},
+      {"3xx", false, "項の数が少なすぎます。\n因数分解はできません。\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto pass = testing::run_pass_on(c.typed, {.cross_method = c.cross_method});
+    EXPECT_TRUE(pass.screen.ends_with(c.ending)) << pass.screen;
+  }
+}
+
 }  // namespace
 }  // namespace plindor

@@ -1,5 +1,5 @@
 // One whole pass of the steps on arbitrary bytes, with the cross method switched on when the
-// first byte is odd. Besides crashes, it stops on a pass that ends with neither an answer nor
+// first byte is odd and other letters when its third bit is set. Besides crashes, it stops on a pass that ends with neither an answer nor
 // the verdict, on an answer that does not multiply out exactly to the coefficients that were
 // read, and, with the cross method on, on a verdict for whole coefficients that do factorise.
 //
@@ -16,11 +16,13 @@
 #include <optional>
 #include <string>
 
+#include "analysis/letter_reader.hpp"
 #include "analysis/reader.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "drill/drill.hpp"
 #include "practice/answer_reader.hpp"
 #include "practice/judgement.hpp"
+#include "tests/support/letter_polynomial.hpp"
 #include "tests/support/run_typed.hpp"
 
 namespace {
@@ -94,6 +96,31 @@ void judge_practice_answer(const std::uint8_t* data, std::size_t size) {
   }
 }
 
+// With other letters: the pass ends with an answer or a closing line, and an answer, for a
+// line the tests' own reader takes, multiplies out to it with every bracket finished.
+void check_letters_pass(const std::string& typed, const plindor::DrillOptions& options) {
+  const plindor::testing::Pass pass = plindor::testing::run_pass_on(typed, options);
+  const auto answer = plindor::testing::answer_of(pass.screen);
+  if (!answer) {
+    const bool closed = pass.screen.ends_with("因数分解はできません。\n") ||
+                        pass.screen.ends_with("この式は扱えません。\n") ||
+                        pass.screen.ends_with("たすき掛けを使うと因数分解できます。\n");
+    if (!closed) finding("no answer and no closing line", pass.screen);
+    return;
+  }
+  const auto form = plindor::testing::factors_of(*answer);
+  if (!form) finding("an answer the writer cannot have written", pass.screen);
+  // Finished means over the whole numbers: an answer with fractions is only checked as true.
+  const bool whole = answer->find('.') == std::string::npos;
+  for (const auto& bracket : form->brackets) {
+    if (whole && !plindor::testing::is_finished_bracket(bracket))
+      finding("an unfinished answer", pass.screen);
+  }
+  const auto problem = plindor::testing::expand(typed);
+  if (problem && *problem != plindor::testing::product_of(*form))
+    finding("an answer that does not multiply out to the expression", pass.screen);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -104,7 +131,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::string typed(reinterpret_cast<const char*>(data), size);
-  const plindor::DrillOptions options{.cross_method = (data[0] & 1) != 0};
+  const plindor::DrillOptions options{.cross_method = (data[0] & 1) != 0,
+                                      .letters = (data[0] & 4) != 0};
+  if (options.letters && plindor::read_letter_terms(typed).beyond_x) {
+    check_letters_pass(typed, options);
+    return 0;
+  }
 
   plindor::MemoryScreen discarded;
   const auto [read_only, refused] = plindor::read_expression(typed, false, discarded);

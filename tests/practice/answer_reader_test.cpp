@@ -68,6 +68,11 @@ TEST(AnswerReader, ReadsTheFactorsOfAnAnswer) {
       // Blanks and full-width forms anywhere.
       {"（ｘ＋２）（ｘ＋３）", {1, {{linear(1, 2), 1}, {linear(1, 3), 1}}}},
       {"ｘ（ｘ＋７）", {1, {{kX, 1}, {linear(1, 7), 1}}}},
+      // Square brackets and the product signs of a Japanese keyboard.
+      {"[x+1]×(x+2)", {1, {{linear(1, 1), 1}, {linear(1, 2), 1}}}},
+      {"（ｘ＋１）・［ｘ－２］", {1, {{linear(1, 1), 1}, {linear(1, -2), 1}}}},
+      {"2･x＊(x+[3])", {2, {{kX, 1}, {linear(1, 3), 1}}}},
+      {"[x+1)(x+2]", {1, {{linear(1, 1), 1}, {linear(1, 2), 1}}}},
       {"（ｘ＋４）＾２", {1, {{linear(1, 4), 2}}}},
       {"\u3000( x +\t4 ) ^ 2 ", {1, {{linear(1, 4), 2}}}},
       {"1 2(x+1)", {12, {{linear(1, 1), 1}}}},  // a blank within a number, as in the drill
@@ -91,7 +96,9 @@ TEST(AnswerReader, NamesTheFirstThingItCannotRead) {
   const std::string kBadPower = "error 累乗は２乗から９乗まで。";
   const std::string kDegreeTooHigh = "error 次数が大きすぎる。";
   const std::string kMissingTerm = "error 項が抜けている。";
-  const std::string kOtherSymbol = "error 使えない記号がある。";
+  const auto other_symbol = [](const std::string& symbol) {
+    return "error 使えない記号「" + symbol + "」がある。";
+  };
   const struct {
     std::string typed;
     std::string error;
@@ -136,12 +143,17 @@ TEST(AnswerReader, NamesTheFirstThingItCannotRead) {
       {"2*", kMissingTerm},
       {"*x", kMissingTerm},
       {"²", kMissingTerm},
-      {"(x+2)=(x+3)", kOtherSymbol},
-      {"(x+2)(x+3)。", kOtherSymbol},
-      {"(x+2)\x1b[A", kOtherSymbol},
-      {std::string("(x+2)\0", 6), kOtherSymbol},
-      {"(x+2)[x+3]", kOtherSymbol},
-      {"(x+2)\xC2", kOtherSymbol},  // a cut UTF-8 sequence at the end
+      // The symbol as typed; a control character or a byte of no UTF-8 character as "?".
+      {"(x+2)=(x+3)", other_symbol("=")},
+      {"(x+2)(x+3)。", other_symbol("。")},
+      {"(x+2)？", other_symbol("？")},
+      {"(x+2)(x+3)÷2", other_symbol("÷")},
+      {"(x+2){x+3}", other_symbol("{")},
+      {"(x+2)\x1b[A", other_symbol("?")},
+      {std::string("(x+2)\0", 6), other_symbol("?")},
+      {"(x+2)\xC2", other_symbol("?")},  // a cut UTF-8 sequence at the end
+      {"(x+2)\xE3\x81", other_symbol("?")},
+      {"(x+2)(x+3)\U0001F600", other_symbol("\U0001F600")},
       // The first thing that does not read decides.
       {"(x+1.5)(y+2", kDecimal},
       {"(y+2)(x+1.5", kOtherLetter},

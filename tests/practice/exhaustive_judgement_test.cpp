@@ -1,4 +1,4 @@
-// The judgement against an oracle of its own, for every product k(ax+b)(cx+d) with k from -5
+// The judgement and its diagnosis against an oracle of its own, for every product k(ax+b)(cx+d) with k from -5
 // to 5 (not 0), a and c from 1 to 4, b and d from -9 to 9, typed in its finished forms, its
 // unfinished forms and near misses. The oracle shares nothing with the checker: it knows what
 // each typed form means because it wrote it, compares both sides at six whole numbers, and
@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,154 @@ Judgement expected(const Coefficients& problem, const Form& form) {
     }
   }
   return {Verdict::right, "    正解です。"};
+}
+
+Coefficients scaled(Coefficients polynomial, std::int64_t k) {
+  for (std::int64_t& c : polynomial) c *= k;
+  while (!polynomial.empty() && polynomial.back() == 0) polynomial.pop_back();
+  return polynomial;
+}
+
+// The polynomial without its common factor, its leading coefficient positive.
+Coefficients primitive_of(const Coefficients& polynomial) {
+  if (polynomial.empty()) return polynomial;
+  const std::int64_t divisor = common_factor(polynomial);
+  Coefficients primitive = polynomial;
+  for (std::int64_t& c : primitive) c /= polynomial.back() < 0 ? -divisor : divisor;
+  return primitive;
+}
+
+std::int64_t whole_root(std::int64_t n) {
+  for (std::int64_t root = 0; root * root <= n; ++root) {
+    if (root * root == n) return root;
+  }
+  return -1;
+}
+
+// (ux)²-v², v not 0, for a primitive polynomial.
+bool difference_of_squares(const Coefficients& p) {
+  return p.size() == 3 && p[1] == 0 && whole_root(p[2]) > 0 && whole_root(-p[0]) > 0;
+}
+
+// (ux+v)², v not 0, for a primitive polynomial.
+bool square(const Coefficients& p) {
+  if (p.size() != 3) return false;
+  const std::int64_t u = whole_root(p[2]), v = whole_root(p[0]);
+  return u > 0 && v > 0 && std::abs(p[1]) == 2 * u * v;
+}
+
+// The form's brackets px+q with their common factors and signs out, when it has two of
+// degree 1 and no other.
+std::optional<std::array<Linear, 2>> brackets_of(const Form& form) {
+  if (form.factors.size() != 2) return std::nullopt;
+  std::array<Linear, 2> brackets{};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Coefficients& f = form.factors[i];
+    if (f.size() != 2) return std::nullopt;
+    const std::int64_t divisor = std::gcd(f[0], f[1]) * (f[1] < 0 ? -1 : 1);
+    brackets[i] = {f[1] / divisor, f[0] / divisor};
+  }
+  return brackets;
+}
+
+// Why the diagnosis printed for the form is false of it, or nothing when it is true: every
+// number in its text is worked out again from what the form means.
+std::optional<std::string> falsehood(const Coefficients& problem, const Form& form,
+                                     const std::string& diagnosis, bool cross_method) {
+  static const std::regex kPattern0("    符号が全体で逆です。-1 をかけた式になっています。");
+  static const std::regex kPattern1("    数の共通因数 (-?[0-9]+) が抜けています。");
+  static const std::regex kPattern2("    全体が (-?[0-9]+) 倍になっています。");
+  static const std::regex kPattern3("    aa-bb=\\(a\\+b\\)\\(a-b\\) の形です。");
+  static const std::regex kPattern4("    aa\\+2ab\\+bb=\\(a\\+b\\)\\^2 の形です。");
+  static const std::regex kPattern5("    (-?[0-9]+) と (-?[0-9]+) の積は (-?[0-9]+) で合っていますが，和は (-?[0-9]+) "
+              "で，(-?[0-9]+) ではありません。");
+  static const std::regex kPattern6("    (-?[0-9]+) と (-?[0-9]+) の和は (-?[0-9]+) で合っていますが，積は (-?[0-9]+) "
+              "で，(-?[0-9]+) ではありません。");
+  static const std::regex kPattern7("    (-?[0-9]+) と (-?[0-9]+) の積は (-?[0-9]+)，和は (-?[0-9]+) です。積が "
+              "(-?[0-9]+)，和が (-?[0-9]+) になる２数を探します。");
+  static const std::regex kPattern8("    x の係数の積は (-?[0-9]+) で，(-?[0-9]+) ではありません。");
+  static const std::regex kPattern9("    数の積は (-?[0-9]+) で，(-?[0-9]+) ではありません。");
+  static const std::regex kPattern10("    たすき掛けの ad\\+bc は (-?[0-9]+) で，(-?[0-9]+) ではありません。");
+  Coefficients expansion{form.number};
+  for (const Coefficients& factor : form.factors) expansion = product(expansion, factor);
+  if (form.number == 0) expansion.clear();
+  const Coefficients wanted = primitive_of(problem), got = primitive_of(expansion);
+  const auto brackets = brackets_of(form);
+  const bool unit = expansion == scaled(problem, -1);
+  if (unit && diagnosis != "    符号が全体で逆です。-1 をかけた式になっています。")
+    return "the sign of the whole not named";
+  if (diagnosis.empty()) return std::nullopt;
+  std::smatch m;
+  const auto number = [&](std::size_t i) { return std::stoll(m[i].str()); };
+  const auto matches = [&](const std::regex& pattern) {
+    return std::regex_match(diagnosis, m, pattern);
+  };
+  const auto holds = [](bool statement) {
+    return statement ? std::nullopt : std::optional<std::string>("false");
+  };
+  // The brackets in either order: the reader puts x before the others.
+  const auto monic_pair = [&](std::int64_t r, std::int64_t s) {
+    if (!brackets || wanted.size() != 3 || wanted[2] != 1) return false;
+    const auto [first, second] = *brackets;
+    return (first == Linear{1, r} && second == Linear{1, s}) ||
+           (first == Linear{1, s} && second == Linear{1, r});
+  };
+  if (matches(kPattern0)) return holds(unit);
+  if (matches(kPattern1)) {
+    const std::int64_t k = number(1);
+    return holds(std::abs(k) > 1 && scaled(expansion, k) == problem);
+  }
+  if (matches(kPattern2)) {
+    const std::int64_t k = number(1);
+    return holds(std::abs(k) > 1 && expansion == scaled(problem, k));
+  }
+  if (matches(kPattern3)) {
+    return holds(difference_of_squares(wanted) && square(got));
+  }
+  if (matches(kPattern4)) {
+    return holds(square(wanted) && difference_of_squares(got));
+  }
+  if (matches(kPattern5)) {
+    const std::int64_t r = number(1), s = number(2);
+    return holds(monic_pair(r, s) && r * s == number(3) && number(3) == wanted[0] &&
+                 r + s == number(4) && number(5) == wanted[1] && number(4) != number(5));
+  }
+  if (matches(kPattern6)) {
+    const std::int64_t r = number(1), s = number(2);
+    return holds(monic_pair(r, s) && r + s == number(3) && number(3) == wanted[1] &&
+                 r * s == number(4) && number(5) == wanted[0] && number(4) != number(5));
+  }
+  if (matches(kPattern7)) {
+    const std::int64_t r = number(1), s = number(2);
+    return holds(monic_pair(r, s) && r * s == number(3) && r + s == number(4) &&
+                 number(5) == wanted[0] && number(6) == wanted[1] && number(3) != number(5) &&
+                 number(4) != number(6));
+  }
+  // The cross method's terms: the brackets as typed, against the problem divided by the
+  // answer's number.
+  if (!cross_method || form.factors.size() != 2 || form.number == 0 ||
+      common_factor(problem) % form.number != 0) {
+    return "a diagnosis without its case";
+  }
+  const Coefficients target{problem[0] / form.number, problem[1] / form.number,
+                            problem[2] / form.number};
+  for (const Coefficients& f : form.factors) {
+    if (f.size() != 2 || f[1] < 0 || std::gcd(f[0], f[1]) != 1) return "not as typed";
+  }
+  const std::int64_t p = form.factors[0][1], q = form.factors[0][0];
+  const std::int64_t r = form.factors[1][1], s = form.factors[1][0];
+  if (matches(kPattern8)) {
+    return holds(p * r == number(1) && number(2) == target[2] && number(1) != number(2));
+  }
+  if (matches(kPattern9)) {
+    return holds(p * r == target[2] && q * s == number(1) && number(2) == target[0] &&
+                 number(1) != number(2));
+  }
+  if (matches(kPattern10)) {
+    return holds(p * r == target[2] && q * s == target[0] && p * s + q * r == number(1) &&
+                 number(2) == target[1] && number(1) != number(2));
+  }
+  return "an unknown diagnosis";
 }
 
 enum class Style { plain, constant_first, drill };
@@ -217,6 +367,24 @@ Forms forms_of(std::int64_t k, Linear first_typed, Linear second_typed) {
   number_last.typed += "*(" + std::to_string(K) + ")";
   number_last.number = K;
   finished.push_back(number_last);
+  // As typed on a Japanese keyboard, as an equation, and after the problem as the drill's
+  // answer line has it.
+  Form crossed = linear_form(K, P, Q, Style::plain, "×");
+  finished.push_back(crossed);
+  Form japanese = linear_form(K, P, Q, Style::plain, "*");
+  japanese.typed = full_width(japanese.typed);
+  for (std::size_t at; (at = japanese.typed.find("＊")) != std::string::npos;) {
+    japanese.typed.replace(at, std::string_view("＊").size(), "・");
+  }
+  finished.push_back(japanese);
+  Form equation = linear_form(K, Q, P);
+  equation.typed += "=0";
+  finished.push_back(equation);
+  Form answer_line = linear_form(K, P, Q, Style::drill);
+  answer_line.typed = typed_form(Polynomial{product({K}, product(coefficients_of(P),
+                                                                 coefficients_of(Q)))}) +
+                      " = " + answer_line.typed;
+  finished.push_back(answer_line);
   if (P == Q || P == Q.negated()) {
     const std::int64_t number = P == Q ? K : -K;
     const std::string base = P == Linear{1, 0} ? "x" : "(" + linear_text(P, Style::plain) + ")";
@@ -268,15 +436,31 @@ Forms forms_of(std::int64_t k, Linear first_typed, Linear second_typed) {
 TEST(ExhaustiveJudgement, EveryProductInEveryForm) {
   std::array<int, 5> verdicts{};
   int judged = 0, products = 0, mismatches = 0, finished = 0, unfinished = 0, near_misses = 0;
+  int diagnosed = 0, false_diagnoses = 0;
   const auto check = [&](const Coefficients& problem, const Form& form) {
     const Judgement expectation = expected(problem, form);
-    const Judgement judgement = judge_answer(Polynomial{problem}, form.typed);
+    // With and without the cross method by turns, whose diagnoses differ.
+    const bool cross_method = problem[2] % 2 == 0;
+    const Judgement judgement =
+        judge_answer(Polynomial{problem}, form.typed, {.cross_method = cross_method});
     ++judged;
     ++verdicts[static_cast<std::size_t>(judgement.verdict)];
-    if (judgement != expectation && ++mismatches <= 20) {
+    if ((judgement.verdict != expectation.verdict || judgement.line != expectation.line) &&
+        ++mismatches <= 20) {
       ADD_FAILURE() << "problem " << typed_form(Polynomial{problem}) << ", typed \"" << form.typed
                     << "\": got \"" << judgement.line << "\", expected \"" << expectation.line
                     << "\"";
+    }
+    diagnosed += !judgement.diagnosis.empty();
+    const auto wrong =
+        judgement.verdict == Verdict::not_equal
+            ? falsehood(problem, form, judgement.diagnosis, cross_method)
+            : (judgement.diagnosis.empty() ? std::nullopt
+                                           : std::optional<std::string>("not unequal"));
+    if (wrong && ++false_diagnoses <= 20) {
+      ADD_FAILURE() << "problem " << typed_form(Polynomial{problem}) << ", typed \"" << form.typed
+                    << "\"" << (cross_method ? " with -t" : "") << ": " << *wrong << ": \""
+                    << judgement.diagnosis << "\"";
     }
     return expectation.verdict;
   };
@@ -310,13 +494,16 @@ TEST(ExhaustiveJudgement, EveryProductInEveryForm) {
     }
   }
   EXPECT_EQ(mismatches, 0);
+  EXPECT_EQ(false_diagnoses, 0);
+  EXPECT_GT(diagnosed, near_misses / 2);
   EXPECT_EQ(products, 10 * 4 * 4 * 19 * 19);
   EXPECT_EQ(judged, finished + unfinished + near_misses + products);
   std::printf(
       "%d products: %d finished forms, %d unfinished, %d near misses, %d 「できない」; "
-      "judged %d right, %d not equal, %d unfinished, %d factorises, %d unreadable\n",
+      "judged %d right, %d not equal, %d unfinished, %d factorises, %d unreadable; "
+      "%d diagnosed\n",
       products, finished, unfinished, near_misses, products, verdicts[0], verdicts[1], verdicts[2],
-      verdicts[3] + products, verdicts[4]);
+      verdicts[3] + products, verdicts[4], diagnosed);
 }
 
 // 「できない」 and the problem typed back, for every ax²+bx+c with a from -5 to 5 (not 0) and

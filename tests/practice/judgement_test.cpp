@@ -19,6 +19,7 @@ TEST(Judgement, JudgesEachKindOfAnswer) {
     std::string typed;
     Verdict verdict;
     std::string line;
+    std::string diagnosis = {};
   } cases[] = {
       {quadratic(1, 5, 6), "(x+3)(x+2)", Verdict::right, kRight},
       {quadratic(1, 5, 6), "(x+2)(x+3)", Verdict::right, kRight},
@@ -40,11 +41,14 @@ TEST(Judgement, JudgesEachKindOfAnswer) {
       {quadratic(2, 2, 2), "2(xx+x+1)", Verdict::right, kRight},
       {quadratic(1, 1, 1), "x^2+x+1", Verdict::right, kRight},
       {quadratic(1, 5, 6), "(x+2)(x+2)", Verdict::not_equal,
-       "    展開すると xx+4x+4 になり，問題の式と違います。"},
+       "    展開すると xx+4x+4 になり，問題の式と違います。",
+       "    2 と 2 の積は 4，和は 4 です。積が 6，和が 5 になる２数を探します。"},
       {quadratic(1, 5, 6), "(x+1)(x+6)", Verdict::not_equal,
-       "    展開すると xx+7x+6 になり，問題の式と違います。"},
+       "    展開すると xx+7x+6 になり，問題の式と違います。",
+       "    1 と 6 の積は 6 で合っていますが，和は 7 で，5 ではありません。"},
       {quadratic(1, 5, 6), "-(x+2)(x+3)", Verdict::not_equal,
-       "    展開すると -xx-5x-6 になり，問題の式と違います。"},
+       "    展開すると -xx-5x-6 になり，問題の式と違います。",
+       "    符号が全体で逆です。-1 をかけた式になっています。"},
       {quadratic(1, 5, 6), "(x+1)^3", Verdict::not_equal,
        "    展開すると x^3+3xx+3x+1 になり，問題の式と違います。"},
       {quadratic(1, 5, 6), "x-x", Verdict::not_equal,
@@ -74,7 +78,7 @@ TEST(Judgement, JudgesEachKindOfAnswer) {
       {quadratic(2, 2, 2), "できません", Verdict::factorises, "    この式は因数分解できます。"},
       {quadratic(1, 1, 1), "できない", Verdict::right, kRight},
       {quadratic(-1, 3, 1), " \u3000できません\t", Verdict::right, kRight},
-      {quadratic(1, 1, 1), "できないです", Verdict::unreadable, "error 使えない記号がある。"},
+      {quadratic(1, 1, 1), "できないです", Verdict::unreadable, "error 使えない記号「で」がある。"},
       {quadratic(1, 1, 1), std::string(kLongestLine, ' ') + "できない", Verdict::unreadable,
        "error 式が長すぎる。"},
       {quadratic(1, 5, 6), "(x+2)(y+3)", Verdict::unreadable, "error ｘ以外の文字がある。"},
@@ -84,7 +88,16 @@ TEST(Judgement, JudgesEachKindOfAnswer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(judge_answer(c.problem, c.typed), (Judgement{c.verdict, c.line}));
+    EXPECT_EQ(judge_answer(c.problem, c.typed), (Judgement{c.verdict, c.line, c.diagnosis}));
+  }
+}
+
+// With other letters switched on, a letter that the problem lacks is named so.
+TEST(Judgement, ALetterNotInTheProblem) {
+  for (const bool letters : {false, true}) {
+    const Judgement judgement = judge_answer(quadratic(1, 5, 6), "(x+2)(y+3)", {.letters = letters});
+    EXPECT_EQ(judgement.verdict, Verdict::unreadable);
+    EXPECT_EQ(judgement.line, letters ? "error 問題にない文字がある。" : "error ｘ以外の文字がある。");
   }
 }
 

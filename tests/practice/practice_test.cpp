@@ -48,13 +48,17 @@ TEST(Practice, TriesTheStepsAndTheScore) {
        0},
       {"two tries not right",
        {"(x-1)^2", "できない", "できない"},
-       "2 問中 1 問正解でした。\nもう一度：xx-1\n",
+       "2 問中 1 問正解でした。\nもう一度：xx-1\n    苦手：２乗の差（1 問）\n",
        1},
-      {"an empty line at once", {"", ""}, "2 問中 0 問正解でした。\nもう一度：xx-1，xx+x+1\n", 2},
-      {"the end of input at once", {}, "1 問中 0 問正解でした。\nもう一度：xx-1\n", 0},
+      {"an empty line at once",
+       {"", ""},
+       "2 問中 0 問正解でした。\nもう一度：xx-1，xx+x+1\n"
+       "    苦手：２乗の差（1 問），因数分解できない式（1 問）\n",
+       2},
+      {"the end of input at once", {}, "1 問中 0 問正解でした。\nもう一度：xx-1\n    苦手：２乗の差（1 問）\n", 0},
       {"the end of input after a try",
        {"(x+1)(x-1)", "(x+1)"},
-       "2 問中 1 問正解でした。\nもう一度：xx+x+1\n",
+       "2 問中 1 問正解でした。\nもう一度：xx+x+1\n    苦手：因数分解できない式（1 問）\n",
        0},
   };
   for (const auto& c : cases) {
@@ -68,6 +72,65 @@ TEST(Practice, TriesTheStepsAndTheScore) {
     }
     EXPECT_EQ(shown, c.steps_shown);
   }
+}
+
+// The hint comes once a problem, after its first answer not equal to it, below the diagnosis,
+// unless that has just said it; an unfinished or unreadable answer brings none.
+TEST(Practice, TheHintOnceAProblemAfterItsFirstUnequalAnswer) {
+  const PracticeSet set = set_of({"xx-5x-6", "2xx-8"});
+  const std::string hint = "    ヒント：積が -6，和が -5 になる２数を探します。\n";
+  const std::string factor_hint = "    ヒント：まず数の共通因数 2 をくくり出します。\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> typed;
+    std::string expected;  // what the first problem shows from its answers up to the pass
+  } cases[] = {
+      {"after the first try",
+       {"(x-1)(x+6)", "(x-2)(x-3)"},
+       "答え? (x-1)(x+6)\n    展開すると xx+5x-6 になり，問題の式と違います。\n"
+       "    -1 と 6 の積は -6 で合っていますが，和は 5 で，-5 ではありません。\n" +
+           hint +
+           "答え? (x-2)(x-3)\n    展開すると xx-5x+6 になり，問題の式と違います。\n"
+           "    -2 と -3 の和は -5 で合っていますが，積は 6 で，-6 ではありません。\n"
+           "    解き方を見ます。\n"},
+      {"not when the diagnosis has said it",
+       {"(x+2)(x+3)", "(x-1)(x+6)"},
+       "答え? (x+2)(x+3)\n    展開すると xx+5x+6 になり，問題の式と違います。\n"
+       "    2 と 3 の積は 6，和は 5 です。積が -6，和が -5 になる２数を探します。\n"
+       "答え? (x-1)(x+6)\n    展開すると xx+5x-6 になり，問題の式と違います。\n"
+       "    -1 と 6 の積は -6 で合っていますが，和は 5 で，-5 ではありません。\n"
+       "    解き方を見ます。\n"},
+      {"after the second, the first unfinished",
+       {"(x?", "xx-5x-6", "-(x+1)(x-6)"},
+       "答え? (x?\nerror 使えない記号「?」がある。\n"
+       "答え? xx-5x-6\n    まだ因数分解できます。xx-5x-6 はさらに因数分解できます。\n"
+       "答え? -(x+1)(x-6)\n    展開すると -xx+5x+6 になり，問題の式と違います。\n"
+       "    符号が全体で逆です。-1 をかけた式になっています。\n" +
+           hint + "    解き方を見ます。\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> typed = c.typed;
+    typed.insert(typed.end(), {"(x+2)", "(x+2)"});
+    const std::string screen = testing::run_practice_dialogue(typed, set);
+    const auto from = screen.find("答え? ");
+    ASSERT_NE(from, std::string::npos);
+    EXPECT_EQ(screen.substr(from, c.expected.size()), c.expected);
+    // The next problem has a hint of its own.
+    const auto second = screen.find("問題 2 / 2");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(screen.find(factor_hint, second), std::string::npos);
+    EXPECT_EQ(screen.find(factor_hint), screen.rfind(factor_hint));
+  }
+}
+
+// The kinds missed, the most missed first.
+TEST(Practice, TheKindsMissedAtTheEnd) {
+  const PracticeSet set = set_of({"xx-5x-6", "2xx-2", "xx+x+1", "3xx+3x"});
+  const std::string screen = testing::run_practice_dialogue({"", "", "できない", ""}, set);
+  EXPECT_TRUE(screen.ends_with("4 問中 1 問正解でした。\nもう一度：xx-5x-6，2xx-2，3xx+3x\n"
+                               "    苦手：数の共通因数（2 問），和と積（1 問）\n"))
+      << screen;
 }
 
 // A line the screen cut is refused as too long, at no cost of a try, even where what is left

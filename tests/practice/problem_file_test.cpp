@@ -68,7 +68,11 @@ TEST(ProblemFile, TheFirstLineThatCannotBeSet) {
       {"only a byte-order mark", "\xEF\xBB\xBF", false, 0, "no problems in the file"},
       {"only comments and blanks", "# none\n\n  \r\n", false, 0, "no problems in the file"},
       {"a letter other than x", "xx+5x+6\n\nxx+y\n", false, 3,
-       "xx+y does not read as an expression in x"},
+       "xx+y has letters other than x: they are read with --letters"},
+      {"a full-width letter", "ａａ－９\n", false, 1,
+       "ａａ－９ has letters other than x: they are read with --letters"},
+      {"x alone that does not read", "xx+xxx\n", false, 1,
+       "xx+xxx does not read as an expression in x"},
       {"no square", "5x+10\n", false, 1, "5x+10 does not read as an expression in x"},
       {"a number too big", "xx+99999999\n", false, 1,
        "xx+99999999 does not read as an expression in x"},
@@ -76,12 +80,6 @@ TEST(ProblemFile, TheFirstLineThatCannotBeSet) {
       {"a fraction", "0.5xx+x\n", false, 1, "0.5xx+x has a coefficient that is not a whole number"},
       {"the cross method", "xx-1\n2xx+3x+1\n", false, 2,
        "2xx+3x+1 factorises only with --tasukigake"},
-      {"a common factor", "2xx+2x+2\n", false, 1,
-       "2xx+2x+2 factorises as 2(xx+x+1), but the steps end without an answer"},
-      {"a common factor, with the cross method", "2xx+2x+2\n", true, 1,
-       "2xx+2x+2 factorises as 2(xx+x+1), but the steps end without an answer"},
-      {"a negative common factor", "-3xx+3\r\n-2xx+2x+2\r\n", false, 2,
-       "-2xx+2x+2 factorises as -2(xx-x-1), but the steps end without an answer"},
       {"a single term", "xx\n", false, 1, "xx factorises, but the steps end without an answer"},
       {"a 64 MiB line", too_long + "\nxx-1\n", false, 1, "the line is longer than 4 MiB"},
       {"a 64 MiB line after a problem", "xx-1\n" + too_long, false, 2,
@@ -101,6 +99,18 @@ TEST(ProblemFile, TheCrossMethodSwitchLetsItsProblemsIn) {
   ASSERT_TRUE(std::holds_alternative<std::vector<Problem>>(read));
   EXPECT_EQ(texts_of(std::get<std::vector<Problem>>(read)),
             (std::vector<std::string>{"2xx+3x+1", "6xx+5x+1"}));
+}
+
+// The steps answer them with the common factor alone: what is left has no factorisation.
+TEST(ProblemFile, ACommonFactorAloneIsAnAnswerThatCanBeSet) {
+  for (const bool cross_method : {false, true}) {
+    SCOPED_TRACE(cross_method ? "with the cross method" : "without");
+    const auto read =
+        read_problem_file("2xx+2x+2\n-3xx+3\r\n-2xx+2x+2\r\n", {.cross_method = cross_method});
+    ASSERT_TRUE(std::holds_alternative<std::vector<Problem>>(read));
+    EXPECT_EQ(texts_of(std::get<std::vector<Problem>>(read)),
+              (std::vector<std::string>{"2xx+2x+2", "-3xx+3", "-2xx+2x+2"}));
+  }
 }
 
 TEST(ProblemFile, TheMessageNamesTheFileAndTheLine) {

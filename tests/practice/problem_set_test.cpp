@@ -57,6 +57,9 @@ TEST(ProblemSet, SeedsZeroTo999GiveUsableSetsOfEveryKind) {
         EXPECT_EQ(problem.text, typed_form(problem.polynomial));
         EXPECT_TRUE(of_school_size(problem.polynomial));
         seen.insert(kind_of(problem.polynomial));
+        // The kind the score names: the one drawn, which the drill's route tells too.
+        EXPECT_EQ(problem.kind, kind_of(problem.polynomial));
+        EXPECT_EQ(kind_of_problem(problem.polynomial), problem.kind);
         const auto checked = check_problem(problem.text, options);
         ASSERT_TRUE(std::holds_alternative<Problem>(checked)) << std::get<std::string>(checked);
         EXPECT_EQ(std::get<Problem>(checked).polynomial, problem.polynomial);
@@ -81,6 +84,9 @@ TEST(ProblemSet, EveryCountFromOneTo100) {
       for (const Problem& problem : problems) {
         texts.insert(problem.text);
         seen.insert(kind_of(problem.polynomial));
+        // The kind the score names: the one drawn, which the drill's route tells too.
+        EXPECT_EQ(problem.kind, kind_of(problem.polynomial));
+        EXPECT_EQ(kind_of_problem(problem.polynomial), problem.kind);
       }
       EXPECT_EQ(texts.size(), problems.size());
       EXPECT_EQ(seen.size(), std::min<std::size_t>(count, problem_kinds(true).size()));

@@ -34,9 +34,13 @@ TEST(AnswerWriter, WritesEachKind) {
     SCOPED_TRACE(c.typed);
     const Factorisation answer{.kind = static_cast<AnswerKind>(c.T),
                                .first = {c.M2, {c.M3, 0}},
-                               .second = {c.M2, {c.M4, 0}}};
+                               .second = {c.M2, {c.M4, 0}},
+                               .rest = {}};
+    WorkingState state;
+    state.typed = c.typed;
+    state.common_factor.number = c.M1;
     MemoryScreen screen;
-    write_answer(c.typed, {.number = c.M1, .letters = {}}, answer, {}, screen);
+    write_answer(state, answer, screen);
     EXPECT_EQ(screen.transcript(), std::string("## 答え ##\n") + c.answer_line + "\n");
   }
 }
@@ -58,9 +62,13 @@ TEST(AnswerWriter, WritesTwoBracketsWithTheirOwnXCoefficients) {
     SCOPED_TRACE(c.typed);
     const Factorisation answer{.kind = AnswerKind::cross_brackets,
                                .first = {c.M2, {c.M3, 0}},
-                               .second = {c.M5, {c.M4, 0}}};
+                               .second = {c.M5, {c.M4, 0}},
+                               .rest = {}};
+    WorkingState state;
+    state.typed = c.typed;
+    state.common_factor.number = c.M1;
     MemoryScreen screen;
-    write_answer(c.typed, {.number = c.M1, .letters = {}}, answer, {}, screen);
+    write_answer(state, answer, screen);
     EXPECT_EQ(screen.transcript(), std::string("## 答え ##\n") + c.answer_line + "\n");
   }
 }

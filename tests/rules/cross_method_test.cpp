@@ -165,8 +165,12 @@ TEST(CrossMethod, EverythingBeforeTheRuleStaysAsItIs) {
           continue;
         }
         ++handed_over;
-        ASSERT_TRUE(off.ends_with(kVerdict));
-        std::string before = off.substr(0, off.size() - std::string(kVerdict).size());
+        // Off, the pass ends with the verdict, or with the common factor as the answer.
+        const auto no_further = off.find("これ以上は因数分解できません。");
+        ASSERT_TRUE(off.ends_with(kVerdict) || no_further != std::string::npos);
+        std::string before = no_further != std::string::npos
+                                 ? off.substr(0, no_further)
+                                 : off.substr(0, off.size() - std::string(kVerdict).size());
         if (!before.ends_with('\n')) before += '\n';
         ASSERT_EQ(on.substr(0, at), before);
       }

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drill/command_line.hpp"
+#include "program/command_line.hpp"
 
 namespace plindor::testing {
 

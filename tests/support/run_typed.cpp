@@ -4,6 +4,7 @@
 
 #include "dialogue/memory_screen.hpp"
 #include "drill/drill.hpp"
+#include "tests/support/letter_polynomial.hpp"
 
 namespace plindor::testing {
 
@@ -91,7 +92,29 @@ struct Reader {
 
 }  // namespace
 
-std::optional<std::array<ExactDecimal, 3>> multiply_out(std::string_view factorised) {
+namespace {
+
+// The form of an answer that is a common factor alone, " 2(xx+x+1)": its bracket a finished
+// quadratic in x.
+std::optional<std::array<ExactDecimal, 3>> common_factor_and_rest(std::string_view factorised) {
+  const auto form = factors_of(factorised);
+  if (!form || form->letters != Powers{} || form->brackets.size() != 1 ||
+      !is_finished_bracket(form->brackets[0])) {
+    return std::nullopt;
+  }
+  std::array<ExactDecimal, 3> coefficients{};
+  constexpr std::size_t x = 'x' - 'a';
+  for (const auto& [powers, c] : product_of(*form)) {
+    Powers only_x{};
+    only_x[x] = powers[x];
+    if (powers != only_x || powers[x] > 2) return std::nullopt;
+    coefficients[static_cast<std::size_t>(2 - powers[x])] = c;
+  }
+  return coefficients;
+}
+
+// The forms the answer writer writes with brackets of the rules.
+std::optional<std::array<ExactDecimal, 3>> multiply_out_brackets(std::string_view factorised) {
   Reader reader{factorised};
   ExactDecimal factor = 1;
   if (reader.text.starts_with("-x") || reader.text.starts_with("-(")) {
@@ -124,6 +147,13 @@ std::optional<std::array<ExactDecimal, 3>> multiply_out(std::string_view factori
   }
   if (!reader.text.empty()) return std::nullopt;
   return result;
+}
+
+}  // namespace
+
+std::optional<std::array<ExactDecimal, 3>> multiply_out(std::string_view factorised) {
+  const auto product = multiply_out_brackets(factorised);
+  return product ? product : common_factor_and_rest(factorised);
 }
 
 }  // namespace plindor::testing

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "dialogue/memory_screen.hpp"
-#include "drill/program.hpp"
+#include "practice/problem_file.hpp"
+#include "program/program.hpp"
 #include "tests/support/golden_sessions.hpp"
 #include "tests/support/shown_segments.hpp"
 
@@ -46,7 +47,7 @@ TEST(PagePractice, PracticeGoldenSessionsAnswerByAnswer) {
     run_practice(state, memory, std::get<PracticeSet>(set), command.options);
     EXPECT_EQ(shown.pauses, memory.pauses());
   }
-  EXPECT_EQ(practised, 2);
+  EXPECT_EQ(practised, 4);
 }
 
 // The graph of a problem comes once it is finished, never beside a try still to come.

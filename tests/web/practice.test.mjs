@@ -89,7 +89,7 @@ test('a link with a problem the practice refuses says why, and sets nothing', as
   await rm(folder, { recursive: true });
   assert.equal(piped.status, 2);
   const first = piped.stderr.split('\n')[0].replace(`plindor: ${file}:2: `, '');
-  assert.equal(first, 'xx+y does not read as an expression in x');
+  assert.equal(first, 'xx+y has letters other than x: they are read with --letters');
 
   const { page, context, trouble } = await openPage(`index.html?problems=${lines.map(encodeURIComponent).join(',')}`);
   await waitForState(page, 'refused');
@@ -121,7 +121,7 @@ test('the teacher\'s part checks each line, makes the link, copies it, and the l
   await page.waitForSelector('#teacher-refused p');
   assert.deepEqual(await page.locator('#teacher-refused p').allInnerTexts(), [
     '出せない問題があります。',
-    '2 行目：xx+y does not read as an expression in x',
+    '2 行目：xx+y has letters other than x: they are read with --letters',
     '3 行目：2xx+3x+1 factorises only with --tasukigake',
     '4 行目：0.5xx+x has a coefficient that is not a whole number',
   ]);
@@ -158,7 +158,8 @@ test('in practice the graph of a problem appears once it is done, not beside a t
   const graph = page.locator('#graph');
   await typeLine(page, '(x+1)(x+6)');
   await waitForState(page, 'prompt');
-  assert.ok((await screenText(page)).endsWith('    展開すると xx+7x+6 になり，問題の式と違います。\n答え? '));
+  assert.ok((await screenText(page)).endsWith('    展開すると xx+7x+6 になり，問題の式と違います。\n'
+    + '    1 と 6 の積は 6，和は 7 です。積が -6，和が -5 になる２数を探します。\n答え? '));
   assert.equal(await graph.isHidden(), true, 'no graph before the problem is done');
   await typeLine(page, '(x+1)(x-6)');
   await waitForState(page, 'prompt');

@@ -18,7 +18,7 @@
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
-#include "drill/command_line.hpp"
+#include "program/command_line.hpp"
 #include "drill/drill.hpp"
 #include "tests/support/golden_sessions.hpp"
 #include "tests/support/pty_session.hpp"
@@ -33,9 +33,34 @@ constexpr std::string_view kExpression = "xx-5x-6";
 // low byte on as the exit status.
 constexpr int kCtrlCStatus = 0xC000013A & 0xFF;
 
+// The wine prefix of the running test, its own so that the tests run side by side: a copy of
+// the one the fixture started, its files linked rather than copied (it is 700 MB), but for the
+// registry, which wine writes.
+const std::string& wine_prefix() {
+  static const std::string prefix = [] {
+    namespace fs = std::filesystem;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path started(PLINDOR_WINEPREFIX);
+    const fs::path own = started.parent_path() / "wineprefixes" /
+                         (std::string(test->test_suite_name()) + "." + test->name());
+    fs::remove_all(own);
+    fs::create_directories(own.parent_path());
+    fs::copy(started, own,
+             fs::copy_options::recursive | fs::copy_options::create_hard_links |
+                 fs::copy_options::copy_symlinks);
+    for (const auto& entry : fs::directory_iterator(own)) {
+      if (entry.path().extension() != ".reg") continue;
+      fs::remove(entry.path());
+      fs::copy_file(started / entry.path().filename(), entry.path());
+    }
+    return own.string();
+  }();
+  return prefix;
+}
+
 EnvChanges wine_env(const EnvChanges& changes = {}) {
   EnvChanges env = {
-      {"WINEPREFIX", PLINDOR_WINEPREFIX}, {"WINEDEBUG", "-all"}, {"DISPLAY", std::nullopt},
+      {"WINEPREFIX", wine_prefix()},      {"WINEDEBUG", "-all"}, {"DISPLAY", std::nullopt},
       {"WAYLAND_DISPLAY", std::nullopt},  {"TERM", "xterm"},     {"NO_COLOR", std::nullopt}};
   for (const auto& [name, value] : changes) env[name] = value;
   return env;
@@ -410,7 +435,7 @@ class PauseRecorder final : public Screen {
   explicit PauseRecorder(std::vector<std::string> typed) : memory_(std::move(typed)) {}
   void clear() override { memory_.clear(); }
   void set_colour(Colour colour) override { memory_.set_colour(colour); }
-  void print_item(std::string_view text, LineEnd end) override { memory_.print(text, end); }
+  void print(std::string_view text, LineEnd end) override { memory_.print(text, end); }
   TypedLine input_line(std::string_view prompt) override { return memory_.input_line(prompt); }
   std::string pause(std::string_view message, LineEnd end) override {
     messages.emplace_back(message);

@@ -1,4 +1,6 @@
-// The practice mode's options as the command line reads them, and what it refuses and why.
+// The options as the command line reads them, and what it refuses and why.
+#include "program/command_line.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,12 +8,35 @@
 #include <string_view>
 #include <vector>
 
-#include "drill/command_line.hpp"
-
 namespace plindor {
 namespace {
 
 using Action = CommandLine::Action;
+
+TEST(CommandLine, TheCrossMethodSwitch) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    Action action;
+    bool cross_method;
+  } cases[] = {
+      {{}, Action::drill, false},
+      {{"--tasukigake"}, Action::drill, true},
+      {{"-t"}, Action::drill, true},
+      {{"-t", "--tasukigake"}, Action::drill, true},
+      {{"--help"}, Action::help, false},
+      {{"-t", "--help"}, Action::usage_error, true},
+      {{"-t", "xx-5x-6"}, Action::usage_error, true},
+      {{"--tasuki"}, Action::usage_error, false},
+      {{"-T"}, Action::usage_error, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments[0]);
+    const CommandLine command = parse_command_line(c.arguments);
+    EXPECT_EQ(command.action, c.action);
+    EXPECT_EQ(command.options.cross_method, c.cross_method);
+  }
+  EXPECT_NE(usage_text().find("-t, --tasukigake"), std::string_view::npos);
+}
 
 TEST(PracticeOptions, WhatIsSet) {
   const struct {

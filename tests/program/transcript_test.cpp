@@ -12,8 +12,8 @@
 #include <variant>
 #include <vector>
 
-#include "drill/command_line.hpp"
-#include "drill/program.hpp"
+#include "program/command_line.hpp"
+#include "program/program.hpp"
 #include "tests/support/golden_sessions.hpp"
 #include "tests/support/run_typed.hpp"
 

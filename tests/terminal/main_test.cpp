@@ -1,5 +1,4 @@
-#include "drill/command_line.hpp"
-
+// The terminal program as a user starts it: its command line, its manual pages.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -7,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "program/command_line.hpp"
 #include "tests/support/pty_session.hpp"
 
 namespace plindor::testing {
 namespace {
 
-TEST(CommandLine, HelpVersionAndAnythingElse) {
+TEST(TerminalMain, HelpVersionAndAnythingElse) {
   const std::string usage(usage_text());
   const struct {
     std::vector<std::string> arguments;
@@ -47,7 +47,7 @@ TEST(CommandLine, HelpVersionAndAnythingElse) {
 }
 
 // The pages are filled in from the build's version: the one the program prints.
-TEST(CommandLine, ManualPagesCarryTheVersionTheProgramPrints) {
+TEST(TerminalMain, ManualPagesCarryTheVersionTheProgramPrints) {
   const PipedRun run = run_piped({PLINDOR_BINARY, "--version"}, "");
   ASSERT_TRUE(run.out.starts_with("plindor ") && run.out.ends_with("\n")) << run.out;
   const std::string name_and_version = "\"" + run.out.substr(0, run.out.size() - 1) + "\"";
@@ -62,33 +62,7 @@ TEST(CommandLine, ManualPagesCarryTheVersionTheProgramPrints) {
   }
 }
 
-TEST(CommandLine, TheCrossMethodSwitch) {
-  using Action = CommandLine::Action;
-  const struct {
-    std::vector<std::string_view> arguments;
-    Action action;
-    bool cross_method;
-  } cases[] = {
-      {{}, Action::drill, false},
-      {{"--tasukigake"}, Action::drill, true},
-      {{"-t"}, Action::drill, true},
-      {{"-t", "--tasukigake"}, Action::drill, true},
-      {{"--help"}, Action::help, false},
-      {{"-t", "--help"}, Action::usage_error, true},
-      {{"-t", "xx-5x-6"}, Action::usage_error, true},
-      {{"--tasuki"}, Action::usage_error, false},
-      {{"-T"}, Action::usage_error, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments[0]);
-    const CommandLine command = parse_command_line(c.arguments);
-    EXPECT_EQ(command.action, c.action);
-    EXPECT_EQ(command.options.cross_method, c.cross_method);
-  }
-  EXPECT_NE(usage_text().find("-t, --tasukigake"), std::string_view::npos);
-}
-
-TEST(CommandLine, TheSwitchReachesTheDialogue) {
+TEST(TerminalMain, TheSwitchReachesTheDialogue) {
   const struct {
     std::vector<std::string> arguments;
     const char* shows;

@@ -1,0 +1,133 @@
+#include "analysis/letter_factor.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "analysis/common_factor.hpp"
+
+namespace plindor {
+namespace {
+
+// The letters that occur in the terms, in the typed order.
+std::string letters_used(const std::vector<Term>& terms, std::string_view letter_order) {
+  std::string used;
+  for (const char letter : letter_order) {
+    const bool occurs = std::any_of(terms.begin(), terms.end(),
+                                    [&](const Term& t) { return t.letters.power(letter) != 0; });
+    if (occurs) used += letter;
+  }
+  return used;
+}
+
+std::optional<LetterQuadratic> as_quadratic(const std::vector<Term>& terms,
+                                            std::string_view letter_order) {
+  const std::string used = letters_used(terms, letter_order);
+  const auto squared = [&](char letter) {
+    return std::any_of(terms.begin(), terms.end(),
+                       [&](const Term& t) { return t.letters.power(letter) == 2; });
+  };
+  LetterQuadratic quadratic;
+  if (used.size() == 1) {
+    const char m = used[0];
+    if (!squared(m)) return std::nullopt;
+    quadratic.letters = {m, '\0'};
+    for (const Term& t : terms) {
+      const int power = t.letters.power(m);
+      if (power > 2) return std::nullopt;
+      quadratic.coefficients[static_cast<std::size_t>(2 - power)] = {t.number, 0};
+    }
+    return quadratic;
+  }
+  if (used.size() != 2) return std::nullopt;
+  // The main letter is the first one typed of those squared.
+  const char m = squared(used[0]) ? used[0] : used[1];
+  const char n = m == used[0] ? used[1] : used[0];
+  if (!squared(m)) return std::nullopt;
+  quadratic.letters = {m, n};
+  for (const Term& t : terms) {
+    const int power = t.letters.power(m);
+    if (power + t.letters.power(n) != 2) return std::nullopt;
+    quadratic.coefficients[static_cast<std::size_t>(2 - power)] = {t.number, 2 - power};
+  }
+  return quadratic;
+}
+
+std::vector<Term> divided_by(std::vector<Term> terms, float number, const Monomial& letters) {
+  for (Term& t : terms) {
+    t.number = static_cast<float>(static_cast<double>(t.number) / number);
+    for (std::size_t i = 0; i < t.letters.powers.size(); ++i) {
+      t.letters.powers[i] = static_cast<std::uint8_t>(t.letters.powers[i] - letters.powers[i]);
+    }
+  }
+  return terms;
+}
+
+// The sign of the square's coefficient, 1 or -1.
+float sign_of_square(const LetterQuadratic& quadratic) {
+  return quadratic.coefficients[0].number < 0 ? -1 : 1;
+}
+
+}  // namespace
+
+LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_view letter_order) {
+  LetterFactors factors;
+  std::vector<float> numbers;
+  for (const Term& t : terms) numbers.push_back(t.number);
+  const float whole = whole_common_factor(numbers);
+  if (const auto quadratic = as_quadratic(terms, letter_order)) {
+    factors.factor.number = sign_of_square(*quadratic) * whole;
+  } else if (terms.size() == 1) {
+    // A single term is no sum to take a factor out of.
+    factors.factor.number = (terms.front().number < 0 ? -1 : 1) * whole;
+  } else {
+    // Each letter to its lowest power over all terms.
+    Monomial& common = factors.factor.letters;
+    for (const char letter : letter_order) {
+      std::uint8_t lowest = terms.front().letters.power(letter);
+      for (const Term& t : terms) lowest = std::min(lowest, t.letters.power(letter));
+      common.power(letter) = lowest;
+    }
+    const auto rest = as_quadratic(divided_by(terms, 1, common), letter_order);
+    const float sign = rest ? sign_of_square(*rest) : (terms.front().number < 0 ? -1 : 1);
+    factors.factor.number = sign * whole;
+  }
+  factors.divided = divided_by(terms, factors.factor.number, {});
+  factors.rest = divided_by(factors.divided, 1, factors.factor.letters);
+  factors.quadratic = as_quadratic(factors.rest, letter_order);
+  return factors;
+}
+
+std::string_view why_no_formula(const std::vector<Term>& terms, std::string_view letter_order) {
+  const auto degree = [](const Term& t) {
+    int sum = 0;
+    for (const std::uint8_t power : t.letters.powers) sum += power;
+    return sum;
+  };
+  const bool cubic = std::any_of(terms.begin(), terms.end(), [&](const Term& t) {
+    return degree(t) > 2;
+  });
+  if (cubic) return "３次以上の項があるので，使える公式がありません。";
+  if (letters_used(terms, letter_order).size() > 2) {
+    return "文字が３つ以上あるので，使える公式がありません。";
+  }
+  const bool squared = std::any_of(terms.begin(), terms.end(), [&](const Term& t) {
+    return std::any_of(t.letters.powers.begin(), t.letters.powers.end(),
+                       [](std::uint8_t power) { return power == 2; });
+  });
+  if (!squared) return "２乗の項がないので，使える公式がありません。";
+  return "２次の項と次数のちがう項があるので，使える公式がありません。";
+}
+
+bool linear_in_a_letter(const std::vector<Term>& terms, std::string_view letter_order) {
+  if (terms.size() < 2 || terms.size() > 3) return false;
+  return std::any_of(letter_order.begin(), letter_order.end(), [&](char letter) {
+    int with = 0;
+    for (const Term& t : terms) {
+      if (t.letters.power(letter) > 1) return false;
+      with += t.letters.power(letter);
+    }
+    return with >= 1 && with < static_cast<int>(terms.size());
+  });
+}
+
+}  // namespace plindor

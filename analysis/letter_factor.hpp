@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/working_state.hpp"
+
+namespace plindor {
+
+// A quadratic in one letter, or in two letters with every term of degree 2: its letters and
+// coefficients.
+struct LetterQuadratic {
+  Letters letters;
+  Coefficients coefficients{};
+};
+
+// How an expression of other letters comes apart: the common factor, and what is left.
+struct LetterFactors {
+  // The number (with the sign of the square's coefficient of what is left, or else of the
+  // first term) and the letters taken out. No letters are taken out of an expression that is
+  // a quadratic as it stands: xx+3x is x(x+3) by the rule for two terms.
+  CommonFactor factor;
+  // The terms divided by the number.
+  std::vector<Term> divided;
+  // The terms divided by the whole factor.
+  std::vector<Term> rest;
+  // What is left as a quadratic, when it is one.
+  std::optional<LetterQuadratic> quadratic;
+};
+
+// Takes an expression of other letters apart; `letter_order` has its letters as typed.
+LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_view letter_order);
+
+// Why terms that are no quadratic in one letter, nor of degree 2 in two, get no formula: a
+// sentence ending in "使える公式がありません。".
+std::string_view why_no_formula(const std::vector<Term>& terms, std::string_view letter_order);
+
+// True when the terms, which have no common factor, certainly have no factorisation over the
+// whole numbers because they are of degree 1 in some letter: with at most three terms, any
+// factor of a·L + b (a, b free of L) would divide the term alone among a and b.
+bool linear_in_a_letter(const std::vector<Term>& terms, std::string_view letter_order);
+
+}  // namespace plindor

@@ -1,0 +1,114 @@
+#include "analysis/letter_reader.hpp"
+
+#include <algorithm>
+
+#include "analysis/number_literal.hpp"
+#include "analysis/symbols.hpp"
+
+namespace plindor {
+namespace {
+
+constexpr std::string_view kUnreadable = "error 読めない項がある。";
+constexpr std::string_view kLikeTerms = "error 同類項がある。";
+constexpr std::string_view kTooManyTerms = "error 項が４つ以上ある。";
+constexpr std::string_view kTooManyLetters = "error 文字が５つ以上ある。";
+constexpr std::string_view kPowerTooHigh = "error 指数が９より大きい。";
+
+// The most terms and letters an expression here may have.
+constexpr std::size_t kMostTerms = 3;
+constexpr std::size_t kMostLetters = 4;
+// The highest power of a letter.
+constexpr int kHighestPower = 9;
+
+bool is_letter(char symbol) {
+  return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
+}
+
+char lower(char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; }
+
+// The power after a letter: "^n" with n from 2 to 9, "²", or 1 when there is none; 0 when what
+// follows "^" is no such power.
+int take_power(Symbols& symbols) {
+  if (symbols.current() == Symbols::kSquared) {
+    symbols.advance();
+    return 2;
+  }
+  if (symbols.current() != '^') return 1;
+  symbols.advance();
+  const char digit = symbols.current();
+  if (digit < '2' || digit > '9') return 0;
+  symbols.advance();
+  if (is_digit(symbols.current())) return 0;
+  return digit - '0';
+}
+
+}  // namespace
+
+LetterReading read_letter_terms(std::string_view typed) {
+  LetterReading reading;
+  for (Symbols symbols(typed); symbols.current() != Symbols::kEnd; symbols.advance()) {
+    const char c = lower(symbols.current());
+    if (is_letter(c) && c != 'x') reading.beyond_x = true;
+  }
+  const auto refuse = [&](std::string_view why) {
+    reading.refusal = why;
+    return reading;
+  };
+  Symbols symbols(typed);
+  for (;;) {
+    float sign = 1;
+    for (; is_sign(symbols.current()); symbols.advance()) {
+      if (symbols.current() == '-') sign = -sign;
+    }
+    if (symbols.current() == Symbols::kEnd) break;
+    std::string digits;
+    for (char c = symbols.current(); is_digit(c) || c == '.'; c = symbols.current()) {
+      digits += c;
+      symbols.advance();
+    }
+    Term term{sign, {}};
+    bool has_letter = false;
+    for (;;) {
+      if (symbols.current() == '*' && (has_letter || !digits.empty())) {
+        symbols.advance();
+        if (!is_letter(symbols.current())) return refuse(kUnreadable);
+      }
+      if (!is_letter(symbols.current())) break;
+      const char letter = lower(symbols.current());
+      symbols.advance();
+      const int power = take_power(symbols);
+      if (power == 0) return refuse(kUnreadable);
+      if (reading.letter_order.find(letter) == std::string::npos) reading.letter_order += letter;
+      const int total = term.letters.power(letter) + power;
+      if (total > kHighestPower) return refuse(kPowerTooHigh);
+      term.letters.power(letter) = static_cast<std::uint8_t>(total);
+      if (letter == 'x' && total > 2) reading.beyond_x = true;
+      has_letter = true;
+    }
+    const bool number_ok =
+        digits.empty() || (std::count(digits.begin(), digits.end(), '.') <= 1 &&
+                           std::any_of(digits.begin(), digits.end(), is_digit));
+    if (!number_ok || (digits.empty() && !has_letter)) return refuse(kUnreadable);
+    if (!is_sign(symbols.current()) && symbols.current() != Symbols::kEnd) {
+      return refuse(kUnreadable);
+    }
+    if (!digits.empty()) {
+      const NumberLiteral literal = read_number_literal(digits);
+      if (literal.kind == LiteralKind::too_big) return refuse(kNumberTooBig);
+      if (literal.kind == LiteralKind::inexact) return refuse(kNumberInexact);
+      term.number *= literal.value;
+    }
+    if (term.number == 0) continue;  // a zero term is no term, as the reader of x has it
+    const bool like = std::any_of(reading.terms.begin(), reading.terms.end(),
+                                  [&](const Term& t) { return t.letters == term.letters; });
+    if (like) return refuse(kLikeTerms);
+    reading.terms.push_back(term);
+    if (reading.terms.size() > kMostTerms) return refuse(kTooManyTerms);
+    if (reading.letter_order.size() > kMostLetters) return refuse(kTooManyLetters);
+  }
+  if (reading.letter_order.size() > kMostLetters) return refuse(kTooManyLetters);
+  if (reading.terms.empty()) return refuse(kUnreadable);
+  return reading;
+}
+
+}  // namespace plindor

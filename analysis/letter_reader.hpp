@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/working_state.hpp"
+
+namespace plindor {
+
+// What the reader of other letters made of a typed line.
+struct LetterReading {
+  // The terms in the order typed, each a number times letters.
+  std::vector<Term> terms;
+  // The letters in the order first typed.
+  std::string letter_order;
+  // Why the line was refused, as printed; empty when it was read.
+  std::string_view refusal;
+  // True when the line needs more than x and its square: another letter, or a higher power.
+  bool beyond_x = false;
+};
+
+// Reads a typed line of terms joined by signs, each an optional number times letters a to z
+// (upper case read as lower case, full-width as ASCII), written side by side or joined by "*",
+// each with a power as "^n" (n from 2 to 9) or "²" where it has one: aa-9, x*y, a^3b+abcc.
+LetterReading read_letter_terms(std::string_view typed);
+
+}  // namespace plindor

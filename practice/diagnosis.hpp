@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "drill/drill.hpp"
+#include "practice/answer_reader.hpp"
+#include "practice/polynomial.hpp"
+
+namespace plindor {
+
+// What is wrong with an answer that multiplies out to another polynomial than the problem, in
+// the drill's own terms: the first of the known mistakes that applies (the sign of the whole,
+// a lost or added common factor, a square mistaken for a difference of squares or the other
+// way round, the sum or the product of the numbers in (x+r)(x+s), a step of the cross method),
+// as the line to print after the expansion's; empty when none applies.
+std::string diagnosis_line(const Polynomial& problem, const Answer& answer,
+                           const Polynomial& expansion, const DrillOptions& options);
+
+}  // namespace plindor

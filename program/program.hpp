@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "dialogue/screen.hpp"
+#include "practice/practice.hpp"
+#include "program/command_line.hpp"
+
+namespace plindor {
+
+// Where a message goes.
+enum class Stream { output, error };
+
+// What a platform gives the program, the same everywhere above it: the arguments, the files,
+// the two message streams and the screen.
+class Room {
+ public:
+  virtual ~Room() = default;
+
+  // The arguments after the program's name, in UTF-8.
+  virtual std::vector<std::string> arguments() = 0;
+
+  // The text of a named file (the name in UTF-8) in UTF-8, or nothing when it cannot be read.
+  virtual std::optional<std::string> read_file(const std::string& path) = 0;
+
+  // Puts a message (UTF-8) on a stream in the platform's encoding, all of it out of any
+  // buffer; false when that fails, with errno saying why.
+  virtual bool write(Stream stream, std::string_view text) = 0;
+
+  // The screen the dialogue runs on, made only when a dialogue runs.
+  virtual std::unique_ptr<Screen> make_screen() = 0;
+};
+
+// The text of a named file, or nothing when it cannot be read.
+using ReadFile = std::function<std::optional<std::string>(const std::string& path)>;
+
+// The bytes of a file, or nothing when it cannot be opened or read.
+std::optional<std::string> file_bytes(const std::string& path);
+
+// The set that the practice request names, or the message (ending in a newline) why it cannot
+// be set: a teacher's file is read and checked whole before anything is shown.
+std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& request,
+                                                    const DrillOptions& options,
+                                                    const ReadFile& read_file);
+
+// What every platform's main does: --help and --version print on standard output and a usage
+// error on standard error; a teacher's file is read; otherwise the drill or the practice runs
+// on the room's screen. Returns the exit status.
+int run_program(Room& room, std::string_view version);
+
+}  // namespace plindor

@@ -1,0 +1,337 @@
+// The drill with other letters switched on: what it answers, what it says of what it does not
+// take, that it changes nothing for expressions in x alone, and that every answer is true.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drill/drill.hpp"
+#include "tests/support/golden_sessions.hpp"
+#include "tests/support/letter_polynomial.hpp"
+#include "tests/support/run_typed.hpp"
+
+namespace plindor {
+namespace {
+
+using testing::ExactDecimal;
+using testing::LetterPolynomial;
+
+constexpr DrillOptions kLetters{.cross_method = false, .letters = true};
+constexpr DrillOptions kLettersAndCrossMethod{.cross_method = true, .letters = true};
+
+TEST(Letters, AnswersWithLetters) {
+  const struct {
+    const char* typed;
+    const char* answer_line;
+  } cases[] = {
+      {"aa-9", "aa-9 = (a+ 3)(a-3)"},
+      {"-4yy-3y", "-4yy-3y = -y( 4y+ 3)"},
+      {"mm+4m", "mm+4m = m(m+ 4)"},
+      {"xx+5xy+6yy", "xx+5xy+6yy = (x+ 3y)(x+ 2y)"},
+      {"aa-bb", "aa-bb = (a+ b)(a-b)"},
+      {"9xx-12xy+4yy", "9xx-12xy+4yy = ( 3x-2y)^2"},
+      {"8xx+6xy", "8xx+6xy =  2x( 4x+ 3y)"},
+      {"3axx-12a", "3axx-12a =  3a(x+ 2)(x-2)"},
+      {"4xxy-36y", "4xxy-36y =  4y(x+ 3)(x-3)"},
+      {"10xxy+50xy+60y", "10xxy+50xy+60y =  10y(x+ 3)(x+ 2)"},
+      {"xyy+15xyz+54xzz", "xyy+15xyz+54xzz = x(y+ 9z)(y+ 6z)"},
+      {"abcc+16abc+60ab", "abcc+16abc+60ab = ab(c+ 10)(c+ 6)"},
+      {"2xxx-8x", "2xxx-8x =  2x(x+ 2)(x-2)"},
+      {"5ax+10ay", "5ax+10ay =  5a(x+2y)"},
+      {"2xxy-5xyy", "2xxy-5xyy = xy(2x-5y)"},
+      {"a^3b+abcc", "a^3b+abcc = ab(aa+cc)"},
+      {"15abbc-5abb", "15abbc-5abb =  5abb(3c-1)"},
+      {"3xxy+6xy+9xyy", "3xxy+6xy+9xyy =  3xy(x+2+3y)"},
+      {"yx+yy", "yx+yy = y(y+ x)"},  // the main letter is the one squared
+      {"x*y-y^2", "x*y-y^2 = -y(y-x)"},
+      {"A²-B²", "A²-B² = (a+ b)(a-b)"},
+      {"ｘｘ＋５ｘｙ＋６ｙｙ", "ｘｘ＋５ｘｙ＋６ｙｙ = (x+ 3y)(x+ 2y)"},
+      {"aa−6ab+9bb", "aa−6ab+9bb = (a-3b)^2"},
+      {"-aa+ab+2bb", "-aa+ab+2bb = -(a+ b)(a-2b)"},
+      {"xx-xy-2yy", "xx-xy-2yy = (x+ y)(x-2y)"},
+      {"0.25aa-bb", "0.25aa-bb = ( 0.5a+ b)( 0.5a-b)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto pass = testing::run_pass_on(c.typed, kLetters);
+    EXPECT_EQ(testing::last_line(pass.screen), c.answer_line) << pass.screen;
+  }
+}
+
+TEST(Letters, TheCrossMethodWithTwoLetters) {
+  const auto pass = testing::run_pass_on("2xx+3xy+yy", kLettersAndCrossMethod);
+  EXPECT_NE(pass.screen.find("    1  y と 2  y で，  ad+bc は   3y   ○\n"), std::string::npos)
+      << pass.screen;
+  EXPECT_EQ(testing::last_line(pass.screen), "2xx+3xy+yy = (x+ y)( 2x+ y)");
+}
+
+TEST(Letters, TheLetterCommonFactorHasItsLines) {
+  const auto pass = testing::run_pass_on("3axx-12a", kLetters);
+  EXPECT_EQ(pass.screen,
+            "数の共通因数を調べます。 3 がありました。\n"
+            "    今後は3axx-12aを 3 で割った式で考えていきます。\n"
+            "文字の共通因数を調べます。a がありました。\n"
+            "    今後はaxx-4aをa で割った式で考えていきます。\n"
+            "項の数を調べます。\n"
+            "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) です。\n"
+            "Ｘの項がないので、aa-bb=(a+b)(a-b) を考えます。\n"
+            "## 答え ##\n"
+            "3axx-12a =  3a(x+ 2)(x-2)\n");
+  // Without a letter factor, no line of it.
+  EXPECT_EQ(testing::run_pass_on("aa-9", kLetters).screen.find("文字の共通因数"),
+            std::string::npos);
+}
+
+TEST(Letters, TextsNameTheMainLetter) {
+  const struct {
+    const char* typed;
+    const char* line;
+  } cases[] = {
+      {"2aa-9", "    Ａの２乗の係数が何かの２乗ではないので、"},
+      {"aa-9", "Ａの項がないので、aa-bb=(a+b)(a-b) を考えます。"},
+      {"3bb+5b+1", "    Ｂの係数が何かの２乗ではないので、"},
+      {"mm+5m+4", "    Ｍの係数が、Ｍの２乗の係数と数の積の２倍ではないので、できません。"},
+      {"4pp+4p-3", "    Ｐの係数が１ではないので、"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_NE(testing::run_pass_on(c.typed, kLetters).screen.find(c.line), std::string::npos);
+  }
+}
+
+// What the drill does not take says why, and never that it cannot be factorised when it can.
+TEST(Letters, WhatIsNotTakenSaysWhy) {
+  const struct {
+    const char* typed;
+    const char* ending;
+  } cases[] = {
+      {"xx+3y", "２次の項と次数のちがう項があるので，使える公式がありません。\nこの式は扱えません。\n"},
+      {"xxx+1", "３次以上の項があるので，使える公式がありません。\nこの式は扱えません。\n"},
+      {"ab+c", "文字が３つ以上あるので，使える公式がありません。\nこの式は扱えません。\n"},
+      {"a+b", "２乗の項がないので，使える公式がありません。\nこの式は扱えません。\n"},
+      {"ab+a+b+1", "error 項が４つ以上ある。\nこの式は扱えません。\n"},
+      {"ab+2ab", "error 同類項がある。\nこの式は扱えません。\n"},
+      {"abcde+1", "error 文字が５つ以上ある。\nこの式は扱えません。\n"},
+      {"a^10+1", "error 読めない項がある。\nこの式は扱えません。\n"},
+      {"a^5a^5", "error 指数が９より大きい。\nこの式は扱えません。\n"},
+      {"a+?", "error 読めない項がある。\nこの式は扱えません。\n"},
+      {"2aa+3a+1", "    Ａの係数が何かの２乗ではないので、たすき掛けを使うと因数分解できます。\n"},
+      {"6ab", "項の数が少なすぎます。\nこの式は扱えません。\n"},
+      {"aa+a+1", "    すべて × なので、因数分解はできません。\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto pass = testing::run_pass_on(c.typed, kLetters);
+    EXPECT_TRUE(pass.screen.ends_with(c.ending)) << pass.screen;
+    EXPECT_FALSE(answered(pass.state));
+  }
+}
+
+// True when the line has a letter other than x, in ASCII or full-width.
+bool has_another_letter(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto byte = [&](std::size_t at) {
+      return at < line.size() ? static_cast<unsigned char>(line[at]) : 0;
+    };
+    char letter = 0;
+    if (std::isalpha(byte(i)) != 0) letter = static_cast<char>(std::tolower(byte(i)));
+    if (byte(i) == 0xEF && byte(i + 1) == 0xBC && byte(i + 2) >= 0xA1 && byte(i + 2) <= 0xBA) {
+      letter = static_cast<char>('a' + byte(i + 2) - 0xA1);
+    }
+    if (byte(i) == 0xEF && byte(i + 1) == 0xBD && byte(i + 2) >= 0x81 && byte(i + 2) <= 0x9A) {
+      letter = static_cast<char>('a' + byte(i + 2) - 0x81);
+    }
+    if (letter != 0 && letter != 'x') return true;
+  }
+  return false;
+}
+
+// The typed lines of an expression in x alone, or of none, that the drill shows the same way
+// with other letters on: the golden sessions' and a table of every kind of line.
+std::vector<std::string> lines_in_x() {
+  std::vector<std::string> lines = {
+      "",        "xx",      "x",        "5",         "+",        "xx+2xx",     "xx+3x-x",
+      "x^1+1",   "x^",      "x^0",
+      "xx+1+2",  "3x+2x",   "x^22",     "x^2-1",     "x²-1",     "x^10",       "XX-9",
+      "Xx-9",    "xx+x+1+2", "xx-16777217", "xx+0.1x", "0xx+xx",    "x*x-1",
+      "xx-5x-6", "xx+?",    " xx-1",    "2xx+3x+1", "4xx+6x+2", "xx-2.25",
+  };
+  for (int a = -4; a <= 4; ++a) {
+    for (int b = -6; b <= 6; ++b) {
+      for (int c = -9; c <= 9; ++c) {
+        lines.push_back(std::to_string(a) + "xx+" + std::to_string(b) + "x+" + std::to_string(c));
+      }
+    }
+  }
+  return lines;
+}
+
+TEST(Letters, ExpressionsInXAloneAreShownAsWithoutTheSwitch) {
+  for (const bool cross_method : {false, true}) {
+    for (const std::string& typed : lines_in_x()) {
+      SCOPED_TRACE(typed);
+      ASSERT_EQ(testing::run_pass_on(typed, {.cross_method = cross_method, .letters = true}).screen,
+                testing::run_pass_on(typed, {.cross_method = cross_method, .letters = false}).screen);
+    }
+  }
+  for (const auto& session : testing::golden_sessions(PLINDOR_TRANSCRIPTS)) {
+    if (session.practice()) continue;
+    SCOPED_TRACE(session.name);
+    DrillOptions options = session.options();
+    options.letters = true;
+    const bool in_x = std::none_of(session.typed_lines.begin(), session.typed_lines.end(),
+                                   has_another_letter);
+    if (in_x) {
+      EXPECT_EQ(testing::run_dialogue(session.typed_lines, false, options), session.screen);
+    }
+    for (const std::string& typed : session.typed_lines) {
+      if (has_another_letter(typed)) continue;
+      SCOPED_TRACE(typed);
+      EXPECT_EQ(testing::run_pass_on(typed, options).screen,
+                testing::run_pass_on(typed, session.options()).screen);
+    }
+  }
+}
+
+// The typed form of the terms c·(letters), in order, as a learner types them.
+std::string typed_terms(const LetterPolynomial& p) {
+  std::string typed;
+  for (auto term = p.rbegin(); term != p.rend(); ++term) {
+    const auto& [powers, c] = *term;
+    std::string letters;
+    for (int i = 0; i < 26; ++i) letters.append(static_cast<std::size_t>(powers[i]), 'a' + i);
+    const ExactDecimal magnitude = c.negative() ? -c : c;
+    typed += c.negative() ? "-" : (typed.empty() ? "" : "+");
+    if (magnitude != 1 || letters.empty()) typed += magnitude.text();
+    typed += letters;
+  }
+  return typed;
+}
+
+LetterPolynomial monomial(int number, int m_power, int n_power, char m, char n) {
+  testing::Powers powers{};
+  powers[static_cast<std::size_t>(m - 'a')] += m_power;
+  powers[static_cast<std::size_t>(n - 'a')] += n_power;
+  LetterPolynomial p;
+  if (number != 0) p[powers] = number;
+  return p;
+}
+
+LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b) {
+  LetterPolynomial product;
+  for (const auto& [pa, ca] : a) {
+    for (const auto& [pb, cb] : b) {
+      testing::Powers powers;
+      for (std::size_t i = 0; i < 26; ++i) powers[i] = pa[i] + pb[i];
+      const ExactDecimal sum = product[powers] + ca * cb;
+      if (sum == 0) {
+        product.erase(powers);
+      } else {
+        product[powers] = sum;
+      }
+    }
+  }
+  return product;
+}
+
+LetterPolynomial plus(LetterPolynomial a, const LetterPolynomial& b) {
+  for (const auto& [powers, c] : b) {
+    const ExactDecimal sum = a[powers] + c;
+    if (sum == 0) {
+      a.erase(powers);
+    } else {
+      a[powers] = sum;
+    }
+  }
+  return a;
+}
+
+// Checks one pass: an answer multiplies out to the problem, has the whole common factor out
+// and only finished brackets; a problem that factorises gets no verdict that it cannot be
+// (but an expression in x alone keeps, without the cross method, the drill's own verdict).
+void check_truth(const LetterPolynomial& problem, bool factorises, bool cross_method,
+                 bool x_alone, int& answered_count) {
+  const std::string typed = typed_terms(problem);
+  SCOPED_TRACE(typed + (cross_method ? " with the cross method" : ""));
+  const auto pass =
+      testing::run_pass_on(typed, {.cross_method = cross_method, .letters = true});
+  const auto answer = testing::answer_of(pass.screen);
+  if (!answer) {
+    ASSERT_FALSE(factorises && !(x_alone && !cross_method) &&
+                 pass.screen.ends_with("因数分解はできません。\n"))
+        << pass.screen;
+    ASSERT_FALSE(cross_method && factorises) << pass.screen;
+    return;
+  }
+  ++answered_count;
+  const auto form = testing::factors_of(*answer);
+  ASSERT_TRUE(form) << *answer;
+  ASSERT_EQ(testing::product_of(*form), problem) << *answer;
+  for (const auto& bracket : form->brackets) {
+    ASSERT_TRUE(testing::is_finished_bracket(bracket)) << *answer;
+  }
+}
+
+// Every k·m^i·n^j·(am + bn)(cm + dn) and k·(am² + bmn + cn²) in small ranges, in one letter
+// (n for the number 1) and in two, with and without the cross method.
+TEST(Letters, EveryAnswerIsTrueAndFinished) {
+  int answered_count = 0;
+  const std::pair<char, char> letter_pairs[] = {{'x', 'y'}, {'a', 'b'}, {'n', 'm'}};
+  for (const auto& [m, n] : letter_pairs) {
+    for (const bool two_letters : {false, true}) {
+      // In one letter, the second "letter" is the number 1.
+      const auto term = [&](int number, int m_power, int n_power) {
+        return monomial(number, m_power, two_letters ? n_power : 0, m, n);
+      };
+      for (const int k : {1, -1, 2, -3}) {
+        for (const auto& [i, j] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+          const LetterPolynomial outside = term(k, i, j);
+          const bool x_alone = m == 'x' && !two_letters && i == 0;
+          for (int a = 1; a <= 3; ++a) {
+            for (int b = -3; b <= 3; ++b) {
+              for (int c = 1; c <= 2; ++c) {
+                for (int d = -3; d <= 3; ++d) {
+                  const LetterPolynomial first = plus(term(a, 1, 0), term(b, 0, 1));
+                  const LetterPolynomial second = plus(term(c, 1, 0), term(d, 0, 1));
+                  const LetterPolynomial problem = times(outside, times(first, second));
+                  if (problem.size() < 2 || (!two_letters && j == 1)) continue;
+                  for (const bool cross_method : {false, true}) {
+                    check_truth(problem, true, cross_method, x_alone, answered_count);
+                  }
+                }
+              }
+            }
+          }
+          for (int a = 1; a <= 3; ++a) {
+            for (int b = -4; b <= 4; ++b) {
+              for (int c = -4; c <= 4; ++c) {
+                const LetterPolynomial quadratic =
+                    plus(plus(term(a, 2, 0), term(b, 1, 1)), term(c, 0, 2));
+                const LetterPolynomial problem = times(outside, quadratic);
+                if (problem.size() < 2 || (!two_letters && j == 1)) continue;
+                const bool factorises = [&] {
+                  const int discriminant = b * b - 4 * a * c;
+                  for (int r = 0; r * r <= discriminant; ++r) {
+                    if (r * r == discriminant) return true;
+                  }
+                  return false;
+                }();
+                for (const bool cross_method : {false, true}) {
+                  check_truth(problem, factorises || i + j > 0 || k * k > 1, cross_method,
+                              x_alone, answered_count);
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(answered_count, 10000);
+}
+
+}  // namespace
+}  // namespace plindor

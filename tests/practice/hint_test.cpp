@@ -1,0 +1,45 @@
+// The hint: the first step of the drill's route for each kind of problem, with and without the
+// cross method.
+#include "practice/hint.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace plindor {
+namespace {
+
+TEST(Hint, TheFirstStepOfTheDrillsRoute) {
+  const struct {
+    Polynomial problem;
+    bool cross_method;
+    std::string hint;
+  } cases[] = {
+      {quadratic(4, 8, -12), false, "    ヒント：まず数の共通因数 4 をくくり出します。"},
+      {quadratic(-1, 5, -6), false, "    ヒント：まず数の共通因数 -1 をくくり出します。"},
+      {quadratic(-1, -1, -1), false, "    ヒント：まず数の共通因数 -1 をくくり出します。"},
+      {quadratic(2, 2, 2), true, "    ヒント：まず数の共通因数 2 をくくり出します。"},
+      {quadratic(1, -5, -6), false, "    ヒント：積が -6，和が -5 になる２数を探します。"},
+      {quadratic(1, -5, -6), true, "    ヒント：積が -6，和が -5 になる２数を探します。"},
+      {quadratic(9, 0, -16), false, "    ヒント：aa-bb=(a+b)(a-b) を使います。"},
+      {quadratic(4, 12, 9), false, "    ヒント：aa+2ab+bb=(a+b)^2 を使います。"},
+      {quadratic(1, -14, 49), true, "    ヒント：aa+2ab+bb=(a+b)^2 を使います。"},
+      {quadratic(3, 8, 0), false, "    ヒント：x でくくります。"},
+      {quadratic(6, 5, 1), true,
+       "    ヒント：たすき掛けで，x の係数の積が 6，数の積が 1 になる組を探します。"},
+      // No factorisation: the test or the search that tells it, no rule said to answer it.
+      {quadratic(1, 8, 1), false, "    ヒント：積が 1，和が 8 になる２数を探します。"},
+      {quadratic(1, 0, 4), false, "    ヒント：aa-bb=(a+b)(a-b) の形か調べます。"},
+      {quadratic(1, 0, -7), false, "    ヒント：aa-bb=(a+b)(a-b) の形か調べます。"},
+      {quadratic(2, 3, 2), true,
+       "    ヒント：たすき掛けで，x の係数の積が 2，数の積が 2 になる組を探します。"},
+      {quadratic(2, 3, 2), false, "    ヒント：aa+2ab+bb=(a+b)^2 の形か調べます。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(typed_form(c.problem) + (c.cross_method ? " -t" : ""));
+    EXPECT_EQ(std::string(kHintLead) + first_step(c.problem, {.cross_method = c.cross_method}), c.hint);
+  }
+}
+
+}  // namespace
+}  // namespace plindor

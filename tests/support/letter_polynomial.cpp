@@ -1,0 +1,239 @@
+#include "tests/support/letter_polynomial.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+namespace plindor::testing {
+namespace {
+
+void add_term(LetterPolynomial& p, const Powers& powers, const ExactDecimal& c) {
+  const ExactDecimal sum = p[powers] + c;
+  if (sum == 0) {
+    p.erase(powers);
+  } else {
+    p[powers] = sum;
+  }
+}
+
+LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b) {
+  LetterPolynomial product;
+  for (const auto& [pa, ca] : a) {
+    for (const auto& [pb, cb] : b) {
+      Powers powers;
+      for (std::size_t i = 0; i < powers.size(); ++i) powers[i] = pa[i] + pb[i];
+      add_term(product, powers, ca * cb);
+    }
+  }
+  return product;
+}
+
+LetterPolynomial constant(const ExactDecimal& c) {
+  LetterPolynomial p;
+  if (c != 0) p[Powers{}] = c;
+  return p;
+}
+
+// A recursive-descent reading: sum := signed product, product := factor+, factor := number |
+// letter | (sum), each with an optional ^digit.
+struct Parser {
+  std::string_view text;
+  bool failed = false;
+
+  void skip_blanks() {
+    while (!text.empty() && text[0] == ' ') text.remove_prefix(1);
+  }
+  bool take(char c) {
+    skip_blanks();
+    if (text.empty() || text[0] != c) return false;
+    text.remove_prefix(1);
+    return true;
+  }
+  std::optional<LetterPolynomial> factor() {
+    skip_blanks();
+    if (text.empty()) return std::nullopt;
+    LetterPolynomial base;
+    if (text[0] >= 'a' && text[0] <= 'z') {
+      Powers powers{};
+      powers[static_cast<std::size_t>(text[0] - 'a')] = 1;
+      base[powers] = 1;
+      text.remove_prefix(1);
+    } else if ((text[0] >= '0' && text[0] <= '9') || text[0] == '.') {
+      // The digits of a number with the blanks between them dropped, as typed lines are read.
+      std::string digits;
+      for (skip_blanks(); !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '.');
+           skip_blanks()) {
+        digits += text[0];
+        text.remove_prefix(1);
+      }
+      if (digits.front() == '.') digits = std::string(1, '0') + digits;
+      std::string_view view = digits;
+      const auto number = ExactDecimal::read(view);
+      if (!number || !view.empty()) return std::nullopt;
+      base = constant(*number);
+    } else if (take('(')) {
+      auto inner = sum();
+      if (!inner || !take(')')) return std::nullopt;
+      base = *inner;
+    } else {
+      return std::nullopt;
+    }
+    if (take('^')) {
+      if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+      const int power = text[0] - '0';
+      text.remove_prefix(1);
+      LetterPolynomial raised = constant(1);
+      for (int i = 0; i < power; ++i) raised = times(raised, base);
+      return raised;
+    }
+    return base;
+  }
+  std::optional<LetterPolynomial> product() {
+    auto first = factor();
+    if (!first) return std::nullopt;
+    LetterPolynomial p = *first;
+    for (;;) {
+      skip_blanks();
+      if (text.empty() || text[0] == '+' || text[0] == '-' || text[0] == ')') return p;
+      auto next = factor();
+      if (!next) return std::nullopt;
+      p = times(p, *next);
+    }
+  }
+  std::optional<LetterPolynomial> sum() {
+    LetterPolynomial total;
+    bool first = true;
+    for (;;) {
+      skip_blanks();
+      ExactDecimal sign = 1;
+      if (take('-')) {
+        sign = -1;
+      } else if (!take('+') && !first) {
+        return total;
+      }
+      first = false;
+      // A lone sign before a bracket or a letter: "-(x-2)".
+      auto p = product();
+      if (!p) return std::nullopt;
+      for (const auto& [powers, c] : *p) add_term(total, powers, sign * c);
+    }
+  }
+};
+
+// The whole numbers of the coefficients, or nothing when one is a fraction.
+std::optional<std::vector<std::int64_t>> whole_coefficients(const LetterPolynomial& p) {
+  std::vector<std::int64_t> wholes;
+  for (const auto& [powers, c] : p) {
+    std::string digits = c.text();
+    if (digits.find('.') != std::string::npos || digits.size() > 17) return std::nullopt;
+    wholes.push_back(std::stoll(digits));
+  }
+  return wholes;
+}
+
+}  // namespace
+
+std::optional<LetterPolynomial> expand(std::string_view text) {
+  Parser parser{text};
+  auto p = parser.sum();
+  parser.skip_blanks();
+  if (!p || !parser.text.empty()) return std::nullopt;
+  return p;
+}
+
+std::optional<FactorisedForm> factors_of(std::string_view factorised) {
+  FactorisedForm form;
+  Parser parser{factorised};
+  parser.skip_blanks();
+  if (parser.take('-')) form.number = -1;
+  parser.skip_blanks();
+  if (!parser.text.empty() && parser.text[0] >= '0' && parser.text[0] <= '9') {
+    form.number = form.number * *ExactDecimal::read(parser.text);
+  }
+  while (!parser.text.empty() && parser.text[0] >= 'a' && parser.text[0] <= 'z') {
+    int& power = form.letters[static_cast<std::size_t>(parser.text[0] - 'a')];
+    parser.text.remove_prefix(1);
+    if (!parser.take('^')) {
+      ++power;
+    } else if (!parser.text.empty() && parser.text[0] >= '2' && parser.text[0] <= '9') {
+      power += parser.text[0] - '0';
+      parser.text.remove_prefix(1);
+    } else {
+      return std::nullopt;
+    }
+  }
+  while (parser.take('(')) {
+    auto inner = parser.sum();
+    if (!inner || !parser.take(')')) return std::nullopt;
+    form.brackets.push_back(*inner);
+    if (parser.take('^')) {
+      if (!parser.take('2')) return std::nullopt;
+      form.brackets.push_back(*inner);
+    }
+  }
+  if (!parser.text.empty()) return std::nullopt;
+  return form;
+}
+
+LetterPolynomial product_of(const FactorisedForm& form) {
+  LetterPolynomial p;
+  p[form.letters] = form.number;
+  for (const auto& bracket : form.brackets) p = times(p, bracket);
+  return p;
+}
+
+bool is_finished_bracket(const LetterPolynomial& bracket) {
+  if (bracket.size() < 2) return false;
+  const auto wholes = whole_coefficients(bracket);
+  if (!wholes) return false;
+  std::int64_t content = 0;
+  for (const std::int64_t c : *wholes) content = std::gcd(content, c);
+  if (content != 1) return false;
+  for (std::size_t letter = 0; letter < 26; ++letter) {
+    const bool in_all = std::all_of(bracket.begin(), bracket.end(),
+                                    [&](const auto& term) { return term.first[letter] > 0; });
+    if (in_all) return false;
+  }
+  // Degree 1 in a letter that not every term has: a factor free of it would divide both parts,
+  // one of which, in at most three terms, is a single term.
+  for (std::size_t letter = 0; letter < 26 && bracket.size() <= 3; ++letter) {
+    int highest = 0;
+    for (const auto& [powers, c] : bracket) highest = std::max(highest, powers[letter]);
+    if (highest == 1) return true;
+  }
+  // A quadratic in one letter m, or of degree 2 in m and n: am² + bmn + cn², with a, c not 0.
+  if (bracket.size() > 3) return false;
+  std::vector<std::size_t> letters;
+  for (std::size_t letter = 0; letter < 26; ++letter) {
+    for (const auto& [powers, c] : bracket) {
+      if (powers[letter] > 0) {
+        letters.push_back(letter);
+        break;
+      }
+    }
+  }
+  const auto coefficient_of = [&](int m_power) -> std::int64_t {
+    std::size_t i = 0;
+    for (const auto& [powers, c] : bracket) {
+      if (powers[letters[0]] == m_power) return (*wholes)[i];
+      ++i;
+    }
+    return 0;
+  };
+  if (letters.empty() || letters.size() > 2) return false;
+  for (const auto& [powers, c] : bracket) {
+    const int degree = powers[letters[0]] + (letters.size() == 2 ? powers[letters[1]] : 0);
+    if (letters.size() == 2 ? degree != 2 : powers[letters[0]] > 2) return false;
+  }
+  __extension__ using Wide = __int128;
+  const Wide a = coefficient_of(2), b = coefficient_of(1), c = coefficient_of(0);
+  const Wide discriminant = b * b - 4 * a * c;
+  if (discriminant < 0) return true;
+  auto root = static_cast<Wide>(std::sqrt(static_cast<long double>(discriminant)));
+  while (root * root > discriminant) --root;
+  while ((root + 1) * (root + 1) <= discriminant) ++root;
+  return root * root != discriminant;
+}
+
+}  // namespace plindor::testing
