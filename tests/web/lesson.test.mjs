@@ -220,7 +220,7 @@ test('the teacher\'s list is checked once typing pauses, not at each key', async
   await page.waitForTimeout(500);
   assert.equal(await checks() - before, 1);
   assert.deepEqual(await page.locator('#teacher-refused p').allInnerTexts(),
-    ['出せない問題があります。', '3 行目：xx+y does not read as an expression in x']);
+    ['出せない問題があります。', '3 行目：xx+y has letters other than x: they are read with --letters']);
   await context.close();
 });
 
@@ -236,8 +236,8 @@ test('130,000 refused lines are counted, the first hundred listed, and the page 
   await page.waitForSelector('#teacher-refused p');
   const lines = await page.locator('#teacher-refused p').allInnerTexts();
   assert.equal(lines.length, 102);
-  assert.equal(lines[1], '2 行目：abc does not read as an expression in x');
-  assert.equal(lines[100], '101 行目：abc does not read as an expression in x');
+  assert.equal(lines[1], '2 行目：abc has letters other than x: they are read with --letters');
+  assert.equal(lines[100], '101 行目：abc has letters other than x: they are read with --letters');
   assert.equal(lines[101], 'ほかに 129900 行，出せない問題があります。');
   assert.equal(await page.locator('#teacher-link').inputValue(), '');
   await typeLine(page, 'xx-1');
