@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "analysis/common_factor.hpp"
 #include "analysis/letter_factor.hpp"
@@ -36,6 +36,9 @@ constexpr std::string_view kInstructions[] = {
     "「式を入力」で，そのままエンターキーを押すと終了します。",
 };
 constexpr std::string_view kVerdict = "因数分解はできません。";
+constexpr std::string_view kNoFurther = "これ以上は因数分解できません。";
+constexpr std::string_view kBeyondTheRules = "この式は扱えません。";
+constexpr std::string_view kNeedsCrossMethod = "たすき掛けを使うと因数分解できます。";
 
 }  // namespace
 
@@ -55,10 +58,6 @@ void start_pass(WorkingState& state, const DrillOptions& options) {
 }
 
 namespace {
-
-constexpr std::string_view kNoFurther = "これ以上は因数分解できません。";
-constexpr std::string_view kBeyondTheRules = "この式は扱えません。";
-constexpr std::string_view kNeedsCrossMethod = "たすき掛けを使うと因数分解できます。";
 
 // The rules for three terms, in the order they are tried: the perfect square; then, for a
 // constant or a middle coefficient that does not fit it, the sum-and-product search; and the

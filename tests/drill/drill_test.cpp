@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "dialogue/memory_screen.hpp"
+#include "practice/judgement.hpp"
 #include "tests/support/run_typed.hpp"
 
 namespace plindor {
@@ -112,6 +114,23 @@ TEST(Drill, ACommonFactorAloneIsTheAnswerWhenNothingIsLeftToFactorise) {
     SCOPED_TRACE(c.typed);
     const auto pass = testing::run_pass_on(c.typed, {.cross_method = c.cross_method});
     EXPECT_TRUE(pass.screen.ends_with(c.ending)) << pass.screen;
+  }
+}
+
+// The answer of a common factor alone, typed back as a practice answer, is judged right.
+TEST(Drill, ACommonFactorAloneIsARightPracticeAnswer) {
+  const struct {
+    const char* typed;
+    std::int64_t a, b, c;
+  } cases[] = {
+      {"2xx+2x+2", 2, 2, 2}, {"6xx-9", 6, 0, -9}, {"-8xx-62x-714", -8, -62, -714},
+      {"3xx+3", 3, 0, 3},    {"-4xx-4", -4, 0, -4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto answer = testing::answer_of(testing::run_pass_on(c.typed).screen);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(judge_answer(quadratic(c.a, c.b, c.c), *answer).verdict, Verdict::right) << *answer;
   }
 }
 

@@ -177,7 +177,9 @@ TEST(Letters, ExpressionsInXAloneAreShownAsWithoutTheSwitch) {
                 testing::run_pass_on(typed, {.cross_method = cross_method, .letters = false}).screen);
     }
   }
-  for (const auto& session : testing::golden_sessions(PLINDOR_TRANSCRIPTS)) {
+  const auto sessions = testing::golden_sessions(PLINDOR_TRANSCRIPTS);
+  ASSERT_FALSE(sessions.empty());
+  for (const auto& session : sessions) {
     if (session.practice()) continue;
     SCOPED_TRACE(session.name);
     DrillOptions options = session.options();
