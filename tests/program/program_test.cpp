@@ -90,7 +90,7 @@ TEST(Program, MessagesAndStatusWithoutAScreen) {
       {{"-p", "--problems", "bad.txt"},
        2,
        "",
-       "plindor: bad.txt:2: y has letters other than x: they are read with --letters\n"},
+       "plindor: bad.txt:2: y has letters other than x: practice problems are in x alone\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
