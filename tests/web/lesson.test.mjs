@@ -215,12 +215,12 @@ test('the teacher\'s list is checked once typing pauses, not at each key', async
   const before = await checks();
   await page.locator('#teacher summary').click();
   await page.locator('#teacher-problems').click();
-  await page.keyboard.type('xx+5x+6\nxx-9\nxx+y');
+  await page.keyboard.type('xx+5x+6\nxx-9\n5x+1');
   await page.waitForSelector('#teacher-refused p');
   await page.waitForTimeout(500);
   assert.equal(await checks() - before, 1);
   assert.deepEqual(await page.locator('#teacher-refused p').allInnerTexts(),
-    ['出せない問題があります。', '3 行目：xx+y has letters other than x: they are read with --letters']);
+    ['出せない問題があります。', '3 行目：5x+1 does not read as an expression in x']);
   await context.close();
 });
 
@@ -230,14 +230,14 @@ test('130,000 refused lines are counted, the first hundred listed, and the page 
   await page.locator('#teacher summary').click();
   // Pasted at once, as a paste puts it.
   await page.locator('#teacher-problems').evaluate((area) => {
-    area.value = `xx-1\n${'abc\n'.repeat(130000)}`;
+    area.value = `xx-1\n${'5x+1\n'.repeat(130000)}`;
     area.dispatchEvent(new Event('input', { bubbles: true }));
   });
   await page.waitForSelector('#teacher-refused p');
   const lines = await page.locator('#teacher-refused p').allInnerTexts();
   assert.equal(lines.length, 102);
-  assert.equal(lines[1], '2 行目：abc has letters other than x: they are read with --letters');
-  assert.equal(lines[100], '101 行目：abc has letters other than x: they are read with --letters');
+  assert.equal(lines[1], '2 行目：5x+1 does not read as an expression in x');
+  assert.equal(lines[100], '101 行目：5x+1 does not read as an expression in x');
   assert.equal(lines[101], 'ほかに 129900 行，出せない問題があります。');
   assert.equal(await page.locator('#teacher-link').inputValue(), '');
   await typeLine(page, 'xx-1');
