@@ -117,6 +117,8 @@ test('the teacher\'s part checks each line, makes the link, copies it, and the l
 
   const problems = page.locator('#teacher-problems');
   await problems.fill('xx+5x+6\nxx+y\n2xx+3x+1\n0.5xx+x');
+  // The list is checked once typing pauses.
+  await page.waitForSelector('#teacher-refused p');
   assert.deepEqual(await page.locator('#teacher-refused p').allInnerTexts(), [
     '出せない問題があります。',
     '2 行目：xx+y has letters other than x: practice problems are in x alone',
