@@ -50,8 +50,9 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
   const Reading reading = read_expression(text, false, discarded);
   const Coefficients& read = reading.coefficients;
   if (reading.refused) {
-    if (!options.letters && has_other_letters(text)) {
-      return shown + " has letters other than x: they are read with --letters";
+    // The judgement takes answers in x alone, with other letters switched on or not.
+    if (has_other_letters(text)) {
+      return shown + " has letters other than x: practice problems are in x alone";
     }
     return shown + " does not read as an expression in x";
   }

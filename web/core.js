@@ -9,6 +9,9 @@ const encoder = new TextEncoder();
 export const Kind = { clear: 0, text: 1, pause: 2, prompt: 3, end: 4 };
 const looks = ['plain', 'answer', 'instructions'];
 
+// The most refused lines of a list worth reading out: a page lists no more.
+export const shownRefusals = 100;
+
 class Core {
   #module;
 
@@ -31,7 +34,9 @@ class Core {
 
   // Puts UTF-8 bytes in the core's line buffer, for the call that reads them.
   #pass(bytes) {
-    this.#module.HEAPU8.set(bytes, this.#module._plindor_line_buffer(bytes.length));
+    // The room first: making it may grow the memory, and with it replace HEAPU8.
+    const room = this.#module._plindor_line_buffer(bytes.length);
+    this.#module.HEAPU8.set(bytes, room);
   }
 
   #segments(count) {
@@ -46,7 +51,7 @@ class Core {
 
   #refusals(count) {
     const core = this.#module;
-    return Array.from({ length: count }, (_, i) => ({
+    return Array.from({ length: Math.min(count, shownRefusals) }, (_, i) => ({
       line: core._plindor_refusal_line(i),
       reason: this.#text(core._plindor_refusal_text(i), core._plindor_refusal_length(i)),
     }));
@@ -78,11 +83,13 @@ class Core {
     };
   }
 
-  // A teacher's list, one problem a line, checked as the program checks a file of it: the
-  // refused lines, each { line, reason } (line 0 for the list as a whole).
+  // A teacher's list, one problem a line, checked as the program checks a file of it: how many
+  // lines are refused, and the first of them (at most shownRefusals), each { line, reason }
+  // (line 0 for the list as a whole).
   checkList(list, crossMethod) {
     this.#pass(encoder.encode(list));
-    return this.#refusals(this.#module._plindor_check_list(crossMethod ? 1 : 0));
+    const count = this.#module._plindor_check_list(crossMethod ? 1 : 0);
+    return { count, first: this.#refusals(count) };
   }
 
   // The practice of the generated set; null for a number out of the limits.

@@ -266,9 +266,12 @@ function showLines(region, lines) {
   }));
 }
 
-// The refused lines of a list, each with its reason.
-const refusalLines = (refusals, what) => refusals.map(({ line: number, reason }) => (
-  number === 0 ? reason : `${number} ${what}：${reason}`));
+// The refused lines of a list, each with its reason, and how many more there are.
+function refusalLines({ count, first }, what, unit) {
+  const lines = first.map(({ line: number, reason }) => (number === 0 ? reason : `${number} ${what}：${reason}`));
+  if (count > first.length) lines.push(`ほかに ${count - first.length} ${unit}，出せない問題があります。`);
+  return lines;
+}
 
 // A value from a link as a refusal shows it: its first 64 characters.
 const shortened = (text) => ([...text].length > 64 ? `${[...text].slice(0, 64).join('')}…` : text);
@@ -314,8 +317,8 @@ function runPractice() {
   }
   if ('problems' in practice) {
     const refusals = core.checkList(practice.problems.join('\n'), cross.checked);
-    if (refusals.length) {
-      refuse('このリンクの問題は出せません。先生に確かめてください。', refusalLines(refusals, '問目'));
+    if (refusals.count) {
+      refuse('このリンクの問題は出せません。先生に確かめてください。', refusalLines(refusals, '問目', '問'));
       return;
     }
   }
@@ -339,15 +342,30 @@ function makeTeacherLink() {
   teacherRefused.replaceChildren();
   if (!core || teacherProblems.value.trim() === '') return;
   const refusals = core.checkList(teacherProblems.value, teacherCross.checked);
-  if (refusals.length) {
-    showLines(teacherRefused, ['出せない問題があります。', ...refusalLines(refusals, '行目')]);
+  if (refusals.count) {
+    showLines(teacherRefused, ['出せない問題があります。', ...refusalLines(refusals, '行目', '行')]);
     return;
   }
   teacherLink.value = problemsLink(location.href, listedProblems(teacherProblems.value), teacherCross.checked);
   teacherCopy.disabled = false;
 }
-teacherProblems.addEventListener('input', makeTeacherLink);
-teacherCross.addEventListener('change', makeTeacherLink);
+// The list is checked once typing pauses, not at each key: a long list takes a while.
+const typingPause = 300;
+let pendingCheck = null;
+function checkTeacherList() {
+  clearTimeout(pendingCheck);
+  pendingCheck = null;
+  makeTeacherLink();
+}
+teacherProblems.addEventListener('input', () => {
+  // The link of the list before is no link to this one.
+  teacherLink.value = '';
+  teacherCopy.disabled = true;
+  teacherCopied.textContent = '';
+  clearTimeout(pendingCheck);
+  pendingCheck = setTimeout(checkTeacherList, typingPause);
+});
+teacherCross.addEventListener('change', checkTeacherList);
 copyOnClick(teacherCopy, teacherCopied, () => teacherLink.value, () => {
   teacherLink.select();
   return 'コピーできませんでした。選んだリンクをコピーしてください。';
@@ -395,13 +413,33 @@ cross.checked = asksForCrossMethod(location.search);
 // Installed, the page works with no network after one visit.
 navigator.serviceWorker?.register('sw.js').catch(() => {});
 
+// A page that cannot start (its core missing or broken, no WebAssembly, a core of another
+// build): its offline copy is dropped, so that a reload fetches the site afresh, and it says so.
+async function fail() {
+  // From a folder, unserved.js has said what to do.
+  if (location.protocol === 'file:') return;
+  try {
+    const names = await globalThis.caches?.keys() ?? [];
+    await Promise.all(names.filter((name) => name.startsWith('plindor-')).map((name) => caches.delete(name)));
+    const registrations = await navigator.serviceWorker?.getRegistrations() ?? [];
+    await Promise.all(registrations.map((registration) => registration.unregister()));
+  } catch {
+    // No copy to drop, or no way to: the message still says what to try.
+  }
+  setState('failed');
+  document.getElementById('failed').hidden = false;
+}
+
 loadCore().then((loaded) => {
   core = loaded;
+  // A browser that runs the page from a folder after all needs no word that it cannot.
+  document.getElementById('unserved').hidden = true;
   cross.disabled = false;
   if (asksForPractice(location.search)) runPractice();
   else runLinked();
-  makeTeacherLink();
-}, () => {
-  setState('failed');
-  document.getElementById('failed').hidden = false;
+  checkTeacherList();
+}).catch(() => {
+  core = null;
+  cross.disabled = true;
+  return fail();
 });

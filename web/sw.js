@@ -3,15 +3,32 @@
 // The page's service worker: the site's files, cached when it is installed, answer every
 // request, so that after one visit the page opens and works with no network. The cache is
 // named by the build (a hash of the site's files): a new build installs its own files and
-// drops the old ones.
+// drops the old ones. Each file is checked against the build's own hash before anything is
+// cached: a file of another build (a site half uploaded) or another file in its place (a
+// filter's page) fails the install, and the build before stays.
 const build = 'plindor-@PLINDOR_BUILD@';
-const files = ['./', ...'@PLINDOR_FILES@'.split(' ')];
+const hashes = JSON.parse('@PLINDOR_HASHES@');
+
+const hex = (digest) => [...new Uint8Array(digest)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+
+// A file from the server, never from the browser's own cache of an older build, if it is this
+// build's.
+async function checkedFile(file) {
+  const response = await fetch(new Request(file, { cache: 'reload' }));
+  if (!response.ok) throw new Error(`${file}: ${response.status}`);
+  const found = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
+  if (found !== hashes[file]) throw new Error(`${file} is not this build's`);
+  return response;
+}
 
 self.addEventListener('install', (event) => {
-  // Each file from the server, never from the browser's own cache of an older build.
-  const requests = files.map((file) => new Request(file, { cache: 'reload' }));
-  event.waitUntil(caches.open(build).then((cache) => cache.addAll(requests))
-    .then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    const files = Object.keys(hashes);
+    const responses = await Promise.all(files.map(checkedFile));
+    const cache = await caches.open(build);
+    await Promise.all(files.map((file, i) => cache.put(file, responses[i])));
+    await self.skipWaiting();
+  })());
 });
 
 self.addEventListener('activate', (event) => {

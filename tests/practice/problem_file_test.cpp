@@ -68,9 +68,9 @@ TEST(ProblemFile, TheFirstLineThatCannotBeSet) {
       {"only a byte-order mark", "\xEF\xBB\xBF", false, 0, "no problems in the file"},
       {"only comments and blanks", "# none\n\n  \r\n", false, 0, "no problems in the file"},
       {"a letter other than x", "xx+5x+6\n\nxx+y\n", false, 3,
-       "xx+y has letters other than x: they are read with --letters"},
+       "xx+y has letters other than x: practice problems are in x alone"},
       {"a full-width letter", "ａａ－９\n", false, 1,
-       "ａａ－９ has letters other than x: they are read with --letters"},
+       "ａａ－９ has letters other than x: practice problems are in x alone"},
       {"x alone that does not read", "xx+xxx\n", false, 1,
        "xx+xxx does not read as an expression in x"},
       {"no square", "5x+10\n", false, 1, "5x+10 does not read as an expression in x"},
@@ -92,6 +92,15 @@ TEST(ProblemFile, TheFirstLineThatCannotBeSet) {
     EXPECT_EQ(std::get<Refusal>(read).line, c.line);
     EXPECT_EQ(std::get<Refusal>(read).reason, c.reason);
   }
+}
+
+// The drill reads other letters when they are switched on; the practice's judgement does not.
+TEST(ProblemFile, ALineWithLettersIsRefusedWithOtherLettersOnToo) {
+  const auto read = read_problem_file("xx-5x-6\naa-9\n", {.letters = true});
+  ASSERT_TRUE(std::holds_alternative<Refusal>(read));
+  EXPECT_EQ(std::get<Refusal>(read).line, 2u);
+  EXPECT_EQ(std::get<Refusal>(read).reason,
+            "aa-9 has letters other than x: practice problems are in x alone");
 }
 
 TEST(ProblemFile, TheCrossMethodSwitchLetsItsProblemsIn) {

@@ -40,7 +40,7 @@ class TestFile {
 
 TEST(Program, MessagesAndStatusWithoutAScreen) {
   const std::string usage(usage_text());
-  const TestFile bad("xx-4\ny\n");
+  const TestFile bad("xx-4\n++\n");
   const struct {
     std::vector<std::string> arguments;
     int status;
@@ -53,7 +53,7 @@ TEST(Program, MessagesAndStatusWithoutAScreen) {
       {{"-p", "--problems", bad.path()},
        2,
        "",
-       "plindor: " + bad.path() + ":2: y has letters other than x: they are read with --letters\n"},
+       "plindor: " + bad.path() + ":2: ++ does not read as an expression in x\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());

@@ -2,6 +2,12 @@
 // screen reader, a phone, links that name a set.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { siteFolder } from './site.mjs';
 import {
   continuePauses, pressKey, screenText, siteInChromium, state, typeLine, waitForState,
 } from './driver.mjs';
@@ -172,5 +178,97 @@ test('each text-size button is shown only where it changes the size', async () =
     }
     assert.ok(await size() > smallest, name);
     await context.close();
+  }
+});
+
+// Counts the core's checks of a teacher's list. The module replaces each export by itself at its
+// first call: the count holds through that.
+function countChecks() {
+  window.plindorChecks = 0;
+  let create;
+  Object.defineProperty(window, 'createPlindor', {
+    configurable: true,
+    set(value) { create = value; },
+    get() {
+      return (...args) => create(...args).then((module) => {
+        let check = module._plindor_check_list;
+        Object.defineProperty(module, '_plindor_check_list', {
+          configurable: true,
+          get: () => (...checked) => {
+            window.plindorChecks += 1;
+            return check(...checked);
+          },
+          set: (replacement) => { check = replacement; },
+        });
+        return module;
+      });
+    },
+  });
+}
+
+test('the teacher\'s list is checked once typing pauses, not at each key', async () => {
+  const { page, context } = await openPage('index.html');
+  await context.addInitScript(countChecks);
+  await page.reload();
+  await waitForState(page, 'prompt');
+  const checks = () => page.evaluate(() => window.plindorChecks);
+  const before = await checks();
+  await page.locator('#teacher summary').click();
+  await page.locator('#teacher-problems').click();
+  await page.keyboard.type('xx+5x+6\nxx-9\n5x+1');
+  await page.waitForSelector('#teacher-refused p');
+  await page.waitForTimeout(500);
+  assert.equal(await checks() - before, 1);
+  assert.deepEqual(await page.locator('#teacher-refused p').allInnerTexts(),
+    ['出せない問題があります。', '3 行目：5x+1 does not read as an expression in x']);
+  await context.close();
+});
+
+test('130,000 refused lines are counted, the first hundred listed, and the page stays', async () => {
+  const { page, context, trouble } = await openPage('index.html');
+  await waitForState(page, 'prompt');
+  await page.locator('#teacher summary').click();
+  // Pasted at once, as a paste puts it.
+  await page.locator('#teacher-problems').evaluate((area) => {
+    area.value = `xx-1\n${'5x+1\n'.repeat(130000)}`;
+    area.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  await page.waitForSelector('#teacher-refused p');
+  const lines = await page.locator('#teacher-refused p').allInnerTexts();
+  assert.equal(lines.length, 102);
+  assert.equal(lines[1], '2 行目：5x+1 does not read as an expression in x');
+  assert.equal(lines[100], '101 行目：5x+1 does not read as an expression in x');
+  assert.equal(lines[101], 'ほかに 129900 行，出せない問題があります。');
+  assert.equal(await page.locator('#teacher-link').inputValue(), '');
+  await typeLine(page, 'xx-1');
+  await waitForState(page, 'pause');
+  assert.deepEqual(trouble.errors, []);
+  await context.close();
+});
+
+test('the web zip opened from a folder says the page must be served, and how; its README says so too', async () => {
+  const unpacked = await mkdtemp(join(tmpdir(), 'plindor-zip-'));
+  try {
+    const zip = execFileSync('packaging/build-web-zip', [siteFolder, '0.0', unpacked], { encoding: 'utf8' }).trim();
+    execFileSync('unzip', ['-q', zip, '-d', unpacked]);
+    const folder = join(unpacked, 'plindor-0.0-web');
+    const readme = await readFile(join(folder, 'README.txt'), 'utf8');
+    assert.match(readme, /python3 -m http\.server/);
+    assert.match(readme, /any static web server/);
+    const context = await chromium.browser.newContext();
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(join(folder, 'index.html')).href);
+    await waitForState(page, 'failed');
+    const message = page.locator('#unserved');
+    assert.ok(await message.isVisible());
+    assert.equal(await message.getAttribute('role'), 'alert');
+    const text = await message.innerText();
+    assert.match(text, /フォルダーから開いたままでは動きません/);
+    assert.match(text, /python3 -m http\.server/);
+    assert.doesNotMatch(text, /新しいブラウザー/);
+    assert.equal(await page.locator('#failed').isVisible(), false);
+    await context.close();
+  } finally {
+    await rm(unpacked, { recursive: true, force: true });
   }
 });

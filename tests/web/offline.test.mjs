@@ -2,6 +2,7 @@
 // no network; a new build's worker replaces the old files.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -25,6 +26,16 @@ after(async () => {
   await site?.close();
   await rm(folder, { recursive: true, force: true });
 });
+
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+// A new build of a worker: its name, and the hashes it checks each file against.
+async function writeWorker(site, worker, name, changed) {
+  const [, listed] = /JSON\.parse\('([^']+)'\)/.exec(worker);
+  const hashes = { ...JSON.parse(listed), ...changed };
+  await writeFile(join(site, 'sw.js'), worker.replace(/const build = '[^']+'/, `const build = '${name}'`)
+    .replace(listed, JSON.stringify(hashes)));
+}
 
 const installed = (page) => page.evaluate(async () => {
   await navigator.serviceWorker.ready;
@@ -70,8 +81,9 @@ test('after one visit the page reloads and finishes a pass offline; a new build 
   // and after a reload the new files are shown and the old cache is gone.
   await context.setOffline(false);
   const index = await readFile(join(folder, 'index.html'), 'utf8');
-  await writeFile(join(folder, 'index.html'), index.replace('<h1>因数分解(Plindor)</h1>', '<h1>因数分解(Plindor) 新版</h1>'));
-  await writeFile(join(folder, 'sw.js'), worker.replace(build, `${build}-new`));
+  const newIndex = index.replace('<h1>因数分解(Plindor)</h1>', '<h1>因数分解(Plindor) 新版</h1>');
+  await writeFile(join(folder, 'index.html'), newIndex);
+  await writeWorker(folder, worker, `${build}-new`, { 'index.html': sha256(newIndex), './': sha256(newIndex) });
   await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
   for (let tries = 0; ; ++tries) {
     const names = await page.evaluate(() => caches.keys());
@@ -85,4 +97,106 @@ test('after one visit the page reloads and finishes a pass offline; a new build 
   assert.equal(await page.locator('h1').innerText(), '因数分解(Plindor) 新版');
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+// A copy of the site of its own, served, for a test that changes its files.
+async function ownSite() {
+  const own = await mkdtemp(join(tmpdir(), 'plindor-site-'));
+  await cp(siteFolder, own, { recursive: true });
+  const served = await serveSite(own);
+  return { folder: own, origin: served.origin, close: async () => { await served.close(); await rm(own, { recursive: true, force: true }); } };
+}
+
+const cachesAndWorkers = (page) => page.evaluate(async () => ({
+  caches: await caches.keys(),
+  workers: (await navigator.serviceWorker.getRegistrations()).length,
+}));
+
+test('a site half uploaded is not cached: the build before stays until the new one is whole', async () => {
+  const own = await ownSite();
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${own.origin}/index.html?practice&seed=12`);
+  await waitForState(page, 'prompt');
+  const worker = await readFile(join(own.folder, 'sw.js'), 'utf8');
+  const build = /const build = '([^']+)'/.exec(worker)[1];
+  assert.deepEqual((await installed(page)).caches, [build]);
+
+  // The new page and worker are there, the new core not yet: the old plindor.js and .wasm.
+  const index = await readFile(join(own.folder, 'index.html'), 'utf8');
+  const newIndex = index.replace('<h1>因数分解(Plindor)</h1>', '<h1>因数分解(Plindor) 新版</h1>');
+  await writeFile(join(own.folder, 'index.html'), newIndex);
+  const newIndexHash = { 'index.html': sha256(newIndex), './': sha256(newIndex) };
+  await writeWorker(own.folder, worker, `${build}-half`, { ...newIndexHash, 'plindor.wasm': sha256('the new core') });
+  await page.evaluate(async () => (await navigator.serviceWorker.ready).update().catch(() => {}));
+  await page.waitForTimeout(500);
+  assert.deepEqual((await cachesAndWorkers(page)).caches, [build], 'the old build stays');
+  await page.reload();
+  await waitForState(page, 'prompt');
+  assert.equal(await page.locator('h1').innerText(), '因数分解(Plindor)', 'the old page, whole');
+
+  // The upload done: the new build replaces the old.
+  await writeWorker(own.folder, worker, `${build}-whole`, newIndexHash);
+  await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+  for (let tries = 0; ; ++tries) {
+    const { caches } = await cachesAndWorkers(page);
+    if (caches.length === 1 && caches[0] === `${build}-whole`) break;
+    assert.ok(tries < 100, `caches ${caches}`);
+    await page.waitForTimeout(100);
+  }
+  await page.reload();
+  await waitForState(page, 'prompt');
+  assert.equal(await page.locator('h1').innerText(), '因数分解(Plindor) 新版');
+  assert.deepEqual(errors, []);
+  await context.close();
+  await own.close();
+});
+
+test('a filter\'s page in place of the core is never cached; the page that fails drops its copy', async () => {
+  const own = await ownSite();
+  await writeFile(join(own.folder, 'plindor.wasm'), '<!DOCTYPE html><p>このサイトはブロックされています</p>');
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${own.origin}/index.html`);
+  await waitForState(page, 'failed');
+  assert.ok(await page.locator('#failed').isVisible());
+  let seen;
+  for (let tries = 0; tries < 30; ++tries) {
+    await page.waitForTimeout(100);
+    seen = await cachesAndWorkers(page);
+  }
+  assert.deepEqual(seen, { caches: [], workers: 0 });
+  await context.close();
+  await own.close();
+});
+
+test('a core of another build fails to start a practice, says so and drops the offline copy', async () => {
+  const own = await ownSite();
+  const context = await browser.newContext();
+  // An old core: no generated sets.
+  await context.addInitScript(() => {
+    let create;
+    Object.defineProperty(window, 'createPlindor', {
+      configurable: true,
+      set(value) { create = value; },
+      get() {
+        return (...args) => create(...args).then((module) => {
+          delete module._plindor_practice_generated;
+          return module;
+        });
+      },
+    });
+  });
+  const page = await context.newPage();
+  await page.goto(`${own.origin}/index.html`);
+  await waitForState(page, 'prompt');
+  await installed(page);
+  await page.goto(`${own.origin}/index.html?practice&seed=4711`);
+  await waitForState(page, 'failed');
+  assert.match(await page.locator('#failed').innerText(), /再読み込み/);
+  assert.deepEqual(await cachesAndWorkers(page), { caches: [], workers: 0 });
+  await context.close();
+  await own.close();
 });
