@@ -34,7 +34,7 @@ Judgement judge_product(const Polynomial& problem, std::string_view typed,
   const auto expansion = multiply_out(reading.answer);
   if (!expansion) return {Verdict::unreadable, std::string(kNumberTooBig)};
   if (*expansion != problem) {
-    if (auto square = squared_bracket_line(problem, typed)) {
+    if (auto square = squared_bracket_line(problem, typed, *expansion)) {
       return {Verdict::other_form, std::move(*square)};
     }
     return {Verdict::not_equal,
