@@ -37,4 +37,12 @@ BENCHMARK_CAPTURE(judge_answer, cannot, std::string("できない"));
 BENCHMARK_CAPTURE(judge_answer, roots, std::string("x=-1,6"));
 BENCHMARK_CAPTURE(judge_answer, equation, std::string("(x+1)(x-6)=0"));
 BENCHMARK_CAPTURE(judge_answer, japanese_keyboard, std::string("（ｘ＋１）×（ｘ－６）"));
+// 100 KB of brackets each followed by a 2, every one a candidate for a square typed "(x+7)2".
+BENCHMARK_CAPTURE(judge_answer, many_brackets_before_a_2,
+                  [] {
+                    std::string typed;
+                    for (int i = 0; i < 10000; ++i) typed += "(x)2-(x)2+";
+                    return typed + "(x)2";
+                  }())
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(generate_set)->Name("generate_set/100_problems")->Unit(benchmark::kMicrosecond);

@@ -51,10 +51,13 @@ std::string echo_text(std::string_view typed) {
 }
 
 std::string echo_line(const TypedLine& line) {
-  if (!line.too_long) return echo_text(line.text);
+  // A line too long to take has more characters than are shown, so it ends in "…".
+  return line.too_long ? echo_shortened(line.text) : echo_text(line.text);
+}
+
+std::string echo_shortened(std::string_view text) {
   // The start is enough: the characters past it come from the bytes past those shown.
-  const std::string_view start =
-      std::string_view(line.text).substr(0, kShownOfTooLong * kLongestCharacter);
+  const std::string_view start = text.substr(0, kShownOfTooLong * kLongestCharacter + 1);
   std::string shown = echo_text(start);
   // The echo is valid UTF-8: each character begins with a byte that is no continuation.
   std::size_t characters = 0;
@@ -62,10 +65,10 @@ std::string echo_line(const TypedLine& line) {
     if ((static_cast<unsigned char>(shown[i]) & 0xC0) == 0x80) continue;
     if (characters++ == kShownOfTooLong) {
       shown.resize(i);
-      break;
+      return shown + "…";
     }
   }
-  return shown + "…";
+  return shown;
 }
 
 }  // namespace plindor

@@ -15,4 +15,8 @@ std::string echo_text(std::string_view typed);
 // to take, its first 64 characters followed by "…".
 std::string echo_line(const TypedLine& line);
 
+// The text as echo_text shows it, or when it has more than 64 characters, its first 64
+// followed by "…": for a line named in a message.
+std::string echo_shortened(std::string_view text);
+
 }  // namespace plindor

@@ -42,6 +42,8 @@ std::optional<TypedLine> LineReader::next() {
       ++begin_;
       break;
     }
+    // Past the cap and a CR LF's room, the line is too long whatever follows.
+    if (rest_ == Rest::unread && line_length > kKeptBytes) break;
     if (!fill()) break;
   }
   // The CR of a CR LF end is no part of the line, kept or dropped.

@@ -157,7 +157,14 @@ std::optional<EquationSides> equation_sides(std::string_view typed) {
   return sides;
 }
 
-std::optional<std::string> squared_bracket_line(const Polynomial& problem, std::string_view typed) {
+std::optional<std::string> squared_bracket_line(const Polynomial& problem, std::string_view typed,
+                                                const Polynomial& expansion) {
+  // Squaring a bracket of degree 1 adds 1 to the degree, and the problem's is 2. Each try reads
+  // the whole line again, so only a few are made: "(x)2-(x)2+(x)2…" has a bracket of degree 1
+  // before every 2 and its own degree 1.
+  if (degree(expansion) != 1) return std::nullopt;
+  constexpr int kMostTries = 4;
+  int tries = 0;
   std::vector<std::size_t> insides;  // where the open brackets' insides start
   for (Symbols symbols(typed); symbols.current() != Symbols::kEnd;) {
     const char symbol = symbols.current();
@@ -171,13 +178,14 @@ std::optional<std::string> squared_bracket_line(const Polynomial& problem, std::
     const std::size_t two = symbols.position();
     symbols.advance();
     if (is_digit(symbols.current())) continue;
+    const AnswerReading bracket = read_answer(typed.substr(inside, at - inside));
+    const auto base = bracket.error.empty() ? multiply_out(bracket.answer) : std::nullopt;
+    if (!base || degree(*base) != 1) continue;
+    if (++tries > kMostTries) break;
     const std::string squared =
         std::string(typed.substr(0, two)) + "^" + std::string(typed.substr(two));
     const AnswerReading reading = read_answer(squared);
     if (!reading.error.empty() || multiply_out(reading.answer) != problem) continue;
-    const AnswerReading bracket = read_answer(typed.substr(inside, at - inside));
-    const auto base = multiply_out(bracket.answer);
-    if (!bracket.error.empty() || !base) continue;
     const std::string written = "(" + typed_form(*base) + ")";
     return "    ２乗は " + written + "^2 か " + written + "² と書きます。";
   }

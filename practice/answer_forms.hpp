@@ -28,9 +28,10 @@ struct EquationSides {
 };
 std::optional<EquationSides> equation_sides(std::string_view typed);
 
-// For an answer with a 2 typed after a bracket, "(x+7)2", that would equal the problem with
-// the bracket squared, the line that says how to write the square:
+// For an answer (multiplied out to `expansion`) with a 2 typed after a bracket, "(x+7)2", that
+// would equal the problem with the bracket squared, the line that says how to write the square:
 // 「    ２乗は (x+7)^2 か (x+7)² と書きます。」; nothing for any other answer.
-std::optional<std::string> squared_bracket_line(const Polynomial& problem, std::string_view typed);
+std::optional<std::string> squared_bracket_line(const Polynomial& problem, std::string_view typed,
+                                                const Polynomial& expansion);
 
 }  // namespace plindor

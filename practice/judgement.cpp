@@ -34,7 +34,7 @@ Judgement judge_product(const Polynomial& problem, std::string_view typed,
   const auto expansion = multiply_out(reading.answer);
   if (!expansion) return {Verdict::unreadable, std::string(kNumberTooBig)};
   if (*expansion != problem) {
-    if (auto square = squared_bracket_line(problem, typed)) {
+    if (auto square = squared_bracket_line(problem, typed, *expansion)) {
       return {Verdict::other_form, std::move(*square)};
     }
     return {Verdict::not_equal,
@@ -60,12 +60,9 @@ Judgement judge_product(const Polynomial& problem, std::string_view typed,
   return {Verdict::right, std::string(kRight)};
 }
 
-}  // namespace
-
-Judgement judge_answer(const Polynomial& problem, std::string_view typed,
-                       const DrillOptions& options) {
-  // A line over the cap is refused whatever it holds, as the reader refuses it.
-  if (typed.size() > kLongestLine) return {Verdict::unreadable, std::string(kTooLongRefusal)};
+// The judgement of an answer whose length is within the cap.
+Judgement judge_within_cap(const Polynomial& problem, std::string_view typed,
+                           const DrillOptions& options) {
   if (says_cannot(typed)) return judge_cannot(problem);
   if (auto roots = roots_line(problem, typed)) return {Verdict::other_form, std::move(*roots)};
   if (const auto sides = equation_sides(typed)) {
@@ -91,10 +88,21 @@ Judgement judge_answer(const Polynomial& problem, std::string_view typed,
   return judge_product(problem, typed, options);
 }
 
+}  // namespace
+
+Judgement judge_answer(const Polynomial& problem, std::string_view typed,
+                       const DrillOptions& options) {
+  // A line over the cap is refused whatever it holds, as the reader refuses it.
+  if (typed.size() > kLongestLine) return {Verdict::unreadable, std::string(kTooLongRefusal)};
+  return judge_within_cap(problem, typed, options);
+}
+
 Judgement judge_answer(const Polynomial& problem, const TypedLine& typed,
                        const DrillOptions& options) {
+  // The cap counts the bytes as typed, before any conversion of the screen's: a line under it
+  // is judged whatever its length once converted.
   if (typed.too_long) return {Verdict::unreadable, std::string(kTooLongRefusal)};
-  return judge_answer(problem, typed.text, options);
+  return judge_within_cap(problem, typed.text, options);
 }
 
 bool factorises_over_integers(const Polynomial& problem) {

@@ -1,5 +1,6 @@
 #include "practice/problem_file.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -7,6 +8,7 @@
 #include "analysis/symbols.hpp"
 #include "dialogue/blanks.hpp"
 #include "dialogue/echo.hpp"
+#include "dialogue/line_reader.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/screen.hpp"
 #include "dialogue/utf8.hpp"
@@ -43,7 +45,7 @@ std::string common_factor_taken_out(const Polynomial& polynomial) {
 
 std::variant<Problem, std::string> check_problem(std::string_view text,
                                                  const DrillOptions& options) {
-  const std::string shown = echo_text(text);
+  const std::string shown = echo_shortened(text);
   MemoryScreen discarded;
   const Reading reading = read_expression(text, false, discarded);
   const Coefficients& read = reading.coefficients;
@@ -72,24 +74,40 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
          ", but the steps end without an answer";
 }
 
-std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
-                                                              const DrillOptions& options) {
-  contents.remove_prefix(byte_order_mark_length(contents));
+std::variant<std::vector<Problem>, Refusal> read_problem_lines(const NextLine& next_line,
+                                                               const DrillOptions& options) {
   std::vector<Problem> problems;
-  for (std::size_t number = 1; !contents.empty(); ++number) {
-    const std::size_t end = contents.find('\n');
-    std::string_view line = contents.substr(0, end);
-    contents.remove_prefix(end == std::string_view::npos ? contents.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.size() > kLongestLine) return Refusal{number, "the line is longer than 4 MiB"};
+  for (std::size_t number = 1;; ++number) {
+    const auto typed = next_line();
+    if (!typed) break;
+    if (typed->too_long) return Refusal{number, "the line is longer than 4 MiB"};
+    std::string_view line = typed->text;
+    line.remove_prefix(byte_order_mark_length(line));
     line = without_outer_blanks(line);
     if (line.empty() || line.starts_with('#') || line.starts_with(kFullWidthNumberSign)) continue;
+    if (problems.size() == kMostFileProblems) {
+      return Refusal{number,
+                     "more than " + std::to_string(kMostFileProblems) + " problems in the file"};
+    }
     auto checked = check_problem(line, options);
     if (auto* reason = std::get_if<std::string>(&checked)) return Refusal{number, *reason};
     problems.push_back(std::get<Problem>(std::move(checked)));
   }
   if (problems.empty()) return Refusal{0, "no problems in the file"};
   return problems;
+}
+
+std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
+                                                              const DrillOptions& options) {
+  LineReader lines(
+      [&](std::span<char> block) {
+        const std::size_t size = std::min(block.size(), contents.size());
+        std::copy_n(contents.data(), size, block.data());
+        contents.remove_prefix(size);
+        return size;
+      },
+      LineReader::Rest::unread);
+  return read_problem_lines([&] { return lines.next(); }, options);
 }
 
 std::string refusal_message(std::string_view file_name, const Refusal& refusal) {

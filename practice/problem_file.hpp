@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "dialogue/screen.hpp"
 #include "drill/drill.hpp"
 #include "practice/problem.hpp"
 
@@ -24,10 +27,22 @@ struct Refusal {
 std::variant<Problem, std::string> check_problem(std::string_view text,
                                                  const DrillOptions& options);
 
-// The problems of a teacher's file, in its order, or the first line that cannot be set. One
-// expression a line; blank lines and lines whose first non-blank character is "#" are
-// skipped; a byte-order mark at the start and CR LF line ends are taken. The text is UTF-8:
-// a room that reads files in another encoding converts them first.
+// The most problems a teacher's file may set: far more than any lesson takes, and few enough
+// that checking them all (each pass a few microseconds to a millisecond) takes under a second.
+inline constexpr std::size_t kMostFileProblems = 1000;
+
+// The next line of a file, cut as TypedLine says, or nothing at its end.
+using NextLine = std::function<std::optional<TypedLine>()>;
+
+// The problems of a teacher's file, read a line at a time, in its order, or the first line
+// that cannot be set: reading stops there. One expression a line; blank lines and lines whose
+// first non-blank character is "#" are skipped; a byte-order mark at the start of a line (the
+// file's, or a file's joined on) is skipped. The lines are UTF-8: a room that reads files in
+// another encoding converts them first.
+std::variant<std::vector<Problem>, Refusal> read_problem_lines(const NextLine& next_line,
+                                                               const DrillOptions& options);
+
+// The same over a file's whole text, CR LF line ends taken.
 std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
                                                               const DrillOptions& options);
 

@@ -54,6 +54,14 @@ constexpr std::array kOptions{
              command.options.cross_method = true;
              return true;
            }},
+    Option{"--letters",
+           'l',
+           Kind::flag,
+           {},
+           [](CommandLine& command, std::string_view) {
+             command.options.letters = true;
+             return true;
+           }},
     Option{"--practice",
            'p',
            Kind::flag,
@@ -137,8 +145,19 @@ class Parser {
     }
     const std::size_t option = index_of_letter(argument[1]);
     if (option == kOptions.size()) return fail("unknown option " + quoted(argument));
-    if (argument.size() > 2) return fail(quoted(argument.substr(0, 2)) + " takes no argument");
-    take_option(option, std::nullopt);
+    // Short switches together, as "-tl"; anything else after a letter is no argument of it.
+    if (!all_switches(argument.substr(1))) {
+      return fail(quoted(argument.substr(0, 2)) + " takes no argument");
+    }
+    for (const char letter : argument.substr(1)) take_option(index_of_letter(letter), std::nullopt);
+  }
+
+  static bool all_switches(std::string_view letters) {
+    for (const char letter : letters) {
+      const std::size_t option = index_of_letter(letter);
+      if (option == kOptions.size() || kOptions[option].kind != Kind::flag) return false;
+    }
+    return true;
   }
 
   static std::size_t index_of_letter(char letter) {
@@ -201,9 +220,11 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
 }
 
 std::string_view usage_text() {
-  return "Usage: plindor [--tasukigake | -t]\n"
+  return "Usage: plindor [--tasukigake | -t] [--letters | -l]\n"
          "       plindor --practice | -p [--count N] [--seed N] [--tasukigake | -t]\n"
+         "               [--letters | -l]\n"
          "       plindor --practice | -p --problems FILE [--tasukigake | -t]\n"
+         "               [--letters | -l]\n"
          "       plindor --help | --version\n"
          "\n"
          "Plindor is an interactive tutor that factorises quadratic expressions in x and\n"
@@ -217,6 +238,9 @@ std::string_view usage_text() {
          "\n"
          "  -t, --tasukigake  also try the cross method (tasukigake) when the coefficient of\n"
          "                    x squared is not 1, as in 2xx+3x+1\n"
+         "  -l, --letters     also read other letters than x: any letter, two letters and a\n"
+         "                    common factor with letters, as in aa-9, xx+5xy+6yy, 3axx-12a\n"
+         "                    (short switches go together: -tl)\n"
          "  -p, --practice    set problems to factorise, and judge the answers\n"
          "  --count N         how many problems to set, 1 to 100 (default 10)\n"
          "  --seed N          the number of the set, 0 to 999999: the same number sets the\n"

@@ -3,8 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <random>
 
+#include "dialogue/line_reader.hpp"
+#include "dialogue/utf16_input.hpp"
 #include "dialogue/working_state.hpp"
 #include "drill/drill.hpp"
 #include "practice/problem_file.hpp"
@@ -23,40 +27,8 @@ int print_on_standard_output(Room& room, std::string_view text) {
   return 1;
 }
 
-}  // namespace
-
-std::optional<std::string> file_bytes(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string bytes;
-  char block[1 << 16];
-  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) {
-    bytes.append(block, got);
-  }
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return bytes;
-}
-
-std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& request,
-                                                    const DrillOptions& options,
-                                                    const ReadFile& read_file) {
-  if (request.problems_file) {
-    const std::string& name = *request.problems_file;
-    const auto contents = read_file(name);
-    if (!contents) return refusal_message(name, {0, "cannot be read"});
-    auto problems = read_problem_file(*contents, options);
-    if (const auto* refusal = std::get_if<Refusal>(&problems)) {
-      return refusal_message(name, *refusal);
-    }
-    return PracticeSet{std::get<std::vector<Problem>>(std::move(problems)), std::nullopt};
-  }
-  const std::uint32_t seed = request.seed.value_or(std::random_device{}() % (kLargestSeed + 1));
-  return PracticeSet{generate_problems(seed, request.count, options.cross_method), seed};
-}
-
-int run_program(Room& room, std::string_view version) {
+// The program itself, whose every allocation may fail.
+int run_command(Room& room, std::string_view version) {
   const std::vector<std::string> arguments = room.arguments();
   const std::vector<std::string_view> views(arguments.begin(), arguments.end());
   const CommandLine command = parse_command_line(views);
@@ -70,8 +42,7 @@ int run_program(Room& room, std::string_view version) {
       room.write(Stream::error, usage_text());
       return 2;
     case CommandLine::Action::practice: {
-      const auto set = practice_set(command.practice, command.options,
-                                    [&](const std::string& path) { return room.read_file(path); });
+      const auto set = practice_set(command.practice, command.options, room);
       if (const auto* message = std::get_if<std::string>(&set)) {
         room.write(Stream::error, *message);
         return 2;
@@ -88,6 +59,52 @@ int run_program(Room& room, std::string_view version) {
   WorkingState state;
   run_drill(state, *screen, command.options);
   return 0;
+}
+
+}  // namespace
+
+std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& request,
+                                                    const DrillOptions& options, Room& room) {
+  if (request.problems_file) {
+    const std::string& name = *request.problems_file;
+    const auto cannot_read = [&] {
+      return refusal_message(name, {0, "cannot be read: " + std::string(std::strerror(errno))});
+    };
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(room.open_file(name), std::fclose);
+    if (!file) return cannot_read();
+    bool failed = false;
+    LineReader lines(utf16_decoded([&](std::span<char> block) {
+                       const std::size_t got =
+                           std::fread(block.data(), 1, block.size(), file.get());
+                       failed = failed || std::ferror(file.get()) != 0;
+                       return got;
+                     }),
+                     LineReader::Rest::unread);
+    auto problems = read_problem_lines(
+        [&]() -> std::optional<TypedLine> {
+          auto line = lines.next();
+          if (!line || failed) return std::nullopt;
+          return room.file_line(std::move(*line));
+        },
+        options);
+    if (failed) return cannot_read();
+    if (const auto* refusal = std::get_if<Refusal>(&problems)) {
+      return refusal_message(name, *refusal);
+    }
+    return PracticeSet{std::get<std::vector<Problem>>(std::move(problems)), std::nullopt};
+  }
+  const std::uint32_t seed = request.seed.value_or(std::random_device{}() % (kLargestSeed + 1));
+  return PracticeSet{generate_problems(seed, request.count, options.cross_method), seed};
+}
+
+int run_program(Room& room, std::string_view version) {
+  try {
+    return run_command(room, version);
+  } catch (const std::bad_alloc&) {
+    // Nothing is held any more that the message needs.
+    room.write(Stream::error, "plindor: out of memory\n");
+    return 2;
+  }
 }
 
 }  // namespace plindor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +26,13 @@ class Room {
   // The arguments after the program's name, in UTF-8.
   virtual std::vector<std::string> arguments() = 0;
 
-  // The text of a named file (the name in UTF-8) in UTF-8, or nothing when it cannot be read.
-  virtual std::optional<std::string> read_file(const std::string& path) = 0;
+  // Opens the named file (the name in UTF-8) to read its bytes; null, with errno saying why,
+  // when it cannot be opened.
+  virtual std::FILE* open_file(const std::string& path) = 0;
+
+  // A line of a file as UTF-8: where the platform's files may be in a legacy encoding, a line
+  // in it decoded; otherwise the line as it is.
+  virtual TypedLine file_line(TypedLine line) { return line; }
 
   // Puts a message (UTF-8) on a stream in the platform's encoding, all of it out of any
   // buffer; false when that fails, with errno saying why.
@@ -37,17 +42,11 @@ class Room {
   virtual std::unique_ptr<Screen> make_screen() = 0;
 };
 
-// The text of a named file, or nothing when it cannot be read.
-using ReadFile = std::function<std::optional<std::string>(const std::string& path)>;
-
-// The bytes of a file, or nothing when it cannot be opened or read.
-std::optional<std::string> file_bytes(const std::string& path);
-
 // The set that the practice request names, or the message (ending in a newline) why it cannot
-// be set: a teacher's file is read and checked whole before anything is shown.
+// be set: a teacher's file is read through the room, a line at a time, and checked to its end
+// before anything is shown. The file may be UTF-8 or UTF-16 with its byte-order mark.
 std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& request,
-                                                    const DrillOptions& options,
-                                                    const ReadFile& read_file);
+                                                    const DrillOptions& options, Room& room);
 
 // What every platform's main does: --help and --version print on standard output and a usage
 // error on standard error; a teacher's file is read; otherwise the drill or the practice runs

@@ -1,5 +1,7 @@
 #include "terminal/encoding.hpp"
 
+#include <clocale>
+
 #include <langinfo.h>
 #include <strings.h>
 
@@ -131,6 +133,12 @@ std::string LocaleEncoding::shown(std::string_view text) const {
 std::string LocaleEncoding::typed(std::string bytes) const {
   if (encoding_ == Encoding::utf8) return bytes;
   return from_terminal_(bytes);
+}
+
+void use_user_locale() {
+  std::setlocale(LC_ALL, "");
+  // Numbers are written the same way whatever the user's locale says.
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace plindor

@@ -34,6 +34,9 @@ class Converter {
   Encoding source_ = Encoding::utf8;
 };
 
+// Takes the user's locale (LC_ALL from the environment), with numbers written as in "C".
+void use_user_locale();
+
 // The encoding of the user's locale (LC_CTYPE, already set), with both conversions.
 class LocaleEncoding {
  public:

@@ -1,18 +1,30 @@
 #include "terminal/terminal_room.hpp"
 
-#include <cstdio>
-
 #include "terminal/terminal_screen.hpp"
 
 namespace plindor {
 
-std::optional<std::string> TerminalRoom::read_file(const std::string& path) {
-  return file_bytes(path);
+TerminalRoom::TerminalRoom(int argc, char** argv) {
+  // The encoding is the locale's, so the locale comes first.
+  use_user_locale();
+  encoding_ = std::make_unique<LocaleEncoding>();
+  for (int i = 1; i < argc; ++i) {
+    std::string argument = encoding_->typed(argv[i]);
+    given_as_.emplace(argument, argv[i]);
+    arguments_.push_back(std::move(argument));
+  }
+}
+
+std::FILE* TerminalRoom::open_file(const std::string& path) {
+  const auto given = given_as_.find(path);
+  const std::string name = given != given_as_.end() ? given->second : encoding_->shown(path);
+  return std::fopen(name.c_str(), "rb");
 }
 
 bool TerminalRoom::write(Stream stream, std::string_view text) {
   std::FILE* const file = stream == Stream::output ? stdout : stderr;
-  return std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+  const std::string shown = encoding_->shown(text);
+  return std::fwrite(shown.data(), 1, shown.size(), file) == shown.size() && std::fflush(file) == 0;
 }
 
 std::unique_ptr<Screen> TerminalRoom::make_screen() { return std::make_unique<TerminalScreen>(); }

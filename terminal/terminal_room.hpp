@@ -1,28 +1,35 @@
 #pragma once
 
+#include <cstdio>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "program/program.hpp"
+#include "terminal/encoding.hpp"
 
 namespace plindor {
 
-// The program's room on a POSIX system: the arguments and file names as they are, messages
-// on the standard streams, and the TerminalScreen.
+// The program's room on a POSIX system: the arguments and the messages in the locale's
+// encoding, converted from and to UTF-8 as the screen converts; file names opened by the bytes
+// they were given as; and the TerminalScreen.
 class TerminalRoom final : public Room {
  public:
-  TerminalRoom(int argc, char** argv) : arguments_(argv + 1, argv + argc) {}
+  TerminalRoom(int argc, char** argv);
 
   std::vector<std::string> arguments() override { return arguments_; }
-  std::optional<std::string> read_file(const std::string& path) override;
+  std::FILE* open_file(const std::string& path) override;
   bool write(Stream stream, std::string_view text) override;
   std::unique_ptr<Screen> make_screen() override;
 
  private:
+  std::unique_ptr<LocaleEncoding> encoding_;
   std::vector<std::string> arguments_;
+  // Each argument in UTF-8, with the bytes it was given as: a name that the conversion could
+  // not keep whole is still opened.
+  std::map<std::string, std::string> given_as_;
 };
 
 }  // namespace plindor

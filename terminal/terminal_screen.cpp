@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -24,12 +23,6 @@ bool colour_wanted() { return ::isatty(STDOUT_FILENO) == 1 && colour_allowed(); 
 // Line editing's own sequences (cursor moves, bracketed paste) are no colour: NO_COLOR leaves
 // them on, so that a paste is taken whole rather than a key at a time.
 bool editing_escapes_wanted() { return ::isatty(STDOUT_FILENO) == 1 && !dumb_terminal(); }
-
-void use_user_locale() {
-  std::setlocale(LC_ALL, "");
-  // Numbers are written the same way whatever the user's locale says.
-  std::setlocale(LC_NUMERIC, "C");
-}
 
 }  // namespace
 

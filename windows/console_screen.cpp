@@ -26,9 +26,6 @@ constexpr DWORD kPieceLength = 4096;
 // Ctrl-Z alone on a line is how a Windows console ends its input.
 constexpr std::string_view kEndOfInput = "\x1a";
 
-// Shown before a console of the program's own closes with it.
-constexpr std::string_view kClosingMessage = "何かキーを押すと終わります。";
-
 DWORD chunk_of(std::size_t size) {
   return static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max() / 4));
 }
@@ -120,14 +117,6 @@ struct ConsoleScreen::Impl {
     }
   }
 
-  // Started by a double-click, the program is alone on a console made for it, which closes as
-  // it ends; started from a shell, it shares the shell's. Redirected, nobody reads the window.
-  bool alone_on_console() const {
-    if (!handles.in_console || !handles.out_console) return false;
-    DWORD process = 0;
-    return ::GetConsoleProcessList(&process, 1) == 1;
-  }
-
   // One line from the console's own editing; nothing at the end of input.
   std::optional<std::string> read_console_line() {
     ConsoleLine line;
@@ -155,14 +144,6 @@ struct ConsoleScreen::Impl {
 ConsoleScreen::ConsoleScreen() : impl_(std::make_unique<Impl>()) {}
 
 ConsoleScreen::~ConsoleScreen() {
-  if (impl_->alone_on_console()) {
-    // Only a key pressed after the last screen is shown closes the window.
-    impl_->put(kClosingMessage);
-    impl_->flush();
-    ::FlushConsoleInputBuffer(impl_->handles.in);
-    impl_->read_key();
-    impl_->put("\n");
-  }
   impl_->flush();
   release_console();
 }

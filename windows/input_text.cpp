@@ -18,7 +18,8 @@ constexpr std::size_t kMostSplitBytes = 3;
 
 unsigned legacy_code_page() {
   const UINT console = ::GetConsoleCP();
-  return console != 0 ? console : ::GetACP();
+  // After chcp 65001 a line that is not UTF-8 is in the ANSI code page, as Notepad saves it.
+  return console != 0 && console != CP_UTF8 ? console : ::GetACP();
 }
 
 TypedLine input_text(TypedLine line, unsigned code_page) {
@@ -37,24 +38,6 @@ TypedLine input_text(TypedLine line, unsigned code_page) {
     }
   }
   return line;
-}
-
-std::string file_text(std::string_view bytes, unsigned code_page) {
-  std::string text;
-  text.reserve(bytes.size());
-  while (!bytes.empty()) {
-    // No byte of a double-byte character is a line feed, so the lines split as in UTF-8.
-    const std::size_t end = std::min(bytes.find('\n'), bytes.size());
-    const std::string_view line = bytes.substr(0, end);
-    if (line.size() > kLongestLine) {
-      text += line;
-    } else {
-      text += input_text({std::string(line)}, code_page).text;
-    }
-    if (end < bytes.size()) text += '\n';
-    bytes.remove_prefix(std::min(end + 1, bytes.size()));
-  }
-  return text;
 }
 
 }  // namespace plindor

@@ -8,7 +8,8 @@
 namespace plindor {
 
 // The code page of redirected input that is not UTF-8, as cmd and Notepad's "ANSI" files
-// send it: the console's input code page, or the ANSI code page without a console.
+// send it: the console's input code page, or the ANSI code page without a console or when the
+// console's is UTF-8 (chcp 65001).
 unsigned legacy_code_page();
 
 // A line of redirected input as UTF-8, for the dialogue. A line of UTF-8 stays as it is;
@@ -16,10 +17,5 @@ unsigned legacy_code_page();
 // shows its bytes as "?". Of a cut line, the character the cut split does not count against
 // it. The cut mark stays as the reader set it: the cap counts the bytes as typed.
 TypedLine input_text(TypedLine line, unsigned code_page);
-
-// A file's bytes with each line read as input_text reads one, for a teacher's file that
-// Notepad saved as "ANSI". A line longer than the dialogue takes stays as it is, so that its
-// length as typed refuses it.
-std::string file_text(std::string_view bytes, unsigned code_page);
 
 }  // namespace plindor

@@ -38,6 +38,36 @@ TEST(CommandLine, TheCrossMethodSwitch) {
   EXPECT_NE(usage_text().find("-t, --tasukigake"), std::string_view::npos);
 }
 
+// The letters switch, alone, with the others in any order, and with them in one argument.
+TEST(CommandLine, TheLettersSwitch) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    Action action;
+    bool cross_method;
+    bool letters;
+  } cases[] = {
+      {{}, Action::drill, false, false},
+      {{"--letters"}, Action::drill, false, true},
+      {{"-l"}, Action::drill, false, true},
+      {{"-t", "-l"}, Action::drill, true, true},
+      {{"-tl"}, Action::drill, true, true},
+      {{"-lt"}, Action::drill, true, true},
+      {{"--letters", "--tasukigake"}, Action::drill, true, true},
+      {{"-l", "--practice"}, Action::practice, false, true},
+      {{"--practice", "-tl"}, Action::practice, true, true},
+      {{"-ptl"}, Action::practice, true, true},
+      {{"-p", "--count", "5", "-l"}, Action::practice, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments[0]);
+    const CommandLine command = parse_command_line(c.arguments);
+    EXPECT_EQ(command.action, c.action) << command.error;
+    EXPECT_EQ(command.options.cross_method, c.cross_method);
+    EXPECT_EQ(command.options.letters, c.letters);
+  }
+  EXPECT_NE(usage_text().find("-l, --letters"), std::string_view::npos);
+}
+
 TEST(PracticeOptions, WhatIsSet) {
   const struct {
     std::vector<std::string_view> arguments;
@@ -49,6 +79,7 @@ TEST(PracticeOptions, WhatIsSet) {
       {{"--practice"}, 10, std::nullopt, std::nullopt, false},
       {{"-p"}, 10, std::nullopt, std::nullopt, false},
       {{"-p", "-t"}, 10, std::nullopt, std::nullopt, true},
+      {{"-pt"}, 10, std::nullopt, std::nullopt, true},
       {{"--tasukigake", "--practice"}, 10, std::nullopt, std::nullopt, true},
       {{"-p", "--count", "1"}, 1, std::nullopt, std::nullopt, false},
       {{"-p", "--count=100"}, 100, std::nullopt, std::nullopt, false},
@@ -82,7 +113,10 @@ TEST(PracticeOptions, BadOptionsAreNamed) {
       {{"-p", "xx-5x-6"}, "unexpected argument 'xx-5x-6'"},
       {{"-"}, "unexpected argument '-'"},
       {{"-t1"}, "'-t' takes no argument"},
-      {{"-pt"}, "'-p' takes no argument"},
+      {{"-px"}, "'-p' takes no argument"},
+      {{"-tl1"}, "'-t' takes no argument"},
+      {{"-lp=1"}, "'-l' takes no argument"},
+      {{"--letters=yes"}, "'--letters' takes no argument"},
       {{"--tasukigake=yes"}, "'--tasukigake' takes no argument"},
       {{"--practice="}, "'--practice' takes no argument"},
       {{"-t", "--help"}, "'--help' stands alone"},

@@ -1,82 +1,46 @@
-// The program over a room in memory: what goes to which stream, the exit status, and when a
-// screen is made.
+// The program over a room in memory: what goes to which stream, the exit status, when a screen
+// is made, and how a teacher's file is read.
 #include "program/program.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <cerrno>
-#include <map>
-#include <memory>
-#include <optional>
+#include <filesystem>
+#include <fstream>
+#include <new>
 #include <string>
-#include <string_view>
+#include <variant>
 #include <vector>
 
-#include "dialogue/memory_screen.hpp"
+#include "practice/problem_file.hpp"
+#include "tests/support/memory_room.hpp"
 #include "tests/support/run_typed.hpp"
 
 namespace plindor {
 namespace {
 
-// A room whose files, streams and screen are in memory.
-class MemoryRoom final : public Room {
+namespace fs = std::filesystem;
+using testing::MemoryRoom;
+
+// A file of the test's own, removed at the end.
+class TestFile {
  public:
-  MemoryRoom(std::vector<std::string> arguments, std::vector<std::string> typed = {})
-      : arguments_(std::move(arguments)), screen_(std::move(typed)) {}
-
-  std::vector<std::string> arguments() override { return arguments_; }
-
-  std::optional<std::string> read_file(const std::string& path) override {
-    const auto file = files.find(path);
-    if (file == files.end()) return std::nullopt;
-    return file->second;
+  explicit TestFile(const std::string& bytes)
+      : path_(fs::temp_directory_path() /
+              ("plindor-program-" + std::to_string(::getpid()) + "-" + std::to_string(count_++))) {
+    std::ofstream(path_, std::ios::binary) << bytes;
   }
-
-  bool write(Stream stream, std::string_view text) override {
-    if (stream == Stream::output && !output_writes) {
-      errno = ENOSPC;
-      return false;
-    }
-    (stream == Stream::output ? output : error) += text;
-    return true;
-  }
-
-  std::unique_ptr<Screen> make_screen() override {
-    ++screens_made;
-    return std::make_unique<Shown>(screen_);
-  }
-
-  const std::string& shown() const { return screen_.transcript(); }
-
-  std::map<std::string, std::string> files;
-  bool output_writes = true;
-  std::string output;
-  std::string error;
-  int screens_made = 0;
+  ~TestFile() { fs::remove(path_); }
+  std::string path() const { return path_.string(); }
 
  private:
-  // The screen the program makes, showing on the room's one screen in memory.
-  class Shown final : public Screen {
-   public:
-    explicit Shown(MemoryScreen& memory) : memory_(memory) {}
-    void clear() override { memory_.clear(); }
-    void set_colour(Colour colour) override { memory_.set_colour(colour); }
-    void print(std::string_view text, LineEnd end) override { memory_.print(text, end); }
-    TypedLine input_line(std::string_view prompt) override { return memory_.input_line(prompt); }
-    std::string pause(std::string_view message, LineEnd end) override {
-      return memory_.pause(message, end);
-    }
-
-   private:
-    MemoryScreen& memory_;
-  };
-
-  std::vector<std::string> arguments_;
-  MemoryScreen screen_;
+  static inline int count_ = 0;
+  fs::path path_;
 };
 
 TEST(Program, MessagesAndStatusWithoutAScreen) {
   const std::string usage(usage_text());
+  const TestFile bad("xx-4\n++\n");
   const struct {
     std::vector<std::string> arguments;
     int status;
@@ -86,16 +50,14 @@ TEST(Program, MessagesAndStatusWithoutAScreen) {
       {{"--help"}, 0, usage, ""},
       {{"--version"}, 0, "plindor 9.8.7\n", ""},
       {{"--bogus"}, 2, "", "plindor: unknown option '--bogus'\n" + usage},
-      {{"-p", "--problems", "none.txt"}, 2, "", "plindor: none.txt: cannot be read\n"},
-      {{"-p", "--problems", "bad.txt"},
+      {{"-p", "--problems", bad.path()},
        2,
        "",
-       "plindor: bad.txt:2: y has letters other than x: practice problems are in x alone\n"},
+       "plindor: " + bad.path() + ":2: ++ does not read as an expression in x\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
     MemoryRoom room(c.arguments);
-    room.files["bad.txt"] = "xx-4\ny\n";
     EXPECT_EQ(run_program(room, "9.8.7"), c.status);
     EXPECT_EQ(room.output, c.output);
     EXPECT_EQ(room.error, c.error);
@@ -120,18 +82,110 @@ TEST(Program, TheDialogueRunsOnTheRoomsScreen) {
   EXPECT_EQ(drill.shown(), testing::run_dialogue({"2xx+3x+1"}, false, {.cross_method = true}));
   EXPECT_EQ(drill.output + drill.error, "");
 
-  MemoryRoom practice({"--practice", "--problems", "list.txt"}, {"(x+2)(x-2)"});
-  practice.files["list.txt"] = "xx-4\n";
+  const TestFile list("xx-4\n");
+  MemoryRoom practice({"--practice", "--problems", list.path()}, {"(x+2)(x-2)"});
   EXPECT_EQ(run_program(practice, "1.0.0"), 0);
   EXPECT_EQ(practice.screens_made, 1);
-  PracticeRequest request;
-  request.problems_file = "list.txt";
-  const auto set =
-      practice_set(request, {}, [](const std::string&) { return std::string("xx-4\n"); });
-  ASSERT_TRUE(std::holds_alternative<PracticeSet>(set));
-  EXPECT_EQ(practice.shown(),
-            testing::run_practice_dialogue({"(x+2)(x-2)"}, std::get<PracticeSet>(set)));
+  const PracticeSet set{{std::get<Problem>(check_problem("xx-4", {}))}, std::nullopt};
+  EXPECT_EQ(practice.shown(), testing::run_practice_dialogue({"(x+2)(x-2)"}, set));
   EXPECT_EQ(practice.output + practice.error, "");
+}
+
+// Out of memory anywhere is the program's own message and status, not an abort.
+TEST(Program, OutOfMemoryIsSaid) {
+  class NoRoomForAScreen final : public Room {
+   public:
+    std::vector<std::string> arguments() override { return {}; }
+    std::FILE* open_file(const std::string&) override { return nullptr; }
+    bool write(Stream stream, std::string_view text) override {
+      if (stream == Stream::error) error += text;
+      return true;
+    }
+    std::unique_ptr<Screen> make_screen() override { throw std::bad_alloc(); }
+    std::string error;
+  } room;
+  EXPECT_EQ(run_program(room, "1.0.0"), 2);
+  EXPECT_EQ(room.error, "plindor: out of memory\n");
+}
+
+// The problems a file sets, or the message that refuses it, as practice_set reads it.
+std::variant<std::vector<std::string>, std::string> read_through_the_room(const std::string& path) {
+  MemoryRoom room;
+  PracticeRequest request;
+  request.problems_file = path;
+  const auto set = practice_set(request, {}, room);
+  if (const auto* message = std::get_if<std::string>(&set)) return *message;
+  std::vector<std::string> texts;
+  for (const Problem& problem : std::get<PracticeSet>(set).problems) texts.push_back(problem.text);
+  return texts;
+}
+
+std::string utf16(std::u16string_view text, bool big_endian) {
+  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+TEST(ProblemFile, ReadALineAtATimeInUtf8OrUtf16) {
+  const std::vector<std::string> set = {"xx-4", "ｘｘ－９", "𠮷"};
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"UTF-8", "xx-4\nｘｘ－９\n", {"xx-4", "ｘｘ－９"}},
+      {"UTF-16 LE, as Notepad saves it",
+       utf16(u"xx-4\r\nｘｘ－９\r\n", false),
+       {"xx-4", "ｘｘ－９"}},
+      {"UTF-16 BE", utf16(u"# 問題\nxx-4\nｘｘ－９", true), {"xx-4", "ｘｘ－９"}},
+      {"two files joined, the second with its byte-order mark",
+       "\xEF\xBB\xBFxx-4\n\xEF\xBB\xBFｘｘ－９\n",
+       {"xx-4", "ｘｘ－９"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TestFile file(c.bytes);
+    const auto read = read_through_the_room(file.path());
+    ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read))
+        << std::get<std::string>(read);
+    EXPECT_EQ(std::get<std::vector<std::string>>(read), c.problems);
+  }
+}
+
+TEST(ProblemFile, RefusedWithTheReason) {
+  const std::string long_refused = std::string(70, '1') + "+";
+  std::string many;
+  for (std::size_t i = 0; i <= kMostFileProblems; ++i) many += "xx-4\n";
+  const TestFile long_line("xx-4\n" + long_refused + "\n");
+  const TestFile too_many(many);
+  const TestFile lone_surrogate(utf16(u"xx-4\n\xD800\n", false));
+  const std::string folder = fs::temp_directory_path().string();
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"/nonexistent/list.txt", ": cannot be read: No such file or directory"},
+#ifdef _WIN32
+      {folder, ": cannot be read: Permission denied"},  // as Windows says it of a folder
+#else
+      {folder, ": cannot be read: Is a directory"},
+#endif
+      // Stops at the cap, though the line never ends.
+      {"/dev/zero", ":1: the line is longer than 4 MiB"},
+      {long_line.path(), ":2: " + std::string(64, '1') + "… does not read as an expression in x"},
+      {too_many.path(), ":1001: more than 1000 problems in the file"},
+      {lone_surrogate.path(), ":2: \uFFFD does not read as an expression in x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto read = read_through_the_room(c.path);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read), "plindor: " + c.path + c.message + "\n");
+  }
 }
 
 }  // namespace

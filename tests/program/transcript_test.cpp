@@ -15,6 +15,7 @@
 #include "program/command_line.hpp"
 #include "program/program.hpp"
 #include "tests/support/golden_sessions.hpp"
+#include "tests/support/memory_room.hpp"
 #include "tests/support/run_typed.hpp"
 
 namespace plindor {
@@ -29,7 +30,8 @@ TEST(Transcript, SessionsInMemory) {
     SCOPED_TRACE(session.name);
     const CommandLine command = session.command();
     if (command.action == CommandLine::Action::practice) {
-      const auto set = practice_set(command.practice, command.options, file_bytes);
+      testing::MemoryRoom room;
+      const auto set = practice_set(command.practice, command.options, room);
       ASSERT_TRUE(std::holds_alternative<PracticeSet>(set)) << std::get<std::string>(set);
       EXPECT_EQ(testing::run_practice_dialogue(session.typed_lines, std::get<PracticeSet>(set),
                                                command.options),

@@ -101,7 +101,7 @@ TEST_F(PracticeFile, RefusedBeforeAnythingIsSet) {
     std::vector<std::string> switches;
     std::string reason;
   } cases[] = {
-      {"missing", std::nullopt, {}, ": cannot be read"},
+      {"missing", std::nullopt, {}, ": cannot be read: No such file or directory"},
       {"empty", "", {}, ": no problems in the file"},
       {"a line that does not read",
        "xx-1\nxx+y\n",

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -889,6 +890,38 @@ TEST_F(TerminalLegacy, LongestLineIsCountedInTheBytesAsTyped) {
 
 // Each unmapped character stops a conversion step of its own, so a line of nothing else is
 // the hardest to convert; it must still be read in full, each character as one "?".
+// A practice answer's length is counted as typed too: できない and blanks to just under the
+// longest line as typed, half as long again once converted, is read as できない.
+TEST_F(TerminalLegacy, PracticeAnswerOfTheLongestLineIsCountedInTheBytesAsTyped) {
+  const std::filesystem::path problems = folder_ + "/answer-problems.txt";
+  { std::ofstream(problems) << "xx+x+1\n"; }
+  for (const LegacyLocale& locale : kLegacyLocales) {
+    SCOPED_TRACE(locale.name);
+    std::string answer = encode(locale.keyboard, "できない");
+    const std::string typed_blank = encode(locale.keyboard, "　");
+    while (answer.size() + typed_blank.size() <= kLongestLine) answer += typed_blank;
+    const PipedRun run = run_piped({kBinary, "-p", "--problems", problems.string()},
+                                   answer + "\n", env(locale));
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_EQ(run.out.find(encode(locale.keyboard, "error 式が長すぎる。")), std::string::npos);
+    EXPECT_NE(run.out.find(encode(locale.keyboard, "    正解です。")), std::string::npos);
+  }
+}
+
+// Standard error is in the locale's encoding as standard output is: the file's name as it was
+// given and the refused line (the file itself is UTF-8).
+TEST_F(TerminalLegacy, MessagesAreInTheLocaleEncoding) {
+  for (const LegacyLocale& locale : kLegacyLocales) {
+    SCOPED_TRACE(locale.name);
+    const std::string name = folder_ + "/" + encode(locale.keyboard, "問題.txt");
+    { std::ofstream(name) << "ｘｘ－４\nｘｘ＠\n"; }
+    const PipedRun run = run_piped({kBinary, "-p", "--problems", name}, "", env(locale));
+    EXPECT_TRUE(exited_with(run.status, 2));
+    EXPECT_EQ(run.err, "plindor: " + name + encode(locale.keyboard, ":2: ｘｘ＠") +
+                           " does not read as an expression in x\n");
+  }
+}
+
 TEST_F(TerminalLegacy, LongestLineOfUnmappedCharactersIsReadAsQuestionMarks) {
   for (const LegacyLocale& locale : kLegacyLocales) {
     SCOPED_TRACE(locale.name);

@@ -12,6 +12,7 @@
 #include "practice/problem_file.hpp"
 #include "program/program.hpp"
 #include "tests/support/golden_sessions.hpp"
+#include "tests/support/memory_room.hpp"
 #include "tests/support/shown_segments.hpp"
 
 namespace plindor {
@@ -27,7 +28,8 @@ TEST(PagePractice, PracticeGoldenSessionsAnswerByAnswer) {
     SCOPED_TRACE(session.name);
     ++practised;
     const CommandLine command = session.command();
-    const auto set = practice_set(command.practice, command.options, file_bytes);
+    testing::MemoryRoom room;
+    const auto set = practice_set(command.practice, command.options, room);
     ASSERT_TRUE(std::holds_alternative<PracticeSet>(set));
 
     PagePractice practice;

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
+
+#include "dialogue/line_reader.hpp"
 
 namespace plindor {
 namespace {
@@ -57,11 +62,15 @@ TEST(InputText, DecodingNeverMovesTheCut) {
   }
 }
 
-// A teacher's file: each line on its own, so one line in Shift_JIS beside UTF-8 ones is
-// decoded, its line ends stay, and a line too long to take stays as it is.
-TEST(FileText, EachLineIsReadOnItsOwn) {
+// A teacher's file, as the room reads it: each line on its own, so one line in Shift_JIS
+// beside UTF-8 ones is decoded, and a line too long to take is cut as typed.
+TEST(InputText, AFilesLinesAreEachReadOnTheirOwn) {
   std::string long_line;
-  while (long_line.size() <= kLongestLine) long_line += "\x82\x98";
+  std::string long_line_read;  // its first kLongestLine bytes, in UTF-8
+  while (long_line.size() <= kLongestLine) {
+    long_line += "\x82\x98";
+    if (long_line.size() <= kLongestLine) long_line_read += "ｘ";
+  }
   const struct {
     const char* name;
     std::string bytes;
@@ -69,16 +78,28 @@ TEST(FileText, EachLineIsReadOnItsOwn) {
   } cases[] = {
       {"empty", "", ""},
       {"Shift_JIS with CR LF", "\x82\x98\x82\x98\x81\x7C\x82\x53\r\n# \x96\xe2\r\n",
-       "ｘｘ－４\r\n# 問\r\n"},
+       "ｘｘ－４\n# 問\n"},
       {"UTF-8 with a byte-order mark, no last line end", "\xEF\xBB\xBFxx-4\nｘｘ－４",
        "\xEF\xBB\xBFxx-4\nｘｘ－４"},
       {"a Shift_JIS line among UTF-8 ones", "ｘｘ\n\x82\x98\x82\x98\n\n", "ｘｘ\nｘｘ\n\n"},
       {"a line in neither stays", "\x85\x40\nxx", "\x85\x40\nxx"},
-      {"a line too long stays", "xx\n" + long_line + "\n\x82\x98", "xx\n" + long_line + "\nｘ"},
+      {"a line too long is cut and decoded", "xx\n" + long_line + "\n\x82\x98",
+       "xx\n" + long_line_read + "\nｘ"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(file_text(c.bytes, kShiftJis), c.text);
+    std::string_view rest = c.bytes;
+    LineReader lines([&](std::span<char> block) {
+      const std::size_t size = std::min(block.size(), rest.size());
+      std::copy_n(rest.data(), size, block.data());
+      rest.remove_prefix(size);
+      return size;
+    });
+    std::string text;
+    while (auto line = lines.next()) text += input_text(std::move(*line), kShiftJis).text + "\n";
+    std::string expected = c.text;
+    if (!expected.empty() && !expected.ends_with('\n')) expected += '\n';
+    EXPECT_EQ(text, expected);
   }
 }
 

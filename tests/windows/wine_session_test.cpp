@@ -18,8 +18,8 @@
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
-#include "program/command_line.hpp"
 #include "drill/drill.hpp"
+#include "program/command_line.hpp"
 #include "tests/support/golden_sessions.hpp"
 #include "tests/support/pty_session.hpp"
 #include "tests/support/run_typed.hpp"
@@ -60,8 +60,8 @@ const std::string& wine_prefix() {
 
 EnvChanges wine_env(const EnvChanges& changes = {}) {
   EnvChanges env = {
-      {"WINEPREFIX", wine_prefix()},      {"WINEDEBUG", "-all"}, {"DISPLAY", std::nullopt},
-      {"WAYLAND_DISPLAY", std::nullopt},  {"TERM", "xterm"},     {"NO_COLOR", std::nullopt}};
+      {"WINEPREFIX", wine_prefix()},     {"WINEDEBUG", "-all"}, {"DISPLAY", std::nullopt},
+      {"WAYLAND_DISPLAY", std::nullopt}, {"TERM", "xterm"},     {"NO_COLOR", std::nullopt}};
   for (const auto& [name, value] : changes) env[name] = value;
   return env;
 }
@@ -127,6 +127,7 @@ TEST(WinePipe, HelpVersionAndAnythingElse) {
     const char* err;  // exactly, or the line before the usage
   } cases[] = {
       {{"--help"}, 0, nullptr, ""},
+      {{"/?"}, 0, nullptr, ""},
       {{"--version"}, 0, "plindor " PLINDOR_VERSION "\n", ""},
       {{"--bogus"}, 2, "", "plindor: unknown option '--bogus'\n"},
       {{"xx-5x-6"}, 2, "", "plindor: unexpected argument 'xx-5x-6'\n"},
@@ -152,7 +153,7 @@ TEST(WinePipe, ATeachersFileIsCheckedBeforeAnythingIsSet) {
     std::string err;
   } cases[] = {
       {{"-p", "--problems", "no-such-problems.txt"},
-       "plindor: no-such-problems.txt: cannot be read\n"},
+       "plindor: no-such-problems.txt: cannot be read: No such file or directory\n"},
       {{"-p", "--problems", refused.string()},
        "plindor: " + refused.string() + ":2: 2xx+3x+1 factorises only with --tasukigake\n"},
   };
@@ -704,6 +705,49 @@ TEST(WineConsole, CtrlCAtThePromptEndsTheHalfTypedLine) {
   EXPECT_TRUE(exited_with(session.wait_status(), kCtrlCStatus)) << session.output();
   EXPECT_NE(session.output().find('\n', echoed), std::string::npos)
       << session.output().substr(echoed);
+}
+
+// ---------------------------------------------------------------- Japanese names
+
+// The command line is read in UTF-16 and files opened by their UTF-16 names: a name outside
+// code page 932 is found, and named whole in a message.
+TEST_F(WineJapanese, ANameOutsideTheCodePageIsReadAndNamed) {
+  const std::filesystem::path folder = folder_ + "/𠮷田 先生";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "問題.txt", std::ios::binary) << "xx-4\r\n";
+  const std::string found = windows_path((folder / "問題.txt").string());
+  const PipedRun set = run_piped(plindor({"-p", "--problems", found}), "", env());
+  EXPECT_TRUE(exited_with(set.status, 0)) << set.err;
+  EXPECT_NE(set.out.find("問題 1 / 1　xx-4\n"), std::string::npos) << set.out;
+
+  const std::string missing = windows_path(folder_ + "/한글/問題.txt");
+  const PipedRun refused = run_piped(plindor({"-p", "--problems", missing}), "", env());
+  EXPECT_TRUE(exited_with(refused.status, 2));
+  EXPECT_EQ(refused.err, "plindor: " + missing + ": cannot be read: No such file or directory\n");
+}
+
+// A refused command line on a console of its own (a shortcut with a misspelt file, a file
+// dropped on plindor.exe): the message in the console's characters, and the window kept open
+// until a key.
+TEST_F(WineJapanese, ARefusedCommandLineAloneOnItsConsoleIsShownAndWaits) {
+  PtySession session(plindor({"-p", "--problems", "無い問題.txt"}), env());
+  ASSERT_TRUE(session.wait_for_text("plindor: 無い問題.txt: cannot be read")) << session.output();
+  ASSERT_NO_FATAL_FAILURE(close_alone(session, 0));
+  EXPECT_TRUE(exited_with(session.wait_status(), 2)) << session.output();
+}
+
+// After chcp 65001 a redirected line that is not UTF-8 is read in the ANSI code page.
+TEST_F(WineJapanese, AfterChcp65001AShiftJisLineIsStillRead) {
+  const std::string typed = "ｘｘ－５ｘ－６";
+  const std::string answer = answer_line(typed);
+  ASSERT_FALSE(answer.empty());
+  const std::string file = folder_ + "/typed-cp932.txt";
+  std::ofstream(file, std::ios::binary) << cp932(typed) << "\r\n";
+  const std::string command =
+      "chcp 65001 >nul & " + windows_path(PLINDOR_WINDOWS_PROGRAM) + " < " + windows_path(file);
+  PtySession session({PLINDOR_WINE, "cmd", "/c", command}, env());
+  EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output();
+  EXPECT_NE(session.output().find(answer), std::string::npos) << session.output();
 }
 
 }  // namespace
