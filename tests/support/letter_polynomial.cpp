@@ -207,6 +207,28 @@ bool is_finished_bracket(const LetterPolynomial& bracket) {
     for (const auto& [powers, c] : bracket) highest = std::max(highest, powers[letter]);
     if (highest == 1) return true;
   }
+  // A·m³ + B·n³ (n³ may be 1) without a common factor: a rational root p/q of A·t³ + B has q³
+  // dividing A and p³ dividing B, so it is irreducible unless A and B are both cubes.
+  const auto one_letter_cubed_or_none = [](const Powers& powers) {
+    int letters = 0;
+    for (const int power : powers) {
+      if (power != 0 && power != 3) return false;
+      letters += power != 0 ? 1 : 0;
+    }
+    return letters <= 1;
+  };
+  if (bracket.size() == 2 &&
+      std::all_of(bracket.begin(), bracket.end(),
+                  [&](const auto& term) { return one_letter_cubed_or_none(term.first); })) {
+    const auto is_cube = [](std::int64_t value) {
+      const std::int64_t magnitude = value < 0 ? -value : value;
+      for (std::int64_t r = 0; r * r * r <= magnitude; ++r) {
+        if (r * r * r == magnitude) return true;
+      }
+      return false;
+    };
+    return !(is_cube((*wholes)[0]) && is_cube((*wholes)[1]));
+  }
   // A quadratic in one letter m, or of degree 2 in m and n: am² + bmn + cn², with a, c not 0.
   if (bracket.size() > 3) return false;
   std::vector<std::size_t> letters;
