@@ -119,6 +119,19 @@ TEST(WinePipe, CrLfLinesAndAnOverLongLineReadAsOnTheTerminal) {
   EXPECT_EQ(run.out.find('\r'), std::string::npos);
 }
 
+// Redirected input saved as UTF-16 (PowerShell 5.1's ">", Notepad's "UTF-16 LE") reads as
+// the same lines in UTF-8.
+TEST(WinePipe, Utf16InputWithItsMarkIsRead) {
+  const std::vector<std::string> typed = {"xx-5x-6", "2xx-8"};
+  std::string input = "\xFF\xFE";
+  for (const std::string& line : typed) {
+    for (const char c : line + "\r\n") input += std::string{c, '\0'};
+  }
+  const PipedRun run = run_piped(plindor(), input, wine_env());
+  EXPECT_TRUE(exited_with(run.status, 0));
+  EXPECT_EQ(run.out, run_dialogue(typed));
+}
+
 TEST(WinePipe, HelpVersionAndAnythingElse) {
   const struct {
     std::vector<std::string> arguments;
