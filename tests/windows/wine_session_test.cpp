@@ -390,7 +390,8 @@ class WineLaunchers : public ::testing::Test {
     folder_ = top_ / "因数分解 Plindor" / "練習 用";
     std::filesystem::create_directories(folder_);
     std::filesystem::copy_file(PLINDOR_WINDOWS_PROGRAM, folder_ / "plindor.exe");
-    for (const char* launcher : {"plindor-tasukigake.cmd", "plindor-practice.cmd"}) {
+    for (const char* launcher :
+         {"plindor-tasukigake.cmd", "plindor-practice.cmd", "plindor-letters.cmd"}) {
       std::filesystem::copy_file(std::filesystem::path(PLINDOR_LAUNCHERS) / launcher,
                                  folder_ / launcher);
     }
@@ -427,6 +428,20 @@ TEST_F(WineLaunchers, TasukigakeLauncherRunsTheCrossMethodSession) {
 
 // The launcher puts --practice before the arguments it is given: with the rest of the
 // generated practice session's options it shows that session's screen.
+// With both switches on, an expression in x alone gives the cross method's screen: the
+// letters switch changes no byte of one.
+TEST_F(WineLaunchers, LettersLauncherTurnsOnTheCrossMethodToo) {
+  const auto sessions = golden_sessions(PLINDOR_TRANSCRIPTS);
+  const auto session = std::find_if(sessions.begin(), sessions.end(), [](const auto& found) {
+    return found.arguments == std::vector<std::string>{"--tasukigake"};
+  });
+  ASSERT_NE(session, sessions.end());
+  const PipedRun run = launch("plindor-letters.cmd", file_text(session->typed_file));
+  EXPECT_TRUE(exited_with(run.status, 0));
+  EXPECT_EQ(run.out, session->screen);
+  EXPECT_EQ(run.err, "");
+}
+
 TEST_F(WineLaunchers, PracticeLauncherPassesItsOption) {
   const auto sessions = golden_sessions(PLINDOR_TRANSCRIPTS);
   const auto session = std::find_if(sessions.begin(), sessions.end(), [](const auto& found) {
