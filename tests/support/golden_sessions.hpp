@@ -3,8 +3,10 @@
 // The golden sessions in tests/transcripts: NAME.typed holds the typed lines of one session,
 // NAME.screen the screen it must show, and NAME.options, for a session that needs them, the
 // command-line arguments it runs with, one a line, where "{transcripts}" stands for the folder
-// of the sessions (for a file of problems beside them). Header-only, for every build of the
-// tests.
+// of the sessions (for a file of problems beside them). Sessions in a folder below are read
+// too: tests/transcripts/letters has those with other letters, which the page's suite, reading
+// the top folder only, leaves out until the page takes other letters. Header-only, for every
+// build of the tests.
 
 #include <algorithm>
 #include <filesystem>
@@ -50,10 +52,10 @@ struct GoldenSession {
   bool practice() const { return command().action == CommandLine::Action::practice; }
 };
 
-// Every session in `folder`, by name.
+// Every session in `folder` and the folders below it, by name.
 inline std::vector<GoldenSession> golden_sessions(const std::filesystem::path& folder) {
   std::vector<GoldenSession> sessions;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     const auto& typed = entry.path();
     if (typed.extension() != ".typed") continue;
     auto sibling = [&](const char* extension) {
