@@ -414,34 +414,25 @@ class WineLaunchers : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
+// The letters launcher turns the cross method on too: with both, an expression in x alone gives
+// the cross method's screen, as the letters switch changes no byte of one.
 TEST_F(WineLaunchers, TasukigakeLauncherRunsTheCrossMethodSession) {
   const auto sessions = golden_sessions(PLINDOR_TRANSCRIPTS);
   const auto session = std::find_if(sessions.begin(), sessions.end(), [](const auto& found) {
     return found.arguments == std::vector<std::string>{"--tasukigake"};
   });
   ASSERT_NE(session, sessions.end());
-  const PipedRun run = launch("plindor-tasukigake.cmd", file_text(session->typed_file));
-  EXPECT_TRUE(exited_with(run.status, 0));
-  EXPECT_EQ(run.out, session->screen);
-  EXPECT_EQ(run.err, "");
+  for (const char* launcher : {"plindor-tasukigake.cmd", "plindor-letters.cmd"}) {
+    SCOPED_TRACE(launcher);
+    const PipedRun run = launch(launcher, file_text(session->typed_file));
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_EQ(run.out, session->screen);
+    EXPECT_EQ(run.err, "");
+  }
 }
 
 // The launcher puts --practice before the arguments it is given: with the rest of the
 // generated practice session's options it shows that session's screen.
-// With both switches on, an expression in x alone gives the cross method's screen: the
-// letters switch changes no byte of one.
-TEST_F(WineLaunchers, LettersLauncherTurnsOnTheCrossMethodToo) {
-  const auto sessions = golden_sessions(PLINDOR_TRANSCRIPTS);
-  const auto session = std::find_if(sessions.begin(), sessions.end(), [](const auto& found) {
-    return found.arguments == std::vector<std::string>{"--tasukigake"};
-  });
-  ASSERT_NE(session, sessions.end());
-  const PipedRun run = launch("plindor-letters.cmd", file_text(session->typed_file));
-  EXPECT_TRUE(exited_with(run.status, 0));
-  EXPECT_EQ(run.out, session->screen);
-  EXPECT_EQ(run.err, "");
-}
-
 TEST_F(WineLaunchers, PracticeLauncherPassesItsOption) {
   const auto sessions = golden_sessions(PLINDOR_TRANSCRIPTS);
   const auto session = std::find_if(sessions.begin(), sessions.end(), [](const auto& found) {
