@@ -7,6 +7,7 @@ import {
   asksForCrossMethod, asksForPractice, linkedLine, linkedPractice, listedProblems, passHash,
   practiceSearch, problemsLink,
 } from './links.js';
+import { Keypad, editField } from './keypad.js';
 import { Screen } from './screen.js';
 
 const screenElement = document.getElementById('screen');
@@ -35,7 +36,36 @@ function setState(state) {
   screen.state = state;
   hint.hidden = state !== 'pause';
   ended.hidden = state !== 'ended';
+  showKeypad();
 }
+
+// The keypad, on a touch screen or where the visit asked for it, while the page runs: the
+// system keyboard stays closed while it is shown.
+const keypadToggle = document.getElementById('keypad-toggle');
+const keypad = new Keypad(document.getElementById('keypad'), (key) => {
+  const state = screen.state;
+  if (!key.enter) {
+    if (state === 'prompt') editField(line, key);
+  } else if (state === 'prompt') {
+    submit(line.value);
+  } else if (state === 'pause') {
+    showOn();
+  } else if (state === 'ended') {
+    start();
+  }
+});
+function showKeypad() {
+  keypad.shown = keypadToggle.checked && !['loading', 'failed', 'refused'].includes(screen.state);
+  if (!line) return;
+  if (keypad.shown) line.inputMode = 'none';
+  else line.removeAttribute('inputmode');
+}
+keypadToggle.checked = (sessionStorage.getItem('plindor-keypad')
+  ?? (matchMedia('(pointer: coarse)').matches ? '1' : '')) === '1';
+keypadToggle.addEventListener('change', () => {
+  sessionStorage.setItem('plindor-keypad', keypadToggle.checked ? '1' : '0');
+  showKeypad();
+});
 
 function showPrompt(segment) {
   showFigure();
@@ -47,15 +77,19 @@ function showPrompt(segment) {
   line.autocomplete = 'off';
   line.spellcheck = false;
   line.setAttribute('autocapitalize', 'off');
+  line.setAttribute('autocorrect', 'off');
+  line.enterKeyHint = 'done';
   // In practice the prompt asks for the answer.
   line.setAttribute('aria-label', practice ? '答え' : '式');
   line.dataset.recall = String(typedLines.length);
   screen.append(line);
+  setState('prompt');
   line.focus({ preventScroll: true });
   line.scrollIntoView({ block: 'nearest' });
+  // The keypad under the line is in view with it.
+  if (keypad.shown) keypad.scrollIntoView();
   // A note that appears is brought into view too: on a phone it lies below the graph.
   if (!crossNote.hidden) crossNote.scrollIntoView({ block: 'nearest' });
-  setState('prompt');
 }
 
 // Shows the waiting segments up to the next pause, prompt or end.
@@ -109,6 +143,7 @@ function showFigure() {
 
 function start() {
   line = null;
+  keypad.practising = practice !== null;
   figure = null;
   graph.hidden = true;
   crossNote.hidden = true;

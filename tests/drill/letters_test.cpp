@@ -18,6 +18,8 @@ namespace {
 
 using testing::ExactDecimal;
 using testing::LetterPolynomial;
+using testing::plus;
+using testing::times;
 
 constexpr DrillOptions kLetters{.cross_method = false, .letters = true};
 constexpr DrillOptions kLettersAndCrossMethod{.cross_method = true, .letters = true};
@@ -220,35 +222,6 @@ LetterPolynomial monomial(int number, int m_power, int n_power, char m, char n) 
   LetterPolynomial p;
   if (number != 0) p[powers] = number;
   return p;
-}
-
-LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b) {
-  LetterPolynomial product;
-  for (const auto& [pa, ca] : a) {
-    for (const auto& [pb, cb] : b) {
-      testing::Powers powers;
-      for (std::size_t i = 0; i < 26; ++i) powers[i] = pa[i] + pb[i];
-      const ExactDecimal sum = product[powers] + ca * cb;
-      if (sum == 0) {
-        product.erase(powers);
-      } else {
-        product[powers] = sum;
-      }
-    }
-  }
-  return product;
-}
-
-LetterPolynomial plus(LetterPolynomial a, const LetterPolynomial& b) {
-  for (const auto& [powers, c] : b) {
-    const ExactDecimal sum = a[powers] + c;
-    if (sum == 0) {
-      a.erase(powers);
-    } else {
-      a[powers] = sum;
-    }
-  }
-  return a;
 }
 
 // Checks one pass: an answer multiplies out to the problem, has the whole common factor out

@@ -17,18 +17,6 @@ void add_term(LetterPolynomial& p, const Powers& powers, const ExactDecimal& c) 
   }
 }
 
-LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b) {
-  LetterPolynomial product;
-  for (const auto& [pa, ca] : a) {
-    for (const auto& [pb, cb] : b) {
-      Powers powers;
-      for (std::size_t i = 0; i < powers.size(); ++i) powers[i] = pa[i] + pb[i];
-      add_term(product, powers, ca * cb);
-    }
-  }
-  return product;
-}
-
 LetterPolynomial constant(const ExactDecimal& c) {
   LetterPolynomial p;
   if (c != 0) p[Powers{}] = c;
@@ -133,6 +121,23 @@ std::optional<std::vector<std::int64_t>> whole_coefficients(const LetterPolynomi
 }
 
 }  // namespace
+
+LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b) {
+  LetterPolynomial product;
+  for (const auto& [pa, ca] : a) {
+    for (const auto& [pb, cb] : b) {
+      Powers powers;
+      for (std::size_t i = 0; i < powers.size(); ++i) powers[i] = pa[i] + pb[i];
+      add_term(product, powers, ca * cb);
+    }
+  }
+  return product;
+}
+
+LetterPolynomial plus(LetterPolynomial a, const LetterPolynomial& b) {
+  for (const auto& [powers, c] : b) add_term(a, powers, c);
+  return a;
+}
 
 std::optional<LetterPolynomial> expand(std::string_view text) {
   Parser parser{text};

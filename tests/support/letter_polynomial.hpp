@@ -15,6 +15,10 @@ namespace plindor::testing {
 using Powers = std::array<int, 26>;
 using LetterPolynomial = std::map<Powers, ExactDecimal>;
 
+// The sum and the product of two polynomials.
+LetterPolynomial plus(LetterPolynomial a, const LetterPolynomial& b);
+LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b);
+
 // The polynomial of a text of numbers, letters, "+", "-", brackets and powers "^n", products
 // written side by side, blanks anywhere: "xx+5xy+6yy", " 3a(x+ 2)(x-2)", "ab(aa+cc)",
 // "( 3x-2y)^2", "-(x+ 1)^2". Nothing for any other text.
