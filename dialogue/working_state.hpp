@@ -85,6 +85,7 @@ enum class AnswerKind {
   square = 3,              // first²
   cross_brackets = 4,      // first·second, from the cross method
   factor_and_rest = 5,     // the common factor alone: what is left does not factorise
+  cube_brackets = 6,       // first·(its quadratic of two cubes), from the formulas for cubes
 };
 
 // An answer: its shape and its brackets (those the shape uses).
@@ -112,6 +113,7 @@ enum class FailureReason {
   no_trial_fits,             // no trial of the cross method fits
   beyond_the_rules,          // other letters: an expression that no rule here takes
   needs_cross_method,        // other letters: it factorises, but only by the cross method
+  not_cubes,                 // two terms with a cube, but a coefficient is no cube
 };
 
 struct Failure {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,8 @@ namespace {
 
 using testing::ExactDecimal;
 using testing::LetterPolynomial;
+using testing::plus;
+using testing::times;
 
 constexpr DrillOptions kLetters{.cross_method = false, .letters = true};
 constexpr DrillOptions kLettersAndCrossMethod{.cross_method = true, .letters = true};
@@ -102,6 +106,38 @@ TEST(Letters, TextsNameTheMainLetter) {
   }
 }
 
+TEST(Letters, TwoCubes) {
+  const struct {
+    const char* typed;
+    const char* answer_line;
+  } cases[] = {
+      {"x^3-8", "x^3-8 = (x-2)(xx+2x+4)"},
+      {"x^3+27", "x^3+27 = (x+ 3)(xx-3x+9)"},
+      {"8a^3-1", "8a^3-1 = ( 2a-1)(4aa+2a+1)"},
+      {"2x^3-16", "2x^3-16 =  2(x-2)(xx+2x+4)"},
+      {"xxx+1", "xxx+1 = (x+ 1)(xx-x+1)"},
+      {"8-x^3", "8-x^3 = -(x-2)(xx+2x+4)"},
+      {"a^3+8b^3", "a^3+8b^3 = (a+ 2b)(aa-2ab+4bb)"},
+      {"27y^3-x^3", "27y^3-x^3 = ( 3y-x)(9yy+3yx+xx)"},
+      {"3x^4-24x", "3x^4-24x =  3x(x-2)(xx+2x+4)"},
+      {"0.125m^3-1", "0.125m^3-1 = ( 0.5m-1)(0.25mm+0.5m+1)"},
+      {"2x^3-4", "2x^3-4 =  2(x^3-2)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto pass = testing::run_pass_on(c.typed, kLetters);
+    EXPECT_EQ(testing::last_line(pass.screen), c.answer_line) << pass.screen;
+  }
+  EXPECT_EQ(testing::run_pass_on("x^3-8", kLetters).screen,
+            "数の共通因数を調べます。ありませんでした。\n"
+            "項の数を調べます。\n"
+            "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) か aaa+bbb=(a+b)(aa-ab+bb) か "
+            "aaa-bbb=(a-b)(aa+ab+bb) です。\n"
+            "３乗の項があるので、aaa-bbb=(a-b)(aa+ab+bb) を考えます。\n"
+            "## 答え ##\n"
+            "x^3-8 = (x-2)(xx+2x+4)\n");
+}
+
 // What the drill does not take says why, and never that it cannot be factorised when it can.
 TEST(Letters, WhatIsNotTakenSaysWhy) {
   const struct {
@@ -109,7 +145,12 @@ TEST(Letters, WhatIsNotTakenSaysWhy) {
     const char* ending;
   } cases[] = {
       {"xx+3y", "２次の項と次数のちがう項があるので，使える公式がありません。\nこの式は扱えません。\n"},
-      {"xxx+1", "３次以上の項があるので，使える公式がありません。\nこの式は扱えません。\n"},
+      {"xxx+x+1", "３次以上の項があるので，使える公式がありません。\nこの式は扱えません。\n"},
+      {"x^3y^3-1", "３次以上の項があるので，使える公式がありません。\nこの式は扱えません。\n"},
+      {"x^3-2", "    数の絶対値が何かの３乗ではないので、因数分解はできません。\n"},
+      {"2x^3+y^3", "    Ｘの３乗の係数が何かの３乗ではないので、因数分解はできません。\n"},
+      {"x^3-9y^3", "    Ｙの３乗の係数の絶対値が何かの３乗ではないので、因数分解はできません。\n"},
+      {"0.5x^3-4", "    Ｘの３乗の係数が何かの３乗ではないので、この式は扱えません。\n"},
       {"ab+c", "文字が３つ以上あるので，使える公式がありません。\nこの式は扱えません。\n"},
       {"a+b", "２乗の項がないので，使える公式がありません。\nこの式は扱えません。\n"},
       {"ab+a+b+1", "error 項が４つ以上ある。\nこの式は扱えません。\n"},
@@ -222,35 +263,6 @@ LetterPolynomial monomial(int number, int m_power, int n_power, char m, char n) 
   return p;
 }
 
-LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b) {
-  LetterPolynomial product;
-  for (const auto& [pa, ca] : a) {
-    for (const auto& [pb, cb] : b) {
-      testing::Powers powers;
-      for (std::size_t i = 0; i < 26; ++i) powers[i] = pa[i] + pb[i];
-      const ExactDecimal sum = product[powers] + ca * cb;
-      if (sum == 0) {
-        product.erase(powers);
-      } else {
-        product[powers] = sum;
-      }
-    }
-  }
-  return product;
-}
-
-LetterPolynomial plus(LetterPolynomial a, const LetterPolynomial& b) {
-  for (const auto& [powers, c] : b) {
-    const ExactDecimal sum = a[powers] + c;
-    if (sum == 0) {
-      a.erase(powers);
-    } else {
-      a[powers] = sum;
-    }
-  }
-  return a;
-}
-
 // Checks one pass: an answer multiplies out to the problem, has the whole common factor out
 // and only finished brackets; a problem that factorises gets no verdict that it cannot be
 // (but an expression in x alone keeps, without the cross method, the drill's own verdict).
@@ -333,6 +345,50 @@ TEST(Letters, EveryAnswerIsTrueAndFinished) {
     }
   }
   EXPECT_GT(answered_count, 10000);
+}
+
+// Every k·m^i·(A·m³ + B·n³) with A, B from ±1 to ±4 cubed or not, in one letter (n³ = 1) and in
+// two: the cubes are answered and true, and the rest never gets a verdict when it factorises.
+TEST(Letters, EveryAnswerOfCubesIsTrueAndFinished) {
+  int answered_count = 0;
+  const auto is_cube = [](int value) {
+    for (int r = 0; r * r * r <= std::abs(value); ++r) {
+      if (r * r * r == std::abs(value)) return true;
+    }
+    return false;
+  };
+  const std::pair<char, char> letter_pairs[] = {{'x', 'y'}, {'a', 'b'}, {'n', 'm'}};
+  for (const auto& [m, n] : letter_pairs) {
+    for (const bool two_letters : {false, true}) {
+      for (const int k : {1, -1, 2, -3}) {
+        for (const int i : {0, 1}) {
+          for (int a = 1; a <= 4; ++a) {
+            for (int b = -4; b <= 4; ++b) {
+              for (const bool cubes : {true, false}) {
+                if (b == 0) continue;
+                const int A = cubes ? a * a * a : a + 1;
+                const int B = cubes ? b * b * b : b;
+                const LetterPolynomial problem = times(
+                    monomial(k, i, 0, m, n),
+                    plus(monomial(A, 3, 0, m, n), monomial(B, 0, two_letters ? 3 : 0, m, n)));
+                const int content = std::gcd(A, B);
+                const bool factorises =
+                    k * k > 1 || i > 0 || content > 1 || (is_cube(A / content) && is_cube(B / content));
+                for (const bool cross_method : {false, true}) {
+                  check_truth(problem, factorises, cross_method, false, answered_count);
+                }
+                if (cubes) {
+                  const auto pass = testing::run_pass_on(typed_terms(problem), kLetters);
+                  EXPECT_TRUE(answered(pass.state)) << pass.screen;
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(answered_count, 1000);
 }
 
 }  // namespace
