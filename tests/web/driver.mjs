@@ -16,6 +16,8 @@ export const pauseMessages = [
   '数の項がないので Mx+My=M(x+y) を考えます。\n',
   '次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。\n',
   '    解き方を見ます。\n',
+  '３乗の項があるので、aaa+bbb=(a+b)(aa-ab+bb) を考えます。\n',
+  '３乗の項があるので、aaa-bbb=(a-b)(aa+ab+bb) を考えます。\n',
 ];
 
 // A file's tests on the site in Chromium: the site served and the browser started before them,
