@@ -20,7 +20,8 @@ export const pauseMessages = [
   '３乗の項があるので、aaa-bbb=(a-b)(aa+ab+bb) を考えます。\n',
   '項を２つずつ組にして，共通因数をくくり出します。\n',
   '平方の形にまとめます。\n',
-  'aa-bb=(a+b)(a-b) を考えます。\n',
+  'そこで aa-bb=(a+b)(a-b) を考えます。\n',
+  'かっこをはずして整理します。\n',
 ];
 
 // A file's tests on the site in Chromium: the site served and the browser started before them,
