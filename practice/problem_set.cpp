@@ -113,6 +113,10 @@ std::optional<Polynomial> draw_primitive(ProblemKind kind, Draw& draw) {
       return product(a, b, c, d);
     }
     case ProblemKind::numeric_factor:
+    case ProblemKind::other_letter:
+    case ProblemKind::two_letters:
+    case ProblemKind::letter_common_factor:
+    case ProblemKind::common_factor_alone:
       break;
   }
   return std::nullopt;

@@ -106,7 +106,7 @@ TEST_F(PracticeFile, RefusedBeforeAnythingIsSet) {
       {"a line that does not read",
        "xx-1\nxx+y\n",
        {},
-       ":2: xx+y has letters other than x: practice problems are in x alone"},
+       ":2: xx+y has letters other than x: practice problems in them take --letters"},
       {"the cross method", "2xx+3x+1\n", {}, ":1: 2xx+3x+1 factorises only with --tasukigake"},
       {"a 64 MiB line",
        std::string(std::size_t{64} << 20, '9') + "\n",
