@@ -52,6 +52,32 @@ std::optional<LetterQuadratic> as_quadratic(const std::vector<Term>& terms,
   return quadratic;
 }
 
+// The letter of a term that is a number times one letter cubed; '\0' for a number alone; and
+// nothing for any other term.
+std::optional<char> cubed_letter(const Term& term, std::string_view letter_order) {
+  char cubed = '\0';
+  for (const char letter : letter_order) {
+    const std::uint8_t power = term.letters.power(letter);
+    if (power == 0) continue;
+    if (power != 3 || cubed != '\0') return std::nullopt;
+    cubed = letter;
+  }
+  return cubed;
+}
+
+std::optional<CubeTerms> as_cube_terms(const std::vector<Term>& terms,
+                                       std::string_view letter_order) {
+  if (terms.size() != 2) return std::nullopt;
+  auto first = cubed_letter(terms[0], letter_order);
+  auto second = cubed_letter(terms[1], letter_order);
+  if (!first || !second || (*first == '\0' && *second == '\0')) return std::nullopt;
+  CubeTerms cubes{{*first, *second}, terms[0], terms[1]};
+  const bool swap = *first == '\0' || (*second != '\0' && letter_order.find(*second) <
+                                                               letter_order.find(*first));
+  if (swap) cubes = {{*second, *first}, terms[1], terms[0]};
+  return cubes;
+}
+
 std::vector<Term> divided_by(std::vector<Term> terms, float number, const Monomial& letters) {
   for (Term& t : terms) {
     t.number = static_cast<float>(static_cast<double>(t.number) / number);
@@ -87,13 +113,19 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
       for (const Term& t : terms) lowest = std::min(lowest, t.letters.power(letter));
       common.power(letter) = lowest;
     }
-    const auto rest = as_quadratic(divided_by(terms, 1, common), letter_order);
-    const float sign = rest ? sign_of_square(*rest) : (terms.front().number < 0 ? -1 : 1);
+    const std::vector<Term> rest_terms = divided_by(terms, 1, common);
+    const auto rest = as_quadratic(rest_terms, letter_order);
+    const auto cubes = as_cube_terms(rest_terms, letter_order);
+    const float lead = rest    ? rest->coefficients[0].number
+                       : cubes ? cubes->first.number
+                               : terms.front().number;
+    const float sign = lead < 0 ? -1 : 1;
     factors.factor.number = sign * whole;
   }
   factors.divided = divided_by(terms, factors.factor.number, {});
   factors.rest = divided_by(factors.divided, 1, factors.factor.letters);
   factors.quadratic = as_quadratic(factors.rest, letter_order);
+  factors.cubes = as_cube_terms(factors.rest, letter_order);
   return factors;
 }
 

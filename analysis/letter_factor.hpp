@@ -15,10 +15,18 @@ struct LetterQuadratic {
   Coefficients coefficients{};
 };
 
+// Two terms that the formulas for cubes take: each a number times one letter cubed, or a number
+// alone, one of them at least with a letter. The term of the letter typed first comes first.
+struct CubeTerms {
+  Letters letters;  // the first term's letter; the second's, or '\0' for a number alone
+  Term first;
+  Term second;
+};
+
 // How an expression of other letters comes apart: the common factor, and what is left.
 struct LetterFactors {
-  // The number (with the sign of the square's coefficient of what is left, or else of the
-  // first term) and the letters taken out. No letters are taken out of an expression that is
+  // The number (with the sign of the square's coefficient of what is left, of its first cube,
+  // or else of its first term) and the letters taken out. No letters are taken out of an expression that is
   // a quadratic as it stands: xx+3x is x(x+3) by the rule for two terms.
   CommonFactor factor;
   // The terms divided by the number.
@@ -27,6 +35,8 @@ struct LetterFactors {
   std::vector<Term> rest;
   // What is left as a quadratic, when it is one.
   std::optional<LetterQuadratic> quadratic;
+  // What is left as two terms for the formulas for cubes, when it is that.
+  std::optional<CubeTerms> cubes;
 };
 
 // Takes an expression of other letters apart; `letter_order` has its letters as typed.

@@ -16,7 +16,7 @@ enum class Order { unknown, none, little, big };
 // made and not yet handed on.
 class Decoder {
  public:
-  explicit Decoder(LineReader::ReadBlock raw) : raw_(std::move(raw)) {}
+  Decoder(LineReader::ReadBlock raw, bool* found) : raw_(std::move(raw)), found_(found) {}
 
   std::size_t read(std::span<char> out) {
     if (order_ == Order::unknown) find_order();
@@ -50,7 +50,9 @@ class Decoder {
       if (first == 0xFF && second == 0xFE) order_ = Order::little;
       if (first == 0xFE && second == 0xFF) order_ = Order::big;
     }
-    if (order_ != Order::none) raw_bytes_.erase(raw_bytes_.begin(), raw_bytes_.begin() + 2);
+    if (order_ == Order::none) return;
+    raw_bytes_.erase(raw_bytes_.begin(), raw_bytes_.begin() + 2);
+    if (found_ != nullptr) *found_ = true;
   }
 
   // Hands on the bytes read to find the mark, then the input itself.
@@ -134,6 +136,7 @@ class Decoder {
   static constexpr std::size_t kBlock = std::size_t{1} << 16;
 
   LineReader::ReadBlock raw_;
+  bool* found_;
   Order order_ = Order::unknown;
   std::vector<char> raw_bytes_;
   std::vector<char> made_;
@@ -143,9 +146,9 @@ class Decoder {
 
 }  // namespace
 
-LineReader::ReadBlock utf16_decoded(LineReader::ReadBlock raw) {
+LineReader::ReadBlock utf16_decoded(LineReader::ReadBlock raw, bool* found) {
   // A ReadBlock is copied as a std::function is: the decoder's state is shared.
-  auto decoder = std::make_shared<Decoder>(std::move(raw));
+  auto decoder = std::make_shared<Decoder>(std::move(raw), found);
   return [decoder](std::span<char> out) { return decoder->read(out); };
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace plindor {
 
@@ -85,6 +86,8 @@ enum class AnswerKind {
   square = 3,              // first²
   cross_brackets = 4,      // first·second, from the cross method
   factor_and_rest = 5,     // the common factor alone: what is left does not factorise
+  cube_brackets = 6,       // first·(its quadratic of two cubes), from the formulas for cubes
+  polynomial_factors = 7,  // the product of factors, each a sum of terms
 };
 
 // An answer: its shape and its brackets (those the shape uses).
@@ -94,6 +97,8 @@ struct Factorisation {
   Bracket second;
   // What is left after the common factor, as a learner types it (factor_and_rest).
   std::string rest;
+  // The factors, each a sum of terms (polynomial_factors).
+  std::vector<std::vector<Term>> factors;
   bool operator==(const Factorisation&) const = default;
 };
 
@@ -112,6 +117,7 @@ enum class FailureReason {
   no_trial_fits,             // no trial of the cross method fits
   beyond_the_rules,          // other letters: an expression that no rule here takes
   needs_cross_method,        // other letters: it factorises, but only by the cross method
+  not_cubes,                 // two terms with a cube, but a coefficient is no cube
 };
 
 struct Failure {

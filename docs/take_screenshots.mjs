@@ -44,5 +44,19 @@ for (const { name, ...options } of views) {
   await page.screenshot({ path: `docs/practice-${name}-light.png` });
   await context.close();
 }
+// The keypad on a phone and a tablet: the first answer of a practice set tapped, before 確定.
+for (const [name, viewport] of [['375x740', { width: 375, height: 740 }], ['768x1024', { width: 768, height: 1024 }]]) {
+  const context = await browser.newContext({
+    viewport, isMobile: true, hasTouch: true, colorScheme: 'light', deviceScaleFactor: 1,
+  });
+  const page = await context.newPage();
+  await page.goto(`${site.origin}/index.html?practice&seed=4711`);
+  await page.waitForSelector('#screen[data-state="prompt"]');
+  for (const key of ['かっこ', 'エックス', 'プラス', '7', 'かっこ閉じ', '２乗']) {
+    await page.locator('#keypad').getByRole('button', { name: key, exact: true }).tap();
+  }
+  await page.screenshot({ path: `docs/keypad-${name}-light.png` });
+  await context.close();
+}
 await browser.close();
 await site.close();

@@ -18,7 +18,10 @@
 #include "rules/answer_writer.hpp"
 #include "rules/common_x_factor.hpp"
 #include "rules/cross_method.hpp"
+#include "rules/cubes.hpp"
 #include "rules/difference_of_squares.hpp"
+#include "rules/gathered_square.hpp"
+#include "rules/grouping.hpp"
 #include "rules/integer_factorisation.hpp"
 #include "rules/perfect_square.hpp"
 #include "rules/sum_and_product.hpp"
@@ -39,6 +42,13 @@ constexpr std::string_view kVerdict = "因数分解はできません。";
 constexpr std::string_view kNoFurther = "これ以上は因数分解できません。";
 constexpr std::string_view kBeyondTheRules = "この式は扱えません。";
 constexpr std::string_view kNeedsCrossMethod = "たすき掛けを使うと因数分解できます。";
+// The term count's ways for four terms, and why none of them fitted.
+constexpr std::string_view kCountOfFour = "組にして共通因数をくくり出すか，平方の形にまとめます。";
+constexpr std::string_view kFourTermsBeyond =
+    "    組にしても共通因数がなく，平方の形にもまとまらないので，使える公式がありません。";
+// The term count's formulas for two terms when one of them is a cube.
+constexpr std::string_view kCountOfTwoWithCubes =
+    "Mx+My=M(x+y) か aa-bb=(a+b)(a-b) か aaa+bbb=(a+b)(aa-ab+bb) か aaa-bbb=(a-b)(aa+ab+bb) です。";
 
 }  // namespace
 
@@ -153,19 +163,42 @@ Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Scr
   screen.print("    項の数は", LineEnd::open);
   screen.print_number(state.terms, LineEnd::open);
   screen.print("です。", LineEnd::open);
-  screen.print(state.terms == 1 ? std::string_view("項の数が少なすぎます。")
-                                : why_no_formula(rest, reading.letter_order),
-               LineEnd::ended);
+  bool irreducible = linear_in_a_letter(rest, reading.letter_order);
+  if (factors.cubes) {
+    screen.print(kCountOfTwoWithCubes, LineEnd::ended);
+    state.letters = factors.cubes->letters;
+    Outcome outcome =
+        apply_cubes(factors.cubes->first, factors.cubes->second, state.letters, screen);
+    if (std::holds_alternative<Factorisation>(outcome)) return outcome;
+    // A·m³ + B·n³ with whole coefficients without a common factor factorises only when both are
+    // cubes: a rational root p/q of A·t³ + B has q³ dividing A and p³ dividing B.
+    irreducible = all_whole(rest);
+  } else if (state.terms == 4) {
+    screen.print(kCountOfFour, LineEnd::ended);
+    if (all_whole(rest)) {
+      auto answer = apply_grouping(rest, reading.letter_order, screen);
+      if (!answer) answer = apply_gathered_square(rest, reading.letter_order, screen);
+      if (answer) return *answer;
+    }
+    screen.print(kFourTermsBeyond, LineEnd::ended);
+    return Failure{FailureReason::beyond_the_rules};
+  } else {
+    screen.print(state.terms == 1 ? std::string_view("項の数が少なすぎます。")
+                                  : why_no_formula(rest, reading.letter_order),
+                 LineEnd::ended);
+  }
   const bool factor_taken = factors.factor.number != 1 && factors.factor.number != -1;
-  if ((factor_taken || !factors.factor.letters.empty()) && all_whole(rest) &&
-      linear_in_a_letter(rest, reading.letter_order)) {
+  if (!all_whole(rest) || !irreducible) return Failure{FailureReason::beyond_the_rules};
+  if (factor_taken || !factors.factor.letters.empty()) {
     screen.print(kNoFurther, LineEnd::ended);
     return Factorisation{.kind = AnswerKind::factor_and_rest,
                          .first = {},
                          .second = {},
-                         .rest = typed_form(rest, reading.letter_order)};
+                         .rest = typed_form(rest, reading.letter_order),
+                         .factors = {}};
   }
-  return Failure{FailureReason::beyond_the_rules};
+  return factors.cubes ? Outcome{Failure{FailureReason::not_cubes}}
+                       : Outcome{Failure{FailureReason::beyond_the_rules}};
 }
 
 // The steps from the reader to the rules; the state keeps what each found.
@@ -218,7 +251,8 @@ void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options) 
         .kind = AnswerKind::factor_and_rest,
         .first = {},
         .second = {},
-        .rest = typed_form(quadratic_terms(state.coefficients, state.letters), state.letter_order)};
+        .rest = typed_form(quadratic_terms(state.coefficients, state.letters), state.letter_order),
+        .factors = {}};
   }
   if (const auto* answer = std::get_if<Factorisation>(&state.outcome)) {
     write_answer(state, *answer, screen);

@@ -22,7 +22,7 @@ namespace {
 // error. Returns the exit status.
 int print_on_standard_output(Room& room, std::string_view text) {
   if (room.write(Stream::output, text)) return 0;
-  const std::string reason = std::strerror(errno);
+  const std::string reason = room.reason(errno);
   room.write(Stream::error, "plindor: cannot write standard output: " + reason + "\n");
   return 1;
 }
@@ -68,7 +68,7 @@ std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& reque
   if (request.problems_file) {
     const std::string& name = *request.problems_file;
     const auto cannot_read = [&] {
-      return refusal_message(name, {0, "cannot be read: " + std::string(std::strerror(errno))});
+      return refusal_message(name, {0, "cannot be read: " + room.reason(errno)});
     };
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(room.open_file(name), std::fclose);
     if (!file) return cannot_read();

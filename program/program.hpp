@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ class Room {
   // A line of a file as UTF-8: where the platform's files may be in a legacy encoding, a line
   // in it decoded; otherwise the line as it is.
   virtual TypedLine file_line(TypedLine line) { return line; }
+
+  // Why a call failed with the error number, in UTF-8: the C library's words, which may be in
+  // the locale's language and encoding.
+  virtual std::string reason(int error) { return std::strerror(error); }
 
   // Puts a message (UTF-8) on a stream in the platform's encoding, all of it out of any
   // buffer; false when that fails, with errno saying why.

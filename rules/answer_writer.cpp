@@ -2,6 +2,7 @@
 
 #include "dialogue/expression_text.hpp"
 #include "dialogue/number_text.hpp"
+#include "rules/cubes.hpp"
 
 namespace plindor {
 namespace {
@@ -51,6 +52,18 @@ std::string factorised_form(const WorkingState& state, const Factorisation& answ
     case AnswerKind::square:
       append_bracket(W_str, answer.first, letters);
       W_str += "^2";
+      break;
+    case AnswerKind::cube_brackets:
+      append_bracket(W_str, answer.first, letters);
+      W_str.append("(")
+          .append(typed_form(quadratic_terms(quadratic_of_cubes(answer.first), letters),
+                             state.letter_order))
+          .append(")");
+      break;
+    case AnswerKind::polynomial_factors:
+      for (const std::vector<Term>& factor : answer.factors) {
+        W_str += bracket_form(factor, state.letter_order);
+      }
       break;
     case AnswerKind::factor_and_rest:
       W_str.append("(").append(answer.rest).append(")");

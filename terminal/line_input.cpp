@@ -15,6 +15,7 @@
 #endif
 
 #include "dialogue/screen.hpp"
+#include "dialogue/utf16_input.hpp"
 #include "terminal/terminal_mode.hpp"
 
 namespace plindor {
@@ -69,19 +70,21 @@ char** no_completions(const char*, int, int) {
 }  // namespace
 
 InputLines::InputLines()
-    : reader_([](std::span<char> block) -> std::size_t {
-        for (;;) {
-          const ssize_t got = ::read(STDIN_FILENO, block.data(), block.size());
-          if (got >= 0) return static_cast<std::size_t>(got);
-          if (errno == EINTR) continue;
-          // A non-blocking input (a parent shares the pipe) with nothing in it yet.
-          if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            wait_until_ready(STDIN_FILENO, POLLIN);
-            continue;
-          }
-          input_failed(errno);
-        }
-      }) {}
+    : reader_(utf16_decoded(
+          [](std::span<char> block) -> std::size_t {
+            for (;;) {
+              const ssize_t got = ::read(STDIN_FILENO, block.data(), block.size());
+              if (got >= 0) return static_cast<std::size_t>(got);
+              if (errno == EINTR) continue;
+              // A non-blocking input (a parent shares the pipe) with nothing in it yet.
+              if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                wait_until_ready(STDIN_FILENO, POLLIN);
+                continue;
+              }
+              input_failed(errno);
+            }
+          },
+          &utf16_)) {}
 
 #if defined(PLINDOR_HAVE_READLINE)
 bool have_line_editing() { return true; }

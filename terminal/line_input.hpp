@@ -7,10 +7,16 @@
 
 namespace plindor {
 
-// The lines of standard input, split as LineReader does.
+// The lines of standard input, split as LineReader does; input in UTF-16 with its mark is
+// read as UTF-8.
 class InputLines {
  public:
   InputLines();
+  InputLines(const InputLines&) = delete;
+  InputLines& operator=(const InputLines&) = delete;
+
+  // True once the input has turned out to be UTF-16: its lines are UTF-8 whatever the locale.
+  bool utf16() const { return utf16_; }
 
   // The next line, or nothing at the end of input.
   std::optional<TypedLine> next() { return reader_.next(); }
@@ -19,6 +25,7 @@ class InputLines {
   bool line_ready() const { return reader_.line_ready(); }
 
  private:
+  bool utf16_ = false;
   LineReader reader_;
 };
 

@@ -1,5 +1,7 @@
 #include "terminal/terminal_room.hpp"
 
+#include <cstring>
+
 #include "terminal/terminal_screen.hpp"
 
 namespace plindor {
@@ -20,6 +22,8 @@ std::FILE* TerminalRoom::open_file(const std::string& path) {
   const std::string name = given != given_as_.end() ? given->second : encoding_->shown(path);
   return std::fopen(name.c_str(), "rb");
 }
+
+std::string TerminalRoom::reason(int error) { return encoding_->typed(std::strerror(error)); }
 
 bool TerminalRoom::write(Stream stream, std::string_view text) {
   std::FILE* const file = stream == Stream::output ? stdout : stderr;

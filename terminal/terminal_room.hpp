@@ -21,6 +21,7 @@ class TerminalRoom final : public Room {
 
   std::vector<std::string> arguments() override { return arguments_; }
   std::FILE* open_file(const std::string& path) override;
+  std::string reason(int error) override;
   bool write(Stream stream, std::string_view text) override;
   std::unique_ptr<Screen> make_screen() override;
 

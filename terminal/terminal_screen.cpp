@@ -125,7 +125,7 @@ TypedLine TerminalScreen::input_line(std::string_view prompt) {
     impl_->put("\n");
     return input_end();
   }
-  typed->text = impl_->encoding.typed(std::move(typed->text));
+  if (!impl_->lines.utf16()) typed->text = impl_->encoding.typed(std::move(typed->text));
   // A terminal has echoed the line already.
   if (!impl_->in_terminal) {
     impl_->put_text(echo_line(*typed));

@@ -10,6 +10,7 @@
 #include "dialogue/escapes.hpp"
 #include "dialogue/line_reader.hpp"
 #include "dialogue/output_buffer.hpp"
+#include "dialogue/utf16_input.hpp"
 #include "dialogue/utf8.hpp"
 #include "windows/console_line.hpp"
 #include "windows/console_mode.hpp"
@@ -38,11 +39,12 @@ struct ConsoleScreen::Impl {
   // Everything the screen prints, handed on at each flush. Items go into a block whole, so a
   // block never ends inside a character and each converts to UTF-16 on its own.
   OutputBuffer output{[this](std::string_view bytes) { write_out(bytes); }};
-  LineReader lines{[this](std::span<char> block) -> std::size_t {
+  // Redirected input in UTF-16 with its mark (PowerShell 5.1's ">") is read as UTF-8.
+  LineReader lines{utf16_decoded([this](std::span<char> block) -> std::size_t {
     DWORD got = 0;
     if (!::ReadFile(handles.in, block.data(), chunk_of(block.size()), &got, nullptr)) return 0;
     return got;
-  }};
+  })};
 
   // What redirected input that is not UTF-8 is read in, and whether its first line is next.
   unsigned code_page = legacy_code_page();

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdlib>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,8 @@ namespace {
 
 using testing::ExactDecimal;
 using testing::LetterPolynomial;
+using testing::plus;
+using testing::times;
 
 constexpr DrillOptions kLetters{.cross_method = false, .letters = true};
 constexpr DrillOptions kLettersAndCrossMethod{.cross_method = true, .letters = true};
@@ -102,6 +107,79 @@ TEST(Letters, TextsNameTheMainLetter) {
   }
 }
 
+TEST(Letters, TwoCubes) {
+  const struct {
+    const char* typed;
+    const char* answer_line;
+  } cases[] = {
+      {"x^3-8", "x^3-8 = (x-2)(xx+2x+4)"},
+      {"x^3+27", "x^3+27 = (x+ 3)(xx-3x+9)"},
+      {"8a^3-1", "8a^3-1 = ( 2a-1)(4aa+2a+1)"},
+      {"2x^3-16", "2x^3-16 =  2(x-2)(xx+2x+4)"},
+      {"xxx+1", "xxx+1 = (x+ 1)(xx-x+1)"},
+      {"8-x^3", "8-x^3 = -(x-2)(xx+2x+4)"},
+      {"a^3+8b^3", "a^3+8b^3 = (a+ 2b)(aa-2ab+4bb)"},
+      {"27y^3-x^3", "27y^3-x^3 = ( 3y-x)(9yy+3yx+xx)"},
+      {"3x^4-24x", "3x^4-24x =  3x(x-2)(xx+2x+4)"},
+      {"0.125m^3-1", "0.125m^3-1 = ( 0.5m-1)(0.25mm+0.5m+1)"},
+      {"2x^3-4", "2x^3-4 =  2(x^3-2)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto pass = testing::run_pass_on(c.typed, kLetters);
+    EXPECT_EQ(testing::last_line(pass.screen), c.answer_line) << pass.screen;
+  }
+  EXPECT_EQ(testing::run_pass_on("x^3-8", kLetters).screen,
+            "数の共通因数を調べます。ありませんでした。\n"
+            "項の数を調べます。\n"
+            "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) か aaa+bbb=(a+b)(aa-ab+bb) か "
+            "aaa-bbb=(a-b)(aa+ab+bb) です。\n"
+            "３乗の項があるので、aaa-bbb=(a-b)(aa+ab+bb) を考えます。\n"
+            "## 答え ##\n"
+            "x^3-8 = (x-2)(xx+2x+4)\n");
+}
+
+TEST(Letters, FourTerms) {
+  const struct {
+    const char* typed;
+    const char* answer_line;
+  } cases[] = {
+      {"ab+a+b+1", "ab+a+b+1 = (a+ 1)(b+ 1)"},
+      {"xy-x-y+1", "xy-x-y+1 = (x-1)(y-1)"},
+      {"ax+ay-bx-by", "ax+ay-bx-by = (a-b)(x+ y)"},
+      {"ax-by+ay-bx", "ax-by+ay-bx = (a-b)(x+ y)"},  // the first term's partner is the third
+      {"2ab+2a+2b+2", "2ab+2a+2b+2 =  2(a+ 1)(b+ 1)"},
+      {"6xy+4x-9y-6", "6xy+4x-9y-6 = ( 2x-3)( 3y+ 2)"},
+      {"xx-yy+2y-1", "xx-yy+2y-1 = (x+ y-1)(x-y+ 1)"},
+      {"xx+2xy+yy-9", "xx+2xy+yy-9 = (x+ y+ 3)(x+ y-3)"},
+      {"4xx-yy+6y-9", "4xx-yy+6y-9 = ( 2x+ y-3)( 2x-y+ 3)"},
+      {"1-aa+2ab-bb", "1-aa+2ab-bb = ( 1+ a-b)( 1-a+ b)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto pass = testing::run_pass_on(c.typed, kLetters);
+    EXPECT_EQ(testing::last_line(pass.screen), c.answer_line) << pass.screen;
+  }
+  EXPECT_EQ(testing::run_pass_on("xy-x-y+1", kLetters).screen,
+            "数の共通因数を調べます。ありませんでした。\n"
+            "項の数を調べます。\n"
+            "    項の数は 4 です。組にして共通因数をくくり出すか，平方の形にまとめます。\n"
+            "項を２つずつ組にして，共通因数をくくり出します。\n"
+            "    x(y-1)-(y-1)\n"
+            "    共通因数 y-1 をくくり出します。\n"
+            "## 答え ##\n"
+            "xy-x-y+1 = (x-1)(y-1)\n");
+  EXPECT_EQ(testing::run_pass_on("xx-yy+2y-1", kLetters).screen,
+            "数の共通因数を調べます。ありませんでした。\n"
+            "項の数を調べます。\n"
+            "    項の数は 4 です。組にして共通因数をくくり出すか，平方の形にまとめます。\n"
+            "平方の形にまとめます。\n"
+            "    xx-(y-1)^2\n"
+            "aa-bb=(a+b)(a-b) を考えます。\n"
+            "## 答え ##\n"
+            "xx-yy+2y-1 = (x+ y-1)(x-y+ 1)\n");
+}
+
 // What the drill does not take says why, and never that it cannot be factorised when it can.
 TEST(Letters, WhatIsNotTakenSaysWhy) {
   const struct {
@@ -109,10 +187,21 @@ TEST(Letters, WhatIsNotTakenSaysWhy) {
     const char* ending;
   } cases[] = {
       {"xx+3y", "２次の項と次数のちがう項があるので，使える公式がありません。\nこの式は扱えません。\n"},
-      {"xxx+1", "３次以上の項があるので，使える公式がありません。\nこの式は扱えません。\n"},
+      {"xxx+x+1", "３次以上の項があるので，使える公式がありません。\nこの式は扱えません。\n"},
+      {"x^3y^3-1", "３次以上の項があるので，使える公式がありません。\nこの式は扱えません。\n"},
+      {"x^3-2", "    数の絶対値が何かの３乗ではないので、因数分解はできません。\n"},
+      {"2x^3+y^3", "    Ｘの３乗の係数が何かの３乗ではないので、因数分解はできません。\n"},
+      {"x^3-9y^3", "    Ｙの３乗の係数の絶対値が何かの３乗ではないので、因数分解はできません。\n"},
+      {"0.5x^3-4", "    Ｘの３乗の係数が何かの３乗ではないので、この式は扱えません。\n"},
       {"ab+c", "文字が３つ以上あるので，使える公式がありません。\nこの式は扱えません。\n"},
       {"a+b", "２乗の項がないので，使える公式がありません。\nこの式は扱えません。\n"},
-      {"ab+a+b+1", "error 項が４つ以上ある。\nこの式は扱えません。\n"},
+      {"ab+ac+b+c+1", "error 項が５つ以上ある。\nこの式は扱えません。\n"},
+      {"ab+a+b+2",
+       "    組にしても共通因数がなく，平方の形にもまとまらないので，使える公式がありません。\n"
+       "この式は扱えません。\n"},
+      {"0.5ab+a+b+2",
+       "    組にしても共通因数がなく，平方の形にもまとまらないので，使える公式がありません。\n"
+       "この式は扱えません。\n"},
       {"ab+2ab", "error 同類項がある。\nこの式は扱えません。\n"},
       {"abcde+1", "error 文字が５つ以上ある。\nこの式は扱えません。\n"},
       {"a^10+1", "error 読めない項がある。\nこの式は扱えません。\n"},
@@ -222,35 +311,6 @@ LetterPolynomial monomial(int number, int m_power, int n_power, char m, char n) 
   return p;
 }
 
-LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b) {
-  LetterPolynomial product;
-  for (const auto& [pa, ca] : a) {
-    for (const auto& [pb, cb] : b) {
-      testing::Powers powers;
-      for (std::size_t i = 0; i < 26; ++i) powers[i] = pa[i] + pb[i];
-      const ExactDecimal sum = product[powers] + ca * cb;
-      if (sum == 0) {
-        product.erase(powers);
-      } else {
-        product[powers] = sum;
-      }
-    }
-  }
-  return product;
-}
-
-LetterPolynomial plus(LetterPolynomial a, const LetterPolynomial& b) {
-  for (const auto& [powers, c] : b) {
-    const ExactDecimal sum = a[powers] + c;
-    if (sum == 0) {
-      a.erase(powers);
-    } else {
-      a[powers] = sum;
-    }
-  }
-  return a;
-}
-
 // Checks one pass: an answer multiplies out to the problem, has the whole common factor out
 // and only finished brackets; a problem that factorises gets no verdict that it cannot be
 // (but an expression in x alone keeps, without the cross method, the drill's own verdict).
@@ -333,6 +393,89 @@ TEST(Letters, EveryAnswerIsTrueAndFinished) {
     }
   }
   EXPECT_GT(answered_count, 10000);
+}
+
+// Every k·(a·m + b·n)(c·p + d·q) of four terms (n, q letters or 1) and k·(±(a·m + b·n)² ∓ (c·p)²)
+// of four terms: each is answered, multiplied out to the problem and finished.
+TEST(Letters, EveryAnswerOfFourTermsIsTrueAndFinished) {
+  int answered_count = 0;
+  const std::array<char, 4> letter_sets[] = {
+      {'a', '\0', 'b', '\0'}, {'x', '\0', 'y', 'z'}, {'a', 'b', 'x', 'y'}, {'p', 'q', 'm', '\0'}};
+  const auto term = [](int number, char letter, int power) {
+    return letter == '\0' ? monomial(number, 0, 0, 'a', 'a') : monomial(number, power, 0, letter, letter);
+  };
+  const auto check = [&](const LetterPolynomial& problem) {
+    if (problem.size() != 4) return;
+    check_truth(problem, true, false, false, answered_count);
+    const auto pass = testing::run_pass_on(typed_terms(problem), kLetters);
+    EXPECT_TRUE(answered(pass.state)) << pass.screen;
+  };
+  for (const auto& [m, n, p, q] : letter_sets) {
+    for (const int k : {1, -1, 2}) {
+      for (int a = 1; a <= 3; ++a) {
+        for (int b = -3; b <= 3; ++b) {
+          for (int c = 1; c <= 3; ++c) {
+            for (int d = -3; d <= 3; ++d) {
+              if (b == 0 || d == 0 || std::gcd(a, b) != 1 || std::gcd(c, d) != 1) continue;
+              const LetterPolynomial first = plus(term(a, m, 1), term(b, n, 1));
+              check(times(term(k, '\0', 0), times(first, plus(term(c, p, 1), term(d, q, 1)))));
+              if (p == '\0' || std::gcd(std::gcd(a, b), c) != 1) continue;
+              const LetterPolynomial square = times(first, first);
+              for (const int sign : {1, -1}) {
+                check(times(term(k * sign, '\0', 0),
+                            plus(square, term(-c * c, p, 2))));
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(answered_count, 1000);
+}
+
+// Every k·m^i·(A·m³ + B·n³) with A, B from ±1 to ±4 cubed or not, in one letter (n³ = 1) and in
+// two: the cubes are answered and true, and the rest never gets a verdict when it factorises.
+TEST(Letters, EveryAnswerOfCubesIsTrueAndFinished) {
+  int answered_count = 0;
+  const auto is_cube = [](int value) {
+    for (int r = 0; r * r * r <= std::abs(value); ++r) {
+      if (r * r * r == std::abs(value)) return true;
+    }
+    return false;
+  };
+  const std::pair<char, char> letter_pairs[] = {{'x', 'y'}, {'a', 'b'}, {'n', 'm'}};
+  for (const auto& [m, n] : letter_pairs) {
+    for (const bool two_letters : {false, true}) {
+      for (const int k : {1, -1, 2, -3}) {
+        for (const int i : {0, 1}) {
+          for (int a = 1; a <= 4; ++a) {
+            for (int b = -4; b <= 4; ++b) {
+              for (const bool cubes : {true, false}) {
+                if (b == 0) continue;
+                const int A = cubes ? a * a * a : a + 1;
+                const int B = cubes ? b * b * b : b;
+                const LetterPolynomial problem = times(
+                    monomial(k, i, 0, m, n),
+                    plus(monomial(A, 3, 0, m, n), monomial(B, 0, two_letters ? 3 : 0, m, n)));
+                const int content = std::gcd(A, B);
+                const bool factorises =
+                    k * k > 1 || i > 0 || content > 1 || (is_cube(A / content) && is_cube(B / content));
+                for (const bool cross_method : {false, true}) {
+                  check_truth(problem, factorises, cross_method, false, answered_count);
+                }
+                if (cubes) {
+                  const auto pass = testing::run_pass_on(typed_terms(problem), kLetters);
+                  EXPECT_TRUE(answered(pass.state)) << pass.screen;
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(answered_count, 1000);
 }
 
 }  // namespace

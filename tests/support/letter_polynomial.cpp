@@ -17,18 +17,6 @@ void add_term(LetterPolynomial& p, const Powers& powers, const ExactDecimal& c) 
   }
 }
 
-LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b) {
-  LetterPolynomial product;
-  for (const auto& [pa, ca] : a) {
-    for (const auto& [pb, cb] : b) {
-      Powers powers;
-      for (std::size_t i = 0; i < powers.size(); ++i) powers[i] = pa[i] + pb[i];
-      add_term(product, powers, ca * cb);
-    }
-  }
-  return product;
-}
-
 LetterPolynomial constant(const ExactDecimal& c) {
   LetterPolynomial p;
   if (c != 0) p[Powers{}] = c;
@@ -134,6 +122,23 @@ std::optional<std::vector<std::int64_t>> whole_coefficients(const LetterPolynomi
 
 }  // namespace
 
+LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b) {
+  LetterPolynomial product;
+  for (const auto& [pa, ca] : a) {
+    for (const auto& [pb, cb] : b) {
+      Powers powers;
+      for (std::size_t i = 0; i < powers.size(); ++i) powers[i] = pa[i] + pb[i];
+      add_term(product, powers, ca * cb);
+    }
+  }
+  return product;
+}
+
+LetterPolynomial plus(LetterPolynomial a, const LetterPolynomial& b) {
+  for (const auto& [powers, c] : b) add_term(a, powers, c);
+  return a;
+}
+
 std::optional<LetterPolynomial> expand(std::string_view text) {
   Parser parser{text};
   auto p = parser.sum();
@@ -201,6 +206,28 @@ bool is_finished_bracket(const LetterPolynomial& bracket) {
     int highest = 0;
     for (const auto& [powers, c] : bracket) highest = std::max(highest, powers[letter]);
     if (highest == 1) return true;
+  }
+  // A·m³ + B·n³ (n³ may be 1) without a common factor: a rational root p/q of A·t³ + B has q³
+  // dividing A and p³ dividing B, so it is irreducible unless A and B are both cubes.
+  const auto one_letter_cubed_or_none = [](const Powers& powers) {
+    int letters = 0;
+    for (const int power : powers) {
+      if (power != 0 && power != 3) return false;
+      letters += power != 0 ? 1 : 0;
+    }
+    return letters <= 1;
+  };
+  if (bracket.size() == 2 &&
+      std::all_of(bracket.begin(), bracket.end(),
+                  [&](const auto& term) { return one_letter_cubed_or_none(term.first); })) {
+    const auto is_cube = [](std::int64_t value) {
+      const std::int64_t magnitude = value < 0 ? -value : value;
+      for (std::int64_t r = 0; r * r * r <= magnitude; ++r) {
+        if (r * r * r == magnitude) return true;
+      }
+      return false;
+    };
+    return !(is_cube((*wholes)[0]) && is_cube((*wholes)[1]));
   }
   // A quadratic in one letter m, or of degree 2 in m and n: am² + bmn + cn², with a, c not 0.
   if (bracket.size() > 3) return false;

@@ -15,6 +15,10 @@ namespace plindor::testing {
 using Powers = std::array<int, 26>;
 using LetterPolynomial = std::map<Powers, ExactDecimal>;
 
+// The sum and the product of two polynomials.
+LetterPolynomial plus(LetterPolynomial a, const LetterPolynomial& b);
+LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b);
+
 // The polynomial of a text of numbers, letters, "+", "-", brackets and powers "^n", products
 // written side by side, blanks anywhere: "xx+5xy+6yy", " 3a(x+ 2)(x-2)", "ab(aa+cc)",
 // "( 3x-2y)^2", "-(x+ 1)^2". Nothing for any other text.
@@ -30,8 +34,9 @@ struct FactorisedForm {
 std::optional<FactorisedForm> factors_of(std::string_view factorised);
 
 // True when a bracket of an answer is finished: its whole numbers have no common factor, it
-// has no letter common to all its terms, and it is of degree 1 in some letter, or a quadratic
-// in one letter or of degree 2 in two whose discriminant is no square.
+// has no letter common to all its terms, and it is of degree 1 in some letter, a quadratic in
+// one letter or of degree 2 in two whose discriminant is no square, or A·m³ + B·n³ (or + B)
+// with A and B not both cubes.
 bool is_finished_bracket(const LetterPolynomial& bracket);
 
 // The product of the factorised form, multiplied out.

@@ -566,6 +566,20 @@ TEST(TerminalPipe, ManyLinesRunThroughWithAnAnswerEach) {
 
 // A co-process sends each line only after it has read the prompt for it; the program must
 // have shown that prompt, and nothing after it, before it waits for the line.
+// Input saved as UTF-16 (Notepad's "UTF-16 LE", PowerShell 5.1's ">"), either order, reads
+// as the same lines in UTF-8.
+TEST(TerminalPipe, Utf16InputWithItsMarkIsRead) {
+  const std::vector<std::string> typed = {"ｘｘ－５ｘ－６", "2xx-8"};
+  for (const char* order : {"UTF-16LE", "UTF-16BE"}) {
+    SCOPED_TRACE(order);
+    const std::string mark = std::string_view(order) == "UTF-16LE" ? "\xFF\xFE" : "\xFE\xFF";
+    const PipedRun run = run_piped(
+        plindor(), mark + encode(order, typed[0] + "\r\n" + typed[1] + "\r\n"), base_env());
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_EQ(run.out, run_dialogue(typed));
+  }
+}
+
 TEST(TerminalPipe, CoProcessGetsEachPromptBeforeSendingTheNextLine) {
   const std::vector<std::string> lines = {"xx-5x-6", "xx+x-8648640", "2xx-8", "xx+x+1", "3x"};
   PipeSession session(plindor(), base_env());
@@ -852,6 +866,19 @@ TEST_F(TerminalLegacy, TypedLineIsReadFromTheLocaleEncoding) {
 
 // Conversion shrinks each unmapped character to one byte and makes each ideographic blank half
 // as long again, so only the bytes as typed can keep the promise.
+// Input in UTF-16 is UTF-16 whatever the locale: it is not read in the locale's encoding.
+TEST_F(TerminalLegacy, Utf16InputIsReadWhateverTheLocale) {
+  const std::string typed = "ｘｘ－５ｘ－６";
+  const std::string expected = run_dialogue({typed});
+  for (const LegacyLocale& locale : kLegacyLocales) {
+    SCOPED_TRACE(locale.name);
+    const PipedRun run =
+        run_piped(plindor(), "\xFF\xFE" + encode("UTF-16LE", typed + "\n"), env(locale));
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_EQ(run.out, encode(locale.keyboard, expected));
+  }
+}
+
 TEST_F(TerminalLegacy, LongestLineIsCountedInTheBytesAsTyped) {
   const std::string blank = "　";
   for (const LegacyLocale& locale : kLegacyLocales) {
@@ -900,8 +927,8 @@ TEST_F(TerminalLegacy, PracticeAnswerOfTheLongestLineIsCountedInTheBytesAsTyped)
     std::string answer = encode(locale.keyboard, "できない");
     const std::string typed_blank = encode(locale.keyboard, "　");
     while (answer.size() + typed_blank.size() <= kLongestLine) answer += typed_blank;
-    const PipedRun run = run_piped({kBinary, "-p", "--problems", problems.string()},
-                                   answer + "\n", env(locale));
+    const PipedRun run =
+        run_piped({kBinary, "-p", "--problems", problems.string()}, answer + "\n", env(locale));
     EXPECT_TRUE(exited_with(run.status, 0));
     EXPECT_EQ(run.out.find(encode(locale.keyboard, "error 式が長すぎる。")), std::string::npos);
     EXPECT_NE(run.out.find(encode(locale.keyboard, "    正解です。")), std::string::npos);
@@ -919,6 +946,12 @@ TEST_F(TerminalLegacy, MessagesAreInTheLocaleEncoding) {
     EXPECT_TRUE(exited_with(run.status, 2));
     EXPECT_EQ(run.err, "plindor: " + name + encode(locale.keyboard, ":2: ｘｘ＠") +
                            " does not read as an expression in x\n");
+    // The C library's reason, in the locale's language, comes out in its encoding too.
+    const std::string missing = folder_ + "/" + encode(locale.keyboard, "無い.txt");
+    const PipedRun refused = run_piped({kBinary, "-p", "--problems", missing}, "", env(locale));
+    EXPECT_TRUE(exited_with(refused.status, 2));
+    EXPECT_TRUE(refused.err.starts_with("plindor: " + missing + ": cannot be read: "));
+    EXPECT_EQ(refused.err.find('?'), std::string::npos) << refused.err;
   }
 }
 

@@ -129,7 +129,8 @@ test('on a phone the cross-method note that appears is brought into view with th
   await page.waitForSelector('#cross-note:not([hidden])');
   const seen = await page.evaluate(() => ['cross-note', 'cross-again', 'line'].map((id) => {
     const box = document.getElementById(id).getBoundingClientRect();
-    return { id, inView: box.top >= 0 && box.bottom <= innerHeight };
+    // Within a pixel: the browser scrolls by whole pixels.
+    return { id, inView: box.top >= -1 && box.bottom <= innerHeight + 1 };
   }));
   assert.deepEqual(seen, ['cross-note', 'cross-again', 'line'].map((id) => ({ id, inView: true })));
   await context.close();

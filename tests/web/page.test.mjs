@@ -19,8 +19,9 @@ function occurrences(text, messages) {
   return messages.reduce((count, message) => count + text.split(message).length - 1, 0);
 }
 
-// The page's address for a session's arguments: the switch stands for --tasukigake, a
-// practice link for --practice with its --seed and --count, or for the file of --problems.
+// The page's address for a session's arguments: the switches stand for --tasukigake and
+// --letters, a practice link for --practice with its --seed and --count, or for the file of
+// --problems.
 async function pagePath(options) {
   const value = (name) => options[options.indexOf(name) + 1];
   const fields = [];
@@ -34,11 +35,15 @@ async function pagePath(options) {
     fields.push('practice', `seed=${value('--seed')}`, `count=${value('--count')}`);
   }
   if (options.includes('--tasukigake') || options.includes('-t')) fields.push('tasukigake');
+  if (options.includes('--letters') || options.includes('-l')) fields.push('letters');
   return fields.length ? `index.html?${fields.join('&')}` : 'index.html';
 }
 
+// The sessions of the top folder and of letters/, those with other letters.
 async function sessions() {
-  const names = (await readdir(transcripts)).filter((name) => name.endsWith('.typed')).sort();
+  const typedIn = async (folder) => (await readdir(join(transcripts, folder)))
+    .filter((name) => name.endsWith('.typed')).sort().map((name) => join(folder, name));
+  const names = [...await typedIn('.'), ...await typedIn('letters')];
   assert.ok(names.length > 0);
   const all = await Promise.all(names.map(async (name) => {
     const typed = await readFile(join(transcripts, name), 'utf8');
@@ -185,7 +190,8 @@ test('typed markup is shown as typed and runs nothing', async () => {
   assert.deepEqual(trouble.dialogs, []);
   // Only the site's own files were asked for, and the policy allows no more.
   const own = ['/index.html', '/page.css', '/unserved.js', '/page.js', '/core.js', '/screen.js',
-    '/graph.js', '/links.js', '/plindor.js', '/plindor.wasm', '/manifest.webmanifest', '/icon-192.png', '/icon-512.png', '/sw.js'];
+    '/graph.js', '/links.js', '/keypad.js', '/plindor.js', '/plindor.wasm',
+    '/manifest.webmanifest', '/icon-192.png', '/icon-512.png', '/sw.js'];
   for (const address of trouble.requests) {
     assert.ok(own.some((path) => address === `${chromium.site.origin}${path}`), address);
   }

@@ -119,6 +119,19 @@ TEST(WinePipe, CrLfLinesAndAnOverLongLineReadAsOnTheTerminal) {
   EXPECT_EQ(run.out.find('\r'), std::string::npos);
 }
 
+// Redirected input saved as UTF-16 (PowerShell 5.1's ">", Notepad's "UTF-16 LE") reads as
+// the same lines in UTF-8.
+TEST(WinePipe, Utf16InputWithItsMarkIsRead) {
+  const std::vector<std::string> typed = {"xx-5x-6", "2xx-8"};
+  std::string input = "\xFF\xFE";
+  for (const std::string& line : typed) {
+    for (const char c : line + "\r\n") input += std::string{c, '\0'};
+  }
+  const PipedRun run = run_piped(plindor(), input, wine_env());
+  EXPECT_TRUE(exited_with(run.status, 0));
+  EXPECT_EQ(run.out, run_dialogue(typed));
+}
+
 TEST(WinePipe, HelpVersionAndAnythingElse) {
   const struct {
     std::vector<std::string> arguments;
@@ -377,7 +390,8 @@ class WineLaunchers : public ::testing::Test {
     folder_ = top_ / "因数分解 Plindor" / "練習 用";
     std::filesystem::create_directories(folder_);
     std::filesystem::copy_file(PLINDOR_WINDOWS_PROGRAM, folder_ / "plindor.exe");
-    for (const char* launcher : {"plindor-tasukigake.cmd", "plindor-practice.cmd"}) {
+    for (const char* launcher :
+         {"plindor-tasukigake.cmd", "plindor-practice.cmd", "plindor-letters.cmd"}) {
       std::filesystem::copy_file(std::filesystem::path(PLINDOR_LAUNCHERS) / launcher,
                                  folder_ / launcher);
     }
@@ -400,16 +414,21 @@ class WineLaunchers : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
+// The letters launcher turns the cross method on too: with both, an expression in x alone gives
+// the cross method's screen, as the letters switch changes no byte of one.
 TEST_F(WineLaunchers, TasukigakeLauncherRunsTheCrossMethodSession) {
   const auto sessions = golden_sessions(PLINDOR_TRANSCRIPTS);
   const auto session = std::find_if(sessions.begin(), sessions.end(), [](const auto& found) {
     return found.arguments == std::vector<std::string>{"--tasukigake"};
   });
   ASSERT_NE(session, sessions.end());
-  const PipedRun run = launch("plindor-tasukigake.cmd", file_text(session->typed_file));
-  EXPECT_TRUE(exited_with(run.status, 0));
-  EXPECT_EQ(run.out, session->screen);
-  EXPECT_EQ(run.err, "");
+  for (const char* launcher : {"plindor-tasukigake.cmd", "plindor-letters.cmd"}) {
+    SCOPED_TRACE(launcher);
+    const PipedRun run = launch(launcher, file_text(session->typed_file));
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_EQ(run.out, session->screen);
+    EXPECT_EQ(run.err, "");
+  }
 }
 
 // The launcher puts --practice before the arguments it is given: with the rest of the
