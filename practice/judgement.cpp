@@ -213,9 +213,12 @@ Judgement judge_answer(const Problem& problem, const TypedLine& typed,
 }
 
 std::optional<bool> factorises_over_integers(const PolynomialInLetters& problem) {
+  if (problem.terms.empty()) return std::nullopt;
+  const std::uint64_t number = content(problem);
   const Monomial letters = monomial_content(problem);
-  if (content(problem) > 1 || !letters.empty()) return true;
-  return splits(problem);
+  const auto rest_splits = splits(divided(problem, static_cast<std::int64_t>(number), letters));
+  if (!rest_splits) return std::nullopt;
+  return *rest_splits || number > 1 || !letters.empty();
 }
 
 }  // namespace plindor

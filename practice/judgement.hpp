@@ -59,7 +59,7 @@ Judgement judge_answer(const Problem& problem, const TypedLine& typed,
 // Whether a polynomial in letters has a factorisation over the integers: a common factor other
 // than ±1 (a number, or letters), or a part left after it that splits; nothing when that part
 // is of none of the shapes whose splitting is known here (linear, a quadratic in one letter,
-// A·m²+B·mn+C·n²).
+// A·m²+B·mn+C·n²), for which the judgement would not be exact.
 std::optional<bool> factorises_over_integers(const PolynomialInLetters& problem);
 
 }  // namespace plindor

@@ -121,7 +121,12 @@ TEST(ProblemFile, ALetterLineThatCannotBeSet) {
       {"aa-9", false, "aa-9 has letters other than x: practice problems in them take --letters"},
       {"xx+3y", true, "xx+3y is beyond what the practice judges in other letters"},
       {"x+2y", true, "x+2y is beyond what the practice judges in other letters"},
-      {"ab+a+b+1", true, "ab+a+b+1 does not read as an expression in letters"},
+      {"ab+a+b+c+1", true, "ab+a+b+c+1 does not read as an expression in letters"},
+      // The drill answers these, but what is left after the common factor is of no shape
+      // whose factorisation the judgement tells exactly.
+      {"ab+a+b+1", true, "ab+a+b+1 is beyond what the practice judges in other letters"},
+      {"aaa+bbb", true, "aaa+bbb is beyond what the practice judges in other letters"},
+      {"2a^4-2b^4", true, "2a^4-2b^4 is beyond what the practice judges in other letters"},
       {"0.5aa-2", true, "0.5aa-2 has a coefficient that is not a whole number"},
       {"2aa+3a+1", false, "2aa+3a+1 factorises only with --tasukigake"},
       {"xxxx-16", true, "xxxx-16 is beyond what the practice judges in other letters"},
