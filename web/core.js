@@ -12,6 +12,9 @@ const looks = ['plain', 'answer', 'instructions'];
 // The most refused lines of a list worth reading out: a page lists no more.
 export const shownRefusals = 100;
 
+// The switches as the core takes them: { crossMethod, letters }.
+const switchBits = ({ crossMethod = false, letters = false }) => (crossMethod ? 1 : 0) | (letters ? 2 : 0);
+
 class Core {
   #module;
 
@@ -58,17 +61,17 @@ class Core {
   }
 
   // The drill anew: its segments up to the first prompt.
-  startDrill(crossMethod) {
-    return this.#segments(this.#module._plindor_start(crossMethod ? 1 : 0));
+  startDrill(switches) {
+    return this.#segments(this.#module._plindor_start(switchBits(switches)));
   }
 
-  // Works the lines submitted from now on with the cross method or without.
-  setCrossMethod(crossMethod) {
-    this.#module._plindor_set_cross_method(crossMethod ? 1 : 0);
+  // Works the lines submitted from now on with the switches.
+  setSwitches(switches) {
+    this.#module._plindor_set_switches(switchBits(switches));
   }
 
-  // A line typed at the prompt: the segments that follow it, the figure of its pass (or null)
-  // and whether the line was too long to keep. The core keeps no more of a line than it takes,
+  // A line typed at the prompt: the segments that follow it, the figure of its pass (its
+  // fields as figure_json names them) and whether the line was too long to keep. The core keeps no more of a line than it takes,
   // so neither does the copy passed to it.
   submit(typed) {
     const bytes = encoder.encode(typed);
@@ -86,22 +89,22 @@ class Core {
   // A teacher's list, one problem a line, checked as the program checks a file of it: how many
   // lines are refused, and the first of them (at most shownRefusals), each { line, reason }
   // (line 0 for the list as a whole).
-  checkList(list, crossMethod) {
+  checkList(list, switches) {
     this.#pass(encoder.encode(list));
-    const count = this.#module._plindor_check_list(crossMethod ? 1 : 0);
+    const count = this.#module._plindor_check_list(switchBits(switches));
     return { count, first: this.#refusals(count) };
   }
 
   // The practice of the generated set; null for a number out of the limits.
-  startGenerated(seed, count, crossMethod) {
-    const shown = this.#module._plindor_practice_generated(seed, count, crossMethod ? 1 : 0);
+  startGenerated(seed, count, switches) {
+    const shown = this.#module._plindor_practice_generated(seed, count, switchBits(switches));
     return shown < 0 ? null : this.#segments(shown);
   }
 
   // The practice of a teacher's list; null when a line of it is refused.
-  startListed(list, crossMethod) {
+  startListed(list, switches) {
     this.#pass(encoder.encode(list));
-    const shown = this.#module._plindor_practice_list(crossMethod ? 1 : 0);
+    const shown = this.#module._plindor_practice_list(switchBits(switches));
     return shown < 0 ? null : this.#segments(shown);
   }
 }

@@ -45,12 +45,12 @@ std::variant<std::vector<plindor::Problem>, std::vector<plindor::Refusal>> check
 // passes in, and what the page reads back after a call.
 class Page {
  public:
-  int start_drill(bool cross_method) {
+  int start_drill(const plindor::DrillOptions& options) {
     practising_ = false;
-    return count(drill_.start({.cross_method = cross_method}));
+    return count(drill_.start(options));
   }
 
-  void set_cross_method(bool cross_method) { drill_.set_options({.cross_method = cross_method}); }
+  void set_options(const plindor::DrillOptions& options) { drill_.set_options(options); }
 
   char* passed_text(std::size_t length) {
     passed_.resize(length);
@@ -71,16 +71,17 @@ class Page {
 
   const std::string& figure() const { return figure_; }
 
-  int start_generated(std::uint32_t seed, int count_of_problems, bool cross_method) {
+  int start_generated(std::uint32_t seed, int count_of_problems,
+                      const plindor::DrillOptions& options) {
     practising_ = true;
     return count(practice_.start(
-        {plindor::generate_problems(seed, count_of_problems, cross_method), seed},
-        {.cross_method = cross_method}));
+        {plindor::generate_problems(seed, count_of_problems, options.cross_method), seed},
+        options));
   }
 
   // Checks the passed list; true when every line is set.
-  bool check_list(bool cross_method) {
-    auto checked = checked_list(passed_, {.cross_method = cross_method});
+  bool check_list(const plindor::DrillOptions& options) {
+    auto checked = checked_list(passed_, options);
     passed_ = {};
     refusals_.clear();
     if (auto* refused = std::get_if<std::vector<plindor::Refusal>>(&checked)) {
@@ -91,9 +92,9 @@ class Page {
     return true;
   }
 
-  int start_listed(bool cross_method) {
+  int start_listed(const plindor::DrillOptions& options) {
     practising_ = true;
-    return count(practice_.start({std::move(listed_), std::nullopt}, {.cross_method = cross_method}));
+    return count(practice_.start({std::move(listed_), std::nullopt}, options));
   }
 
   int refusal_count() const { return static_cast<int>(refusals_.size()); }
@@ -111,7 +112,7 @@ class Page {
   plindor::PagePractice practice_;
   bool practising_ = false;  // since the last start
   std::string passed_;
-  std::string figure_ = "null";
+  std::string figure_;
   std::vector<plindor::Problem> listed_;  // the problems of the last list checked
   std::vector<plindor::Refusal> refusals_;  // the refused lines of the last list checked
 };
@@ -119,6 +120,11 @@ class Page {
 Page& page() {
   static Page the_page;
   return the_page;
+}
+
+// The switches as the page passes them: 1 for the cross method, 2 for other letters.
+plindor::DrillOptions drill_options(int switches) {
+  return {.cross_method = (switches & 1) != 0, .letters = (switches & 2) != 0};
 }
 
 }  // namespace
@@ -136,11 +142,12 @@ int plindor_largest_count() { return plindor::kLargestCount; }
 
 int plindor_default_count() { return plindor::kDefaultCount; }
 
-// Starts the drill anew; returns the number of segments to show.
-int plindor_start(int cross_method) { return page().start_drill(cross_method != 0); }
+// Starts the drill anew with the switches (see drill_options); returns the number of segments
+// to show.
+int plindor_start(int switches) { return page().start_drill(drill_options(switches)); }
 
-// Works the lines submitted from now on with the cross method or without, in the same drill.
-void plindor_set_cross_method(int cross_method) { page().set_cross_method(cross_method != 0); }
+// Works the lines submitted from now on with the switches, in the same drill.
+void plindor_set_switches(int switches) { page().set_options(drill_options(switches)); }
 
 // Room for `length` bytes of UTF-8 (a typed line or a teacher's list), to be filled before the
 // call that takes it.
@@ -164,24 +171,24 @@ const char* plindor_figure() { return page().figure().c_str(); }
 
 // Starts the generated set of the number `seed` (0 to 999999) and `count` problems (1 to 100);
 // returns the number of segments to show, or -1 for a number out of range.
-int plindor_practice_generated(int seed, int count, int cross_method) {
+int plindor_practice_generated(int seed, int count, int switches) {
   if (seed < 0 || static_cast<std::uint32_t>(seed) > plindor::kLargestSeed) return -1;
   if (count < 1 || count > plindor::kLargestCount) return -1;
-  return page().start_generated(static_cast<std::uint32_t>(seed), count, cross_method != 0);
+  return page().start_generated(static_cast<std::uint32_t>(seed), count, drill_options(switches));
 }
 
 // Checks the teacher's list in the line buffer, one problem a line; returns the number of
 // refused lines (see plindor_refusal_*), each with its reason.
-int plindor_check_list(int cross_method) {
-  page().check_list(cross_method != 0);
+int plindor_check_list(int switches) {
+  page().check_list(drill_options(switches));
   return page().refusal_count();
 }
 
 // Starts the teacher's list in the line buffer; returns the number of segments to show, or -1
 // when a line is refused (then nothing is set, and plindor_refusal_* tell why).
-int plindor_practice_list(int cross_method) {
-  if (!page().check_list(cross_method != 0)) return -1;
-  return page().start_listed(cross_method != 0);
+int plindor_practice_list(int switches) {
+  if (!page().check_list(drill_options(switches))) return -1;
+  return page().start_listed(drill_options(switches));
 }
 
 // The line of a refusal, counted from 1 (0 for the list as a whole), and its reason.

@@ -15,51 +15,52 @@ export function fractionText(p, q) {
   return q === divisor ? `${p / divisor}` : `${p / divisor}/${q / divisor}`;
 }
 
-// A bracket as the caption writes it: (2x+1), (x-6), x.
-function bracketText(coefficient, constant) {
-  const x = `${coefficient === 1 ? '' : coefficient}x`;
+// A bracket as the caption writes it, in the quadratic's letter: (2x+1), (x-6), x.
+function bracketText(coefficient, constant, letter) {
+  const x = `${coefficient === 1 ? '' : coefficient}${letter}`;
   if (constant === 0) return x;
   return `(${x}${constant > 0 ? '+' : ''}${constant})`;
 }
 
 // The x-intercepts the answer's brackets give, each with its exact text, and the factors.
-function answerRoots({ kind, M1, M2, M3, M4, M5 }) {
+function answerRoots({ kind, M1, M2, M3, M4, M5 }, letter) {
   const factor = M1 === 1 ? '' : M1 === -1 ? '-' : `${M1}`;
   const root = (coefficient, constant) => ({
     x: -constant / coefficient, text: fractionText(-constant, coefficient),
   });
-  if (kind === 1) return { factors: `${factor}x${bracketText(M2, M3)}`, roots: [root(1, 0), root(M2, M3)] };
-  if (kind === 3) return { factors: `${factor}${bracketText(M2, M3)}^2`, roots: [root(M2, M3)] };
+  if (kind === 1) return { factors: `${factor}${letter}${bracketText(M2, M3, letter)}`, roots: [root(1, 0), root(M2, M3)] };
+  if (kind === 3) return { factors: `${factor}${bracketText(M2, M3, letter)}^2`, roots: [root(M2, M3)] };
   const second = kind === 4 ? M5 : M2;
   return {
-    factors: `${factor}${bracketText(M2, M3)}${bracketText(second, M4)}`,
+    factors: `${factor}${bracketText(M2, M3, letter)}${bracketText(second, M4, letter)}`,
     roots: [root(M2, M3), root(second, M4)],
   };
 }
 
 // What the graph marks and says: the roots with their exact values where the answer gives
-// them, else from the discriminant, unlabelled where they are not rational.
+// them, else from the discriminant, unlabelled where they are not rational. The horizontal
+// axis is named by the quadratic's letter (x unless the figure says).
 export function graphStory(shown) {
+  const letter = shown.letter ?? 'x';
+  const story = (roots, caption) => ({ letter, roots, caption });
   if (shown.kind !== 0) {
-    const { factors, roots } = answerRoots(shown);
+    const { factors, roots } = answerRoots(shown, letter);
     const values = roots.map((root) => root.text).join(', ');
-    const where = roots.length === 1 ? 'グラフが x 軸に接するところ' : 'グラフが x 軸と交わるところ';
-    return { roots, caption: `${factors}=0 となるのは x = ${values}：${where}` };
+    const where = roots.length === 1 ? `グラフが ${letter} 軸に接するところ` : `グラフが ${letter} 軸と交わるところ`;
+    return story(roots, `${factors}=0 となるのは ${letter} = ${values}：${where}`);
   }
   const { a, b, c } = shown;
   const discriminant = b * b - 4 * a * c;
-  if (discriminant < 0) return { roots: [], caption: 'x 軸と交わりません' };
+  if (discriminant < 0) return story([], `${letter} 軸と交わりません`);
   const root = Math.sqrt(discriminant);
   const roots = [(-b - root) / (2 * a), (-b + root) / (2 * a)].map((x) => ({ x, text: null }));
-  if (discriminant === 0) return { roots: roots.slice(0, 1), caption: 'x 軸と 1 点で接します' };
+  if (discriminant === 0) return story(roots.slice(0, 1), `${letter} 軸と 1 点で接します`);
   if (Number.isInteger(root) && [a, b, c].every(Number.isInteger)) {
     for (const [i, sign] of [[0, -1], [1, 1]]) roots[i].text = fractionText(-b + sign * root, 2 * a);
-    return {
-      roots,
-      caption: `x 軸と x = ${roots.map((found) => found.text).join(', ')} の 2 点で交わります`,
-    };
+    const values = roots.map((found) => found.text).join(', ');
+    return story(roots, `${letter} 軸と ${letter} = ${values} の 2 点で交わります`);
   }
-  return { roots, caption: 'x 軸と 2 点で交わりますが，整数の範囲では因数分解できません' };
+  return story(roots, `${letter} 軸と 2 点で交わりますが，整数の範囲では因数分解できません`);
 }
 
 // A step of 1, 2 or 5 times a power of ten that cuts the span into about `parts`.
@@ -80,7 +81,7 @@ export const textWidth = (text, size) => text.length * size * 0.6;
 
 // The shapes of y = ax²+bx+c over a range that shows the vertex and every x-intercept, in the
 // drawing's 320×240 units: each an SVG element's name, its attributes and its text, if any.
-export function graphShapes(shown, { roots }) {
+export function graphShapes(shown, { letter, roots }) {
   const { a, b, c } = shown;
   const y = (x) => (a * x + b) * x + c;
   const xs = [-b / (2 * a), ...roots.map((root) => root.x)];
@@ -127,7 +128,7 @@ export function graphShapes(shown, { roots }) {
   roots.forEach((root) => {
     shapes.push(shape('circle', { class: 'mark', cx: px(root.x), cy: axisY, r: 5 }));
     if (root.text === null) return;
-    const text = `x = ${root.text}`;
+    const text = `${letter} = ${root.text}`;
     const x = px(root.x);
     const half = textWidth(text, labelSize) / 2 + 4;
     const touches = placed.some((other) => Math.abs(other.x - x) < other.half + half);

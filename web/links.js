@@ -34,6 +34,11 @@ export function asksForCrossMethod(search) {
   return new URLSearchParams(search).has('tasukigake');
 }
 
+// Whether the query switches other letters than x on.
+export function asksForLetters(search) {
+  return new URLSearchParams(search).has('letters');
+}
+
 // A number a link gives: digits alone, from `low` to `high`; else null.
 function linkNumber(text, low, high) {
   if (!/^\d{1,15}$/.test(text)) return null;
@@ -65,10 +70,11 @@ export function linkedPractice(search, limits) {
   return 'seed' in given ? { seed: given.seed, count } : { count };
 }
 
-// The query of a generated set, as a reload or a shared link sets it again.
-export function practiceSearch({ seed, count }, tasukigake, limits) {
+// The query of a generated set, as a reload or a shared link sets it again, with the switches
+// the link had ({ tasukigake, letters }).
+export function practiceSearch({ seed, count }, { tasukigake = false, letters = false }, limits) {
   const counted = count === limits.defaultCount ? '' : `&count=${count}`;
-  return `?practice&seed=${seed}${counted}${tasukigake ? '&tasukigake' : ''}`;
+  return `?practice&seed=${seed}${counted}${tasukigake ? '&tasukigake' : ''}${letters ? '&letters' : ''}`;
 }
 
 // The fragment that links to a pass of the typed line.

@@ -4,7 +4,7 @@
 import { Kind, loadCore } from './core.js';
 import { graphShapes, graphStory } from './graph.js';
 import {
-  asksForCrossMethod, asksForPractice, linkedLine, linkedPractice, listedProblems, passHash,
+  asksForCrossMethod, asksForLetters, asksForPractice, linkedLine, linkedPractice, listedProblems, passHash,
   practiceSearch, problemsLink,
 } from './links.js';
 import { Keypad, editField } from './keypad.js';
@@ -16,10 +16,12 @@ const hint = document.getElementById('hint');
 const ended = document.getElementById('ended');
 const again = document.getElementById('again');
 const cross = document.getElementById('cross');
+const letters = document.getElementById('letters');
 const whole = document.getElementById('whole');
 const copyLink = document.getElementById('copy-link');
 const copied = document.getElementById('copied');
 const crossNote = document.getElementById('cross-note');
+const lettersNote = document.getElementById('letters-note');
 const graph = document.getElementById('graph');
 const drawing = document.getElementById('graph-drawing');
 const caption = document.getElementById('graph-caption');
@@ -89,7 +91,9 @@ function showPrompt(segment) {
   // The keypad under the line is in view with it.
   if (keypad.shown) keypad.scrollIntoView();
   // A note that appears is brought into view too: on a phone it lies below the graph.
-  if (!crossNote.hidden) crossNote.scrollIntoView({ block: 'nearest' });
+  for (const note of [crossNote, lettersNote]) {
+    if (!note.hidden) note.scrollIntoView({ block: 'nearest' });
+  }
 }
 
 // Shows the waiting segments up to the next pause, prompt or end.
@@ -131,23 +135,35 @@ function drawGraph(shapes) {
   }));
 }
 
-// Once a pass is shown whole: its graph, and the note when the cross method would answer.
+// The switches the learner has set, as the core takes them.
+const switches = () => ({ crossMethod: cross.checked, letters: letters.checked });
+
+// Once a pass is shown whole: its graph (of a quadratic in one letter), and the note when the
+// cross method or other letters would answer.
 function showFigure() {
   if (!figure) return;
-  const story = graphStory(figure);
-  drawGraph(graphShapes(figure, story));
-  caption.textContent = story.caption;
-  graph.hidden = false;
+  if (figure.drawn) {
+    const story = graphStory(figure);
+    drawGraph(graphShapes(figure, story));
+    caption.textContent = story.caption;
+    graph.hidden = false;
+  }
   crossNote.hidden = practice !== null || !(figure.crossMethodFactorises && !cross.checked);
+  lettersNote.hidden = practice !== null || !(figure.lettersFactorise && !letters.checked);
+}
+
+function hideFigure() {
+  graph.hidden = true;
+  crossNote.hidden = true;
+  lettersNote.hidden = true;
 }
 
 function start() {
   line = null;
   keypad.practising = practice !== null;
   figure = null;
-  graph.hidden = true;
-  crossNote.hidden = true;
-  waiting = (practice ? startPractice() : core.startDrill(cross.checked)) ?? [];
+  hideFigure();
+  waiting = (practice ? startPractice() : core.startDrill(switches())) ?? [];
   showOn();
 }
 
@@ -167,9 +183,8 @@ function submit(typed) {
     }
   }
   waiting = passed.segments;
-  figure = passed.figure && { typed, ...passed.figure };
-  graph.hidden = true;
-  crossNote.hidden = true;
+  figure = { typed, ...passed.figure };
+  hideFigure();
   showOn();
 }
 
@@ -237,19 +252,23 @@ document.addEventListener('click', (event) => {
 
 again.addEventListener('click', start);
 
-// The switch holds for this visit, from the next typed expression on: the screen stays.
-cross.addEventListener('change', () => {
-  core.setCrossMethod(cross.checked);
-  if (cross.checked) crossNote.hidden = true;
-});
+// Each switch holds for this visit, from the next typed expression on: the screen stays.
+for (const [box, note] of [[cross, crossNote], [letters, lettersNote]]) {
+  box.addEventListener('change', () => {
+    core.setSwitches(switches());
+    if (box.checked) note.hidden = true;
+  });
+}
 
-// The note's button: the switch on, and the same expression again.
-document.getElementById('cross-again').addEventListener('click', () => {
-  cross.checked = true;
-  core.setCrossMethod(true);
-  crossNote.hidden = true;
-  if (screen.state === 'prompt' && figure) submit(figure.typed);
-});
+// A note's button: its switch on, and the same expression again.
+for (const [button, box, note] of [['cross-again', cross, crossNote], ['letters-again', letters, lettersNote]]) {
+  document.getElementById(button).addEventListener('click', () => {
+    box.checked = true;
+    core.setSwitches(switches());
+    note.hidden = true;
+    if (screen.state === 'prompt' && figure) submit(figure.typed);
+  });
+}
 
 whole.addEventListener('change', () => {
   sessionStorage.setItem('plindor-whole', whole.checked ? '1' : '');
@@ -320,8 +339,8 @@ function refuse(heading, lines) {
 
 // The practice's segments: the set of the link's number, or the teacher's list.
 function startPractice() {
-  if ('seed' in practice) return core.startGenerated(practice.seed, practice.count, cross.checked);
-  return core.startListed(practice.problems.join('\n'), cross.checked);
+  if ('seed' in practice) return core.startGenerated(practice.seed, practice.count, switches());
+  return core.startListed(practice.problems.join('\n'), switches());
 }
 
 // The practice a link asks for: ?practice, ?practice&seed=N (and &count=N, as the program's
@@ -332,7 +351,8 @@ function linkedPracticeDrawn() {
   if (!asked || !('count' in asked) || 'seed' in asked) return asked;
   const seed = crypto.getRandomValues(new Uint32Array(1))[0] % (core.limits.largestSeed + 1);
   const drawn = { seed, count: asked.count };
-  const search = practiceSearch(drawn, asksForCrossMethod(location.search), core.limits);
+  const linked = { tasukigake: asksForCrossMethod(location.search), letters: asksForLetters(location.search) };
+  const search = practiceSearch(drawn, linked, core.limits);
   history.replaceState(null, '', `${search}${location.hash}`);
   return drawn;
 }
@@ -345,13 +365,14 @@ function runPractice() {
     return;
   }
   cross.disabled = true;
+  letters.disabled = true;
   if ('refused' in practice) {
     refuse('このリンクの練習は出せません。先生に確かめてください。', practice.refused.map(({ name, value, low, high }) => (
       `${name}=${shortened(value)}：${name === 'seed' ? '練習の番号' : '問題の数'}は ${low} から ${high} までの整数です`)));
     return;
   }
   if ('problems' in practice) {
-    const refusals = core.checkList(practice.problems.join('\n'), cross.checked);
+    const refusals = core.checkList(practice.problems.join('\n'), switches());
     if (refusals.count) {
       refuse('このリンクの問題は出せません。先生に確かめてください。', refusalLines(refusals, '問目', '問'));
       return;
@@ -376,7 +397,7 @@ function makeTeacherLink() {
   teacherCopy.disabled = true;
   teacherRefused.replaceChildren();
   if (!core || teacherProblems.value.trim() === '') return;
-  const refusals = core.checkList(teacherProblems.value, teacherCross.checked);
+  const refusals = core.checkList(teacherProblems.value, { crossMethod: teacherCross.checked });
   if (refusals.count) {
     showLines(teacherRefused, ['出せない問題があります。', ...refusalLines(refusals, '行目', '行')]);
     return;
@@ -445,6 +466,7 @@ window.addEventListener('resize', fitWidth);
 setTextStep(textStep);
 
 cross.checked = asksForCrossMethod(location.search);
+letters.checked = asksForLetters(location.search);
 // Installed, the page works with no network after one visit.
 navigator.serviceWorker?.register('sw.js').catch(() => {});
 
@@ -470,11 +492,13 @@ loadCore().then((loaded) => {
   // A browser that runs the page from a folder after all needs no word that it cannot.
   document.getElementById('unserved').hidden = true;
   cross.disabled = false;
+  letters.disabled = false;
   if (asksForPractice(location.search)) runPractice();
   else runLinked();
   checkTeacherList();
 }).catch(() => {
   core = null;
   cross.disabled = true;
+  letters.disabled = true;
   return fail();
 });

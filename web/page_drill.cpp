@@ -31,6 +31,14 @@ const std::vector<Segment>& PageDrill::start(const DrillOptions& options) {
   return segments_;
 }
 
+bool factorises_with_letters(std::string_view typed, const DrillOptions& options) {
+  WorkingState tried;
+  tried.typed = typed;
+  PageScreen unseen;
+  run_pass(tried, unseen, {.cross_method = options.cross_method, .letters = true});
+  return answered(tried);
+}
+
 // The drill loop's own round, with the line handed in rather than waited for.
 const std::vector<Segment>& PageDrill::submit(std::string_view typed) {
   TypedLine line = capped_line(typed);
@@ -44,6 +52,9 @@ const std::vector<Segment>& PageDrill::submit(std::string_view typed) {
     state_.line_too_long = line.too_long;
     run_pass(state_, screen_, options_);
     figure_ = figure_of_pass(read, state_);
+    if (!options_.letters && state_.outcome == Outcome{Failure{FailureReason::unreadable}}) {
+      figure_.letters_factorise = factorises_with_letters(state_.typed, options_);
+    }
     screen_.set_look(Segment::Look::instructions);
     show_instructions(screen_, false);
     screen_.set_look(Segment::Look::plain);

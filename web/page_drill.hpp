@@ -14,6 +14,10 @@ namespace plindor {
 // before the common factor divides them.
 WorkingState read_alone(const TypedLine& line, const DrillOptions& options);
 
+// Whether a line answers once other letters are switched on (with the cross method as in
+// `options`), on an unseen screen.
+bool factorises_with_letters(std::string_view typed, const DrillOptions& options);
+
 // The drill of one visit to the page, a typed line at a time. Nothing typed at a pause changes
 // what follows it, so each line runs its whole pass at once, over the visit's one working
 // state, and the page shows the segments pause by pause.

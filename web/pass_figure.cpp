@@ -13,9 +13,28 @@ namespace plindor {
 
 PassFigure figure_of_pass(const WorkingState& read, const WorkingState& worked) {
   PassFigure figure;
-  if (read.outcome == Outcome{Failure{FailureReason::unreadable}}) return figure;
+  const Outcome refused{Failure{FailureReason::unreadable}};
+  if (worked.outcome == refused) return figure;
+  figure.letter = worked.letters.main;
+  if (read.outcome == refused) {
+    // Read with other letters: drawn for a quadratic in one letter with numbers alone (not
+    // what no rule here takes: xxx+1, xx+3y), its coefficients as typed the ones worked on
+    // times the number taken out.
+    const auto numbers_alone = [](const Coefficient& c) { return c.power == 0; };
+    if (worked.outcome == Outcome{Failure{FailureReason::beyond_the_rules}} ||
+        worked.coefficients[0].number == 0 || worked.letters.second != '\0' ||
+        !worked.common_factor.letters.empty() ||
+        !std::all_of(worked.coefficients.begin(), worked.coefficients.end(), numbers_alone)) {
+      return figure;
+    }
+    for (std::size_t i = 0; i < figure.typed.size(); ++i) {
+      figure.typed[i] = static_cast<double>(worked.coefficients[i].number) *
+                        static_cast<double>(worked.common_factor.number);
+    }
+  } else {
+    for (std::size_t i = 0; i < figure.typed.size(); ++i) figure.typed[i] = read.read[i].number;
+  }
   figure.drawn = true;
-  for (std::size_t i = 0; i < figure.typed.size(); ++i) figure.typed[i] = read.read[i].number;
   const auto* answer = std::get_if<Factorisation>(&worked.outcome);
   // A common factor alone leaves a quadratic without rational roots, drawn as after a verdict.
   if (answer == nullptr || answer->kind == AnswerKind::factor_and_rest) {
@@ -52,22 +71,27 @@ std::string json_number(double value) {
 }  // namespace
 
 std::string figure_json(const PassFigure& figure) {
-  if (!figure.drawn) return "null";
   std::string json = "{";
   const auto field = [&json](std::string_view name, const std::string& value) {
     if (json.size() > 1) json += ',';
     json.append("\"").append(name).append("\":").append(value);
   };
-  field("a", json_number(figure.typed[0]));
-  field("b", json_number(figure.typed[1]));
-  field("c", json_number(figure.typed[2]));
-  field("kind", std::to_string(figure.kind));
-  field("M1", json_number(figure.M1));
-  field("M2", json_number(figure.M2));
-  field("M3", json_number(figure.M3));
-  field("M4", json_number(figure.M4));
-  field("M5", json_number(figure.M5));
-  field("crossMethodFactorises", figure.cross_method_factorises ? "true" : "false");
+  const auto truth = [](bool value) { return std::string(value ? "true" : "false"); };
+  field("drawn", truth(figure.drawn));
+  if (figure.drawn) {
+    field("letter", std::string("\"") + figure.letter + "\"");
+    field("a", json_number(figure.typed[0]));
+    field("b", json_number(figure.typed[1]));
+    field("c", json_number(figure.typed[2]));
+    field("kind", std::to_string(figure.kind));
+    field("M1", json_number(figure.M1));
+    field("M2", json_number(figure.M2));
+    field("M3", json_number(figure.M3));
+    field("M4", json_number(figure.M4));
+    field("M5", json_number(figure.M5));
+  }
+  field("crossMethodFactorises", truth(figure.cross_method_factorises));
+  field("lettersFactorise", truth(figure.letters_factorise));
   return json += '}';
 }
 

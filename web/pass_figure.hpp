@@ -10,8 +10,12 @@ namespace plindor {
 // What the page draws after a pass: the typed quadratic and how the pass ended, as numbers,
 // so that the page never reads them back from the screen's text.
 struct PassFigure {
-  // False when the line was refused before its coefficients were read: nothing to draw.
+  // False when the line was refused before its coefficients were read, or when it is no
+  // quadratic in one letter with number coefficients (two letters, a letter common factor):
+  // nothing to draw.
   bool drawn = false;
+  // The letter the quadratic is in, which names the graph's axis.
+  char letter = 'x';
   // The coefficients of x squared, of x and the constant, as typed.
   std::array<double, 3> typed{};
   // The answer kind (1 to 4, as the working state's T), or 0 for the verdict.
@@ -21,6 +25,8 @@ struct PassFigure {
   // A verdict that the cross method turns into an answer: the expression, its common factor
   // taken out, has a rational root.
   bool cross_method_factorises = false;
+  // A line refused for its other letters that factorises once they are switched on.
+  bool letters_factorise = false;
 };
 
 // The figure of a pass from the state after its line was read alone (`read`) and the state
@@ -28,8 +34,8 @@ struct PassFigure {
 PassFigure figure_of_pass(const WorkingState& read, const WorkingState& worked);
 
 // The figure as the page reads it, a JSON object of named fields with every number exact:
-// {"a":1,"b":-5,"c":-6,"kind":2,"M1":1,…,"crossMethodFactorises":false}, or null when nothing
-// is drawn.
+// {"drawn":true,"letter":"x","a":1,"b":-5,"c":-6,"kind":2,"M1":1,…,"crossMethodFactorises":false,
+// "lettersFactorise":false}; with nothing drawn, the numbers are left out.
 std::string figure_json(const PassFigure& figure);
 
 }  // namespace plindor

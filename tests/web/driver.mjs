@@ -7,13 +7,20 @@ import { launchChromium, serveSite } from './site.mjs';
 // Every message after which the dialogue waits for a key.
 export const pauseMessages = [
   '数の共通因数を調べます。',
+  '文字の共通因数を調べます。',
   '項の数を調べます。\n',
   'まず aa+2ab+bb=(a+b)^2 を考えます。\n',
   '次にxx+(a+b)x+ab=(x+a)(x+b)の公式の利用を考えます。\n',
-  'Ｘの項がないので、aa-bb=(a+b)(a-b) を考えます。\n',
+  // Named by the main letter, full-width: Ｘ, or with other letters Ａ to Ｚ.
+  ...[...'ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ'].map((letter) => `${letter}の項がないので、aa-bb=(a+b)(a-b) を考えます。\n`),
   '数の項がないので Mx+My=M(x+y) を考えます。\n',
   '次にたすき掛け acxx+(ad+bc)x+bd=(ax+b)(cx+d) を考えます。\n',
   '    解き方を見ます。\n',
+  '３乗の項があるので、aaa+bbb=(a+b)(aa-ab+bb) を考えます。\n',
+  '３乗の項があるので、aaa-bbb=(a-b)(aa+ab+bb) を考えます。\n',
+  '項を２つずつ組にして，共通因数をくくり出します。\n',
+  '平方の形にまとめます。\n',
+  'aa-bb=(a+b)(a-b) を考えます。\n',
 ];
 
 // A file's tests on the site in Chromium: the site served and the browser started before them,

@@ -19,8 +19,9 @@ function occurrences(text, messages) {
   return messages.reduce((count, message) => count + text.split(message).length - 1, 0);
 }
 
-// The page's address for a session's arguments: the switch stands for --tasukigake, a
-// practice link for --practice with its --seed and --count, or for the file of --problems.
+// The page's address for a session's arguments: the switches stand for --tasukigake and
+// --letters, a practice link for --practice with its --seed and --count, or for the file of
+// --problems.
 async function pagePath(options) {
   const value = (name) => options[options.indexOf(name) + 1];
   const fields = [];
@@ -34,11 +35,15 @@ async function pagePath(options) {
     fields.push('practice', `seed=${value('--seed')}`, `count=${value('--count')}`);
   }
   if (options.includes('--tasukigake') || options.includes('-t')) fields.push('tasukigake');
+  if (options.includes('--letters') || options.includes('-l')) fields.push('letters');
   return fields.length ? `index.html?${fields.join('&')}` : 'index.html';
 }
 
+// The sessions of the top folder and of letters/, those with other letters.
 async function sessions() {
-  const names = (await readdir(transcripts)).filter((name) => name.endsWith('.typed')).sort();
+  const typedIn = async (folder) => (await readdir(join(transcripts, folder)))
+    .filter((name) => name.endsWith('.typed')).sort().map((name) => join(folder, name));
+  const names = [...await typedIn('.'), ...await typedIn('letters')];
   assert.ok(names.length > 0);
   const all = await Promise.all(names.map(async (name) => {
     const typed = await readFile(join(transcripts, name), 'utf8');

@@ -12,9 +12,10 @@
 namespace plindor {
 namespace {
 
-PassFigure figure_after(const std::string& typed, bool cross_method = false) {
+PassFigure figure_after(const std::string& typed, bool cross_method = false,
+                        bool letters = false) {
   PageDrill drill;
-  drill.start({.cross_method = cross_method});
+  drill.start({.cross_method = cross_method, .letters = letters});
   drill.submit(typed);
   return drill.figure();
 }
@@ -82,15 +83,48 @@ TEST(PassFigure, NothingToDrawForARefusedLineOrTheEnd) {
 
 TEST(PassFigure, ThePageReadsItAsNamedFieldsWithExactNumbers) {
   EXPECT_EQ(figure_json(figure_after("xx-5x-6")),
-            R"({"a":1,"b":-5,"c":-6,"kind":2,"M1":1,"M2":1,"M3":1,"M4":-6,"M5":0,)"
-            R"("crossMethodFactorises":false})");
+            R"({"drawn":true,"letter":"x","a":1,"b":-5,"c":-6,"kind":2,"M1":1,"M2":1,"M3":1,)"
+            R"("M4":-6,"M5":0,"crossMethodFactorises":false,"lettersFactorise":false})");
   EXPECT_EQ(figure_json(figure_after("2xx+3x+1")),
-            R"({"a":2,"b":3,"c":1,"kind":0,"M1":0,"M2":0,"M3":0,"M4":0,"M5":0,)"
-            R"("crossMethodFactorises":true})");
+            R"({"drawn":true,"letter":"x","a":2,"b":3,"c":1,"kind":0,"M1":0,"M2":0,"M3":0,)"
+            R"("M4":0,"M5":0,"crossMethodFactorises":true,"lettersFactorise":false})");
   EXPECT_EQ(figure_json(figure_after("0.5xx-0.75x")),
-            R"({"a":0.5,"b":-0.75,"c":0,"kind":1,"M1":1,"M2":0.5,"M3":-0.75,"M4":0,"M5":0,)"
-            R"("crossMethodFactorises":false})");
-  EXPECT_EQ(figure_json(figure_after("abc")), "null");
+            R"({"drawn":true,"letter":"x","a":0.5,"b":-0.75,"c":0,"kind":1,"M1":1,"M2":0.5,)"
+            R"("M3":-0.75,"M4":0,"M5":0,"crossMethodFactorises":false,"lettersFactorise":false})");
+  EXPECT_EQ(figure_json(figure_after("abc")),
+            R"({"drawn":false,"crossMethodFactorises":false,"lettersFactorise":false})");
+}
+
+TEST(PassFigure, WithOtherLettersAQuadraticInOneLetterIsDrawnOnItsAxis) {
+  const PassFigure one = figure_after("-2aa+18", false, true);
+  EXPECT_TRUE(one.drawn);
+  EXPECT_EQ(one.letter, 'a');
+  EXPECT_EQ(one.typed, (std::array<double, 3>{-2, 0, 18}));
+  EXPECT_EQ(one.kind, 2);
+  EXPECT_EQ((std::array{one.M1, one.M2, one.M3, one.M4}), (std::array<double, 4>{-2, 1, 3, -3}));
+  // Two letters, or a letter taken out: no graph of one variable.
+  for (const std::string typed :
+       {"xx+5xy+6yy", "3axx-12a", "4xxy-36y", "5ax+10ay", "xxx+1", "xx+3y", "ab+a+b+1"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_FALSE(figure_after(typed, false, true).drawn);
+  }
+}
+
+TEST(PassFigure, ALineRefusedForItsLettersSaysWhetherTheyWouldFactoriseIt) {
+  const struct {
+    std::string typed;
+    bool cross_method;
+    bool factorise;
+  } cases[] = {
+      {"aa-9", false, true},       {"xx+5xy+6yy", false, true}, {"3axx-12a", false, true},
+      {"2aa+3a+1", false, false},  {"2aa+3a+1", true, true},    {"aa+a+1", false, false},
+      {"abc", false, false},       {"xx+x+x", false, false},    {"xx-9", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(figure_after(c.typed, c.cross_method).letters_factorise, c.factorise);
+    EXPECT_FALSE(figure_after(c.typed, c.cross_method, true).letters_factorise);
+  }
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ test('each kind of answer and verdict tells its roots and its caption', () => {
     [verdict(1, 1, 1), 'x 軸と交わりません', []],
     [verdict(1, 0, -2), 'x 軸と 2 点で交わりますが，整数の範囲では因数分解できません', [null, null]],
     [verdict(4, 4, 1), 'x 軸と 1 点で接します', [null]],
+    [{ ...answer(1, 0, -9, 2, 1, 1, 3, -3), letter: 'a' }, '(a+3)(a-3)=0 となるのは a = -3, 3：グラフが a 軸と交わるところ', ['-3', '3']],
+    [{ ...answer(1, 4, 0, 1, 1, 1, 4), letter: 'm' }, 'm(m+4)=0 となるのは m = 0, -4：グラフが m 軸と交わるところ', ['0', '-4']],
+    [{ ...verdict(1, 1, 1), letter: 'y' }, 'y 軸と交わりません', []],
   ];
   for (const [figure, caption, texts] of cases) {
     const story = graphStory(figure);
@@ -99,4 +102,10 @@ test('the roots\' labels stay clear of the axis numbers and of each other', () =
       }
     }
   }
+});
+
+test('the roots\' labels name the quadratic\'s letter', () => {
+  const figure = { ...answer(1, 0, -9, 2, 1, 1, 3, -3), letter: 'a' };
+  const labels = graphShapes(figure, graphStory(figure)).filter((shape) => shape.attributes.class === 'mark-label');
+  assert.deepEqual(labels.map((label) => label.text), ['a = -3', 'a = 3']);
 });

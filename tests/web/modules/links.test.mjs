@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  asksForCrossMethod, asksForPractice, decodeItem, encodeItem, linkedLine, linkedPractice,
+  asksForCrossMethod, asksForLetters, asksForPractice, decodeItem, encodeItem, linkedLine, linkedPractice,
   listedProblems, passHash, practiceSearch, problemsLink, queryFields,
 } from '../../../web/links.js';
 
@@ -33,12 +33,15 @@ test('a query\'s fields, raw, and what it asks for', () => {
   assert.deepEqual([...queryFields('?a=1&b&c=&&d=x=y')], [['a', '1'], ['b', null], ['c', ''], ['d', 'x=y']]);
   assert.deepEqual([...queryFields('')], []);
   const cases = [
-    ['?practice', true, false], ['?problems=xx-1', true, false], ['?practice&tasukigake', true, true],
-    ['?tasukigake', false, true], ['', false, false], ['?seed=1', false, false],
+    ['?practice', true, false, false], ['?problems=xx-1', true, false, false],
+    ['?practice&tasukigake', true, true, false], ['?tasukigake', false, true, false],
+    ['', false, false, false], ['?seed=1', false, false, false], ['?letters', false, false, true],
+    ['?tasukigake&letters', false, true, true], ['?lettersx', false, false, false],
   ];
-  for (const [search, practice, cross] of cases) {
+  for (const [search, practice, cross, letters] of cases) {
     assert.equal(asksForPractice(search), practice, search);
     assert.equal(asksForCrossMethod(search), cross, search);
+    assert.equal(asksForLetters(search), letters, search);
   }
 });
 
@@ -71,9 +74,11 @@ test('a set number or a count out of its range is refused, named with its value 
 });
 
 test('a generated set\'s query names its number, and its count unless the usual', () => {
-  assert.equal(practiceSearch({ seed: 7, count: 10 }, false, limits), '?practice&seed=7');
-  assert.equal(practiceSearch({ seed: 7, count: 3 }, true, limits), '?practice&seed=7&count=3&tasukigake');
-  const search = practiceSearch({ seed: 123456, count: 99 }, false, limits);
+  assert.equal(practiceSearch({ seed: 7, count: 10 }, {}, limits), '?practice&seed=7');
+  assert.equal(practiceSearch({ seed: 7, count: 3 }, { tasukigake: true }, limits), '?practice&seed=7&count=3&tasukigake');
+  assert.equal(practiceSearch({ seed: 7, count: 10 }, { tasukigake: true, letters: true }, limits),
+    '?practice&seed=7&tasukigake&letters');
+  const search = practiceSearch({ seed: 123456, count: 99 }, {}, limits);
   assert.deepEqual(linkedPractice(search, limits), { seed: 123456, count: 99 });
 });
 
