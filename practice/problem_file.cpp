@@ -106,26 +106,36 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
          ", but the steps end without an answer";
 }
 
-std::variant<std::vector<Problem>, Refusal> read_problem_lines(const NextLine& next_line,
-                                                               const DrillOptions& options) {
+std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_lines(
+    const NextLine& next_line, const DrillOptions& options) {
   std::vector<Problem> problems;
+  std::vector<Refusal> refusals;
+  std::size_t expressions = 0;
   for (std::size_t number = 1;; ++number) {
     const auto typed = next_line();
     if (!typed) break;
-    if (typed->too_long) return Refusal{number, "the line is longer than 4 MiB"};
+    if (typed->too_long) {
+      refusals.push_back({number, "the line is longer than 4 MiB"});
+      break;
+    }
     std::string_view line = typed->text;
     line.remove_prefix(byte_order_mark_length(line));
     line = without_outer_blanks(line);
     if (line.empty() || line.starts_with('#') || line.starts_with(kFullWidthNumberSign)) continue;
-    if (problems.size() == kMostFileProblems) {
-      return Refusal{number,
-                     "more than " + std::to_string(kMostFileProblems) + " problems in the file"};
+    if (expressions++ == kMostFileProblems) {
+      refusals.push_back(
+          {number, "more than " + std::to_string(kMostFileProblems) + " problems in the file"});
+      break;
     }
     auto checked = check_problem(line, options);
-    if (auto* reason = std::get_if<std::string>(&checked)) return Refusal{number, *reason};
-    problems.push_back(std::get<Problem>(std::move(checked)));
+    if (auto* reason = std::get_if<std::string>(&checked)) {
+      refusals.push_back({number, std::move(*reason)});
+    } else {
+      problems.push_back(std::get<Problem>(std::move(checked)));
+    }
   }
-  if (problems.empty()) return Refusal{0, "no problems in the file"};
+  if (!refusals.empty()) return refusals;
+  if (problems.empty()) return std::vector<Refusal>{{0, "no problems in the file"}};
   return problems;
 }
 
@@ -139,7 +149,11 @@ std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view c
         return size;
       },
       LineReader::Rest::unread);
-  return read_problem_lines([&] { return lines.next(); }, options);
+  auto read = read_problem_lines([&] { return lines.next(); }, options);
+  if (auto* refusals = std::get_if<std::vector<Refusal>>(&read)) {
+    return std::move(refusals->front());
+  }
+  return std::get<std::vector<Problem>>(std::move(read));
 }
 
 std::string refusal_message(std::string_view file_name, const Refusal& refusal) {
