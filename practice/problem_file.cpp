@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "analysis/letter_reader.hpp"
 #include "analysis/reader.hpp"
 #include "analysis/symbols.hpp"
 #include "dialogue/blanks.hpp"
@@ -41,18 +42,49 @@ std::string common_factor_taken_out(const Polynomial& polynomial) {
   return " as " + std::to_string(factor) + "(" + typed_form(divided(polynomial, factor)) + ")";
 }
 
+// A line in other letters, or with a power of x above 2, checked as a line in x is: it reads,
+// its numbers are whole, and the steps answer it, or it has no factorisation at all and the
+// steps end with the verdict that says so.
+std::variant<Problem, std::string> check_letter_problem(std::string_view text,
+                                                        const std::string& shown,
+                                                        const LetterReading& reading,
+                                                        const DrillOptions& options) {
+  if (!reading.refusal.empty()) return shown + " does not read as an expression in letters";
+  const auto polynomial = whole_polynomial(reading.terms);
+  if (!polynomial) return shown + " has a coefficient that is not a whole number";
+  const std::string beyond = shown + " is beyond what the practice judges in other letters";
+  const auto factorises = factorises_over_integers(*polynomial);
+  if (!factorises) return beyond;
+  const WorkingState pass = work_pass(text, options);
+  if (answered(pass) || (!*factorises && std::get<Failure>(pass.outcome).reason !=
+                                             FailureReason::beyond_the_rules)) {
+    return Problem{std::string(text), {}, kind_of_letter_problem(pass),
+                   LetterProblem{*polynomial, reading.letter_order}};
+  }
+  // With no factorisation, the steps end 「この式は扱えません。」, which the judgement's
+  // 「できない」 would contradict.
+  if (!*factorises) return beyond;
+  if (!options.cross_method && answered(work_pass(text, {.cross_method = true, .letters = true}))) {
+    return shown + " factorises only with --tasukigake";
+  }
+  return shown + " factorises, but the steps end without an answer";
+}
+
 }  // namespace
 
 std::variant<Problem, std::string> check_problem(std::string_view text,
                                                  const DrillOptions& options) {
   const std::string shown = echo_shortened(text);
+  if (options.letters) {
+    const LetterReading letters = read_letter_terms(text);
+    if (letters.beyond_x) return check_letter_problem(text, shown, letters, options);
+  }
   MemoryScreen discarded;
   const Reading reading = read_expression(text, false, discarded);
   const Coefficients& read = reading.coefficients;
   if (reading.refused) {
-    // The judgement takes answers in x alone, with other letters switched on or not.
     if (has_other_letters(text)) {
-      return shown + " has letters other than x: practice problems are in x alone";
+      return shown + " has letters other than x: practice problems in them take --letters";
     }
     return shown + " does not read as an expression in x";
   }

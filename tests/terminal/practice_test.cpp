@@ -106,7 +106,7 @@ TEST_F(PracticeFile, RefusedBeforeAnythingIsSet) {
       {"a line that does not read",
        "xx-1\nxx+y\n",
        {},
-       ":2: xx+y has letters other than x: practice problems are in x alone"},
+       ":2: xx+y has letters other than x: practice problems in them take --letters"},
       {"the cross method", "2xx+3x+1\n", {}, ":1: 2xx+3x+1 factorises only with --tasukigake"},
       {"every line refused, each on a line of its own",
        "xx+y\nxx-1\n\n2xx+3x+1\n",
