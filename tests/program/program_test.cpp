@@ -271,11 +271,11 @@ TEST(ProblemFile, EveryRefusedLineIsNamedInTheFilesOrder) {
   } cases[] = {
       {several.path(),
        {":2: ++ does not read as an expression in x",
-        ":5: xx+y has letters other than x: practice problems are in x alone",
+        ":5: xx+y has letters other than x: practice problems in them take --letters",
         ":6: 2xx+3x+1 factorises only with --tasukigake"}},
       {many.path(), named(1, 20, "++ does not read as an expression in x")},
       {past_the_cap.path(),
-       named(1, 20, "xx+y has letters other than x: practice problems are in x alone")},
+       named(1, 20, "xx+y has letters other than x: practice problems in them take --letters")},
   };
   const std::string rest_of_many = ": 5 more lines refused (the first 20 are named)";
   // The lines 21 to 1000 and the cap's own at 1001; nothing after it is read.

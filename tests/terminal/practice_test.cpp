@@ -111,7 +111,7 @@ TEST_F(PracticeFile, RefusedBeforeAnythingIsSet) {
       {"every line refused, each on a line of its own",
        "xx+y\nxx-1\n\n2xx+3x+1\n",
        {},
-       ":1: xx+y has letters other than x: practice problems are in x alone\nplindor: " +
+       ":1: xx+y has letters other than x: practice problems in them take --letters\nplindor: " +
            path_.string() + ":4: 2xx+3x+1 factorises only with --tasukigake"},
       {"a 64 MiB line",
        std::string(std::size_t{64} << 20, '9') + "\n",
