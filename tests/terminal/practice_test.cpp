@@ -131,6 +131,28 @@ TEST_F(PracticeFile, RefusedBeforeAnythingIsSet) {
   }
 }
 
+// A sheet and its key: the problems and the drill's answers, a tab between, nothing else.
+TEST_F(PracticeFile, TheListIsPrintedOnStandardOutput) {
+  write("# 二年一組\nxx+14x+49\nxx+x+1\n\n2xx+3x+1\n-xx+x+6\n");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string out;
+  } cases[] = {
+      {{"-p", "--list", "--problems", path_.string(), "-t"},
+       "xx+14x+49\t(x+ 7)^2\nxx+x+1\t因数分解はできません。\n2xx+3x+1\t(x+ 1)( 2x+ 1)\n"
+       "-xx+x+6\t-(x+ 2)(x-3)\n"},
+      {{"--practice", "--seed", "4711", "--count", "3", "--list"},
+       "3xx+8x\tx( 3x+ 8)\nxx+x-12\t(x+ 4)(x-3)\nxx+8x+1\t因数分解はできません。\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const PipedRun run = run_piped(plindor(c.arguments), "", practice_env());
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
 TEST_F(PracticeFile, ByteOrderMarkAndCrLfAreRead) {
   write("\xEF\xBB\xBF# 練習\r\nxx-4\r\n\r\n2xx+3x+1\r\n");
   const PipedRun run =
