@@ -1,5 +1,6 @@
 #include "program/program.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "drill/drill.hpp"
 #include "practice/problem_file.hpp"
 #include "practice/problem_set.hpp"
+#include "rules/answer_writer.hpp"
 
 namespace plindor {
 namespace {
@@ -25,6 +27,21 @@ int print_on_standard_output(Room& room, std::string_view text) {
   const std::string reason = room.reason(errno);
   room.write(Stream::error, "plindor: cannot write standard output: " + reason + "\n");
   return 1;
+}
+
+// A set's problems and their answers as the drill writes them, a tab between, one a line:
+// "xx+14x+49\t(x+ 7)^2"; a problem without a factorisation has the drill's verdict.
+std::string problems_and_answers(const PracticeSet& set, const DrillOptions& options) {
+  std::string lines;
+  for (const Problem& problem : set.problems) {
+    const WorkingState state = work_pass(problem.text, options);
+    const auto* answer = std::get_if<Factorisation>(&state.outcome);
+    lines.append(problem.text)
+        .append("\t")
+        .append(answer ? factorised_form(state, *answer) : std::string(verdict(state)))
+        .append("\n");
+  }
+  return lines;
 }
 
 // The program itself, whose every allocation may fail.
@@ -47,6 +64,10 @@ int run_command(Room& room, std::string_view version) {
         room.write(Stream::error, *message);
         return 2;
       }
+      if (command.practice.list) {
+        return print_on_standard_output(
+            room, problems_and_answers(std::get<PracticeSet>(set), command.options));
+      }
       const auto screen = room.make_screen();
       WorkingState state;
       run_practice(state, *screen, std::get<PracticeSet>(set), command.options);
@@ -59,6 +80,20 @@ int run_command(Room& room, std::string_view version) {
   WorkingState state;
   run_drill(state, *screen, command.options);
   return 0;
+}
+
+// The refused lines of a teacher's file, each on a line of its own in the file's order, as
+// many as a screen shows; the count of the rest after them.
+std::string refusals_message(std::string_view file_name, const std::vector<Refusal>& refusals) {
+  std::string message;
+  const std::size_t shown = std::min(refusals.size(), kMostRefusalsShown);
+  for (std::size_t i = 0; i < shown; ++i) message += refusal_message(file_name, refusals[i]);
+  if (shown < refusals.size()) {
+    message += refusal_message(file_name, {0, std::to_string(refusals.size() - shown) +
+                                                  " more lines refused (the first " +
+                                                  std::to_string(shown) + " are named)"});
+  }
+  return message;
 }
 
 }  // namespace
@@ -88,13 +123,14 @@ std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& reque
         },
         options);
     if (failed) return cannot_read();
-    if (const auto* refusal = std::get_if<Refusal>(&problems)) {
-      return refusal_message(name, *refusal);
+    if (const auto* refusals = std::get_if<std::vector<Refusal>>(&problems)) {
+      return refusals_message(name, *refusals);
     }
     return PracticeSet{std::get<std::vector<Problem>>(std::move(problems)), std::nullopt};
   }
   const std::uint32_t seed = request.seed.value_or(std::random_device{}() % (kLargestSeed + 1));
-  return PracticeSet{generate_problems(seed, request.count, options.cross_method), seed};
+  return PracticeSet{generate_problems(seed, request.count, options.cross_method, options.letters),
+                     seed};
 }
 
 int run_program(Room& room, std::string_view version) {
