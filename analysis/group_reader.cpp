@@ -1,6 +1,7 @@
 #include "analysis/group_reader.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "analysis/letter_reader.hpp"
 #include "analysis/symbols.hpp"
@@ -42,19 +43,21 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
   GroupReading reading;
   const LetterReading group = read_letter_terms(insides.front());
   if (!group.refusal.empty() || group.terms.size() < 2) return std::nullopt;
-  for (const std::string_view inside : insides) {
-    if (!same_terms(read_letter_terms(inside).terms, group.terms)) return std::nullopt;
+  for (std::size_t i = 1; i < insides.size(); ++i) {
+    if (!same_terms(read_letter_terms(insides[i]).terms, group.terms)) return std::nullopt;
   }
   reading.group = group.terms;
   reading.group_order = group.letter_order;
   // Free in the whole line: a letter outside the brackets must not read as the new one.
-  std::string used;
+  std::array<bool, 26> used{};
   for (Symbols all(typed); all.current() != Symbols::kEnd; all.advance()) {
     const char c = all.current();
-    if (c >= 'a' && c <= 'z') used += c;
-    if (c >= 'A' && c <= 'Z') used += static_cast<char>(c - 'A' + 'a');
+    if (c >= 'a' && c <= 'z') used[static_cast<std::size_t>(c - 'a')] = true;
+    if (c >= 'A' && c <= 'Z') used[static_cast<std::size_t>(c - 'A')] = true;
   }
-  while (used.find(reading.letter) != std::string::npos) ++reading.letter;
+  while (reading.letter <= 'z' && used[static_cast<std::size_t>(reading.letter - 'a')]) {
+    ++reading.letter;
+  }
   if (reading.letter > 'z') return std::nullopt;
   // The line with each bracket, and the blanks before what follows it, as the new letter.
   std::string outside;

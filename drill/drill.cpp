@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -172,10 +174,14 @@ ProductForm product_form(const WorkingState& state, const Factorisation& answer)
 // Moves the whole common factor of a sum (with the sign of its first term) and its common
 // letters into `factor`; a single term goes there whole.
 void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
-  std::vector<float> numbers;
-  for (const Term& t : terms) numbers.push_back(t.number);
-  float number = whole_common_factor(numbers);
-  if (terms.size() == 1) number = std::fabs(terms.front().number);
+  float number = 1;
+  if (terms.size() == 1) {
+    number = std::fabs(terms.front().number);
+  } else if (all_whole(terms)) {
+    std::int64_t whole = 0;
+    for (const Term& t : terms) whole = std::gcd(whole, static_cast<std::int64_t>(t.number));
+    number = static_cast<float>(whole);
+  }
   if (terms.front().number < 0) number = -number;
   Monomial common = terms.front().letters;
   for (const Term& t : terms) {
