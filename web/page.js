@@ -256,6 +256,7 @@ again.addEventListener('click', start);
 for (const [box, note] of [[cross, crossNote], [letters, lettersNote]]) {
   box.addEventListener('change', () => {
     core.setSwitches(switches());
+    keypad.letters = letters.checked;
     if (box.checked) note.hidden = true;
   });
 }
@@ -265,6 +266,7 @@ for (const [button, box, note] of [['cross-again', cross, crossNote], ['letters-
   document.getElementById(button).addEventListener('click', () => {
     box.checked = true;
     core.setSwitches(switches());
+    keypad.letters = letters.checked;
     note.hidden = true;
     if (screen.state === 'prompt' && figure) submit(figure.typed);
   });
@@ -467,6 +469,7 @@ setTextStep(textStep);
 
 cross.checked = asksForCrossMethod(location.search);
 letters.checked = asksForLetters(location.search);
+keypad.letters = letters.checked;
 // Installed, the page works with no network after one visit.
 navigator.serviceWorker?.register('sw.js').catch(() => {});
 
