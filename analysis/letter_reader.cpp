@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::string_view kUnreadable = "error 読めない項がある。";
 constexpr std::string_view kLikeTerms = "error 同類項がある。";
-constexpr std::string_view kTooManyTerms = "error 項が４つ以上ある。";
+constexpr std::string_view kTooManyTerms = "error 項が５つ以上ある。";
 constexpr std::string_view kTooManyLetters = "error 文字が５つ以上ある。";
 constexpr std::string_view kPowerTooHigh = "error 指数が９より大きい。";
 
 // The most terms and letters an expression here may have.
-constexpr std::size_t kMostTerms = 3;
+constexpr std::size_t kMostTerms = 4;
 constexpr std::size_t kMostLetters = 4;
 // The highest power of a letter.
 constexpr int kHighestPower = 9;

@@ -57,6 +57,23 @@ std::string typed_form(const std::vector<Term>& terms, std::string_view letter_o
   return text;
 }
 
+std::string bracket_form(const std::vector<Term>& terms, std::string_view letter_order) {
+  std::string text = "(";
+  for (const Term& term : terms) {
+    const std::string letters = monomial_text(term.letters, letter_order);
+    const std::string number = number_to_text(term.number);
+    if (term.number > 0 && text.size() > 1) text += '+';
+    text += std::fabs(term.number) == 1 && !letters.empty() ? number.substr(0, 1) : number;
+    text += letters;
+  }
+  // The first term's blank of a 1 before letters is no sign position to keep.
+  if (text.size() > 1 && text[1] == ' ' && std::fabs(terms.front().number) == 1 &&
+      !terms.front().letters.empty()) {
+    text.erase(1, 1);
+  }
+  return text + ")";
+}
+
 std::vector<Term> quadratic_terms(const Coefficients& coefficients, const Letters& letters) {
   std::vector<Term> terms;
   for (int slot = 0; slot < 3; ++slot) {

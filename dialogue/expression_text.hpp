@@ -43,6 +43,10 @@ inline void add_coefficient_item(LineText& line, const Coefficient& coefficient,
 // Terms as a learner types them, in their order: "xx+x+1", "ax+2ay", "-2x".
 std::string typed_form(const std::vector<Term>& terms, std::string_view letter_order);
 
+// Terms in brackets as the answer writer writes a bracket: each number with its sign position
+// ("+" before a later positive one), a number 1 before letters left out: "(x+ y-1)", "( 2a-b)".
+std::string bracket_form(const std::vector<Term>& terms, std::string_view letter_order);
+
 // The terms of a quadratic in its letters, the zero ones left out.
 std::vector<Term> quadratic_terms(const Coefficients& coefficients, const Letters& letters);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace plindor {
 
@@ -86,6 +87,7 @@ enum class AnswerKind {
   cross_brackets = 4,      // first·second, from the cross method
   factor_and_rest = 5,     // the common factor alone: what is left does not factorise
   cube_brackets = 6,       // first·(its quadratic of two cubes), from the formulas for cubes
+  polynomial_factors = 7,  // the product of factors, each a sum of terms
 };
 
 // An answer: its shape and its brackets (those the shape uses).
@@ -95,6 +97,8 @@ struct Factorisation {
   Bracket second;
   // What is left after the common factor, as a learner types it (factor_and_rest).
   std::string rest;
+  // The factors, each a sum of terms (polynomial_factors).
+  std::vector<std::vector<Term>> factors;
   bool operator==(const Factorisation&) const = default;
 };
 

@@ -20,6 +20,8 @@
 #include "rules/cross_method.hpp"
 #include "rules/cubes.hpp"
 #include "rules/difference_of_squares.hpp"
+#include "rules/gathered_square.hpp"
+#include "rules/grouping.hpp"
 #include "rules/integer_factorisation.hpp"
 #include "rules/perfect_square.hpp"
 #include "rules/sum_and_product.hpp"
@@ -40,6 +42,10 @@ constexpr std::string_view kVerdict = "因数分解はできません。";
 constexpr std::string_view kNoFurther = "これ以上は因数分解できません。";
 constexpr std::string_view kBeyondTheRules = "この式は扱えません。";
 constexpr std::string_view kNeedsCrossMethod = "たすき掛けを使うと因数分解できます。";
+// The term count's ways for four terms, and why none of them fitted.
+constexpr std::string_view kCountOfFour = "組にして共通因数をくくり出すか，平方の形にまとめます。";
+constexpr std::string_view kFourTermsBeyond =
+    "    組にしても共通因数がなく，平方の形にもまとまらないので，使える公式がありません。";
 // The term count's formulas for two terms when one of them is a cube.
 constexpr std::string_view kCountOfTwoWithCubes =
     "Mx+My=M(x+y) か aa-bb=(a+b)(a-b) か aaa+bbb=(a+b)(aa-ab+bb) か aaa-bbb=(a-b)(aa+ab+bb) です。";
@@ -167,6 +173,15 @@ Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Scr
     // A·m³ + B·n³ with whole coefficients without a common factor factorises only when both are
     // cubes: a rational root p/q of A·t³ + B has q³ dividing A and p³ dividing B.
     irreducible = all_whole(rest);
+  } else if (state.terms == 4) {
+    screen.print(kCountOfFour, LineEnd::ended);
+    if (all_whole(rest)) {
+      auto answer = apply_grouping(rest, reading.letter_order, screen);
+      if (!answer) answer = apply_gathered_square(rest, reading.letter_order, screen);
+      if (answer) return *answer;
+    }
+    screen.print(kFourTermsBeyond, LineEnd::ended);
+    return Failure{FailureReason::beyond_the_rules};
   } else {
     screen.print(state.terms == 1 ? std::string_view("項の数が少なすぎます。")
                                   : why_no_formula(rest, reading.letter_order),
@@ -179,7 +194,8 @@ Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Scr
     return Factorisation{.kind = AnswerKind::factor_and_rest,
                          .first = {},
                          .second = {},
-                         .rest = typed_form(rest, reading.letter_order)};
+                         .rest = typed_form(rest, reading.letter_order),
+                         .factors = {}};
   }
   return factors.cubes ? Outcome{Failure{FailureReason::not_cubes}}
                        : Outcome{Failure{FailureReason::beyond_the_rules}};
@@ -235,7 +251,8 @@ void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options) 
         .kind = AnswerKind::factor_and_rest,
         .first = {},
         .second = {},
-        .rest = typed_form(quadratic_terms(state.coefficients, state.letters), state.letter_order)};
+        .rest = typed_form(quadratic_terms(state.coefficients, state.letters), state.letter_order),
+        .factors = {}};
   }
   if (const auto* answer = std::get_if<Factorisation>(&state.outcome)) {
     write_answer(state, *answer, screen);

@@ -60,6 +60,11 @@ std::string factorised_form(const WorkingState& state, const Factorisation& answ
                              state.letter_order))
           .append(")");
       break;
+    case AnswerKind::polynomial_factors:
+      for (const std::vector<Term>& factor : answer.factors) {
+        W_str += bracket_form(factor, state.letter_order);
+      }
+      break;
     case AnswerKind::factor_and_rest:
       W_str.append("(").append(answer.rest).append(")");
       break;

@@ -7,7 +7,8 @@ Outcome apply_common_x_factor(const Coefficients& coefficients, Screen& screen) 
   return Factorisation{.kind = AnswerKind::letter_and_bracket,
                        .first = {coefficients[0].number, coefficients[1]},
                        .second = {},
-                       .rest = {}};
+                       .rest = {},
+                       .factors = {}};
 }
 
 }  // namespace plindor

@@ -81,7 +81,8 @@ Outcome apply_cross_method(const Coefficients& coefficients, const Letters& lett
       .kind = AnswerKind::cross_brackets,
       .first = {static_cast<float>(answer.a), {static_cast<float>(answer.b), power}},
       .second = {static_cast<float>(answer.c), {static_cast<float>(answer.d), power}},
-                       .rest = {}};
+                       .rest = {},
+                       .factors = {}};
 }
 
 }  // namespace plindor

@@ -29,7 +29,8 @@ Outcome apply_cubes(const Term& first, const Term& second, const Letters& letter
       .kind = AnswerKind::cube_brackets,
       .first = {static_cast<float>(*a), {static_cast<float>(*b), letters.second == '\0' ? 0 : 1}},
       .second = {},
-      .rest = {}};
+      .rest = {},
+                       .factors = {}};
 }
 
 Coefficients quadratic_of_cubes(const Bracket& bracket) {

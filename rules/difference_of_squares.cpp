@@ -29,7 +29,8 @@ Outcome apply_difference_of_squares(const Coefficients& coefficients, const Lett
   return Factorisation{.kind = AnswerKind::two_brackets,
                        .first = {main_coefficient, root},
                        .second = {main_coefficient, {-root.number, root.power}},
-                       .rest = {}};
+                       .rest = {},
+                       .factors = {}};
 }
 
 }  // namespace plindor

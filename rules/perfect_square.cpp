@@ -46,7 +46,8 @@ Outcome apply_perfect_square(const Coefficients& coefficients, const Letters& le
   return Factorisation{.kind = AnswerKind::square,
                        .first = {static_cast<float>(*XX), {root, constant.power / 2}},
                        .second = {},
-                       .rest = {}};
+                       .rest = {},
+                       .factors = {}};
 }
 
 }  // namespace plindor

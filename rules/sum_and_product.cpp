@@ -68,7 +68,8 @@ Outcome search_sum_and_product(const Coefficients& coefficients, const Letters& 
   return Factorisation{.kind = AnswerKind::two_brackets,
                        .first = {1, {AA, power}},
                        .second = {1, {BB, power}},
-                       .rest = {}};
+                       .rest = {},
+                       .factors = {}};
 }
 
 }  // namespace plindor

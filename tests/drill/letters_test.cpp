@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <numeric>
@@ -138,6 +139,47 @@ TEST(Letters, TwoCubes) {
             "x^3-8 = (x-2)(xx+2x+4)\n");
 }
 
+TEST(Letters, FourTerms) {
+  const struct {
+    const char* typed;
+    const char* answer_line;
+  } cases[] = {
+      {"ab+a+b+1", "ab+a+b+1 = (a+ 1)(b+ 1)"},
+      {"xy-x-y+1", "xy-x-y+1 = (x-1)(y-1)"},
+      {"ax+ay-bx-by", "ax+ay-bx-by = (a-b)(x+ y)"},
+      {"ax-by+ay-bx", "ax-by+ay-bx = (a-b)(x+ y)"},  // the first term's partner is the third
+      {"2ab+2a+2b+2", "2ab+2a+2b+2 =  2(a+ 1)(b+ 1)"},
+      {"6xy+4x-9y-6", "6xy+4x-9y-6 = ( 2x-3)( 3y+ 2)"},
+      {"xx-yy+2y-1", "xx-yy+2y-1 = (x+ y-1)(x-y+ 1)"},
+      {"xx+2xy+yy-9", "xx+2xy+yy-9 = (x+ y+ 3)(x+ y-3)"},
+      {"4xx-yy+6y-9", "4xx-yy+6y-9 = ( 2x+ y-3)( 2x-y+ 3)"},
+      {"1-aa+2ab-bb", "1-aa+2ab-bb = ( 1+ a-b)( 1-a+ b)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto pass = testing::run_pass_on(c.typed, kLetters);
+    EXPECT_EQ(testing::last_line(pass.screen), c.answer_line) << pass.screen;
+  }
+  EXPECT_EQ(testing::run_pass_on("xy-x-y+1", kLetters).screen,
+            "数の共通因数を調べます。ありませんでした。\n"
+            "項の数を調べます。\n"
+            "    項の数は 4 です。組にして共通因数をくくり出すか，平方の形にまとめます。\n"
+            "項を２つずつ組にして，共通因数をくくり出します。\n"
+            "    x(y-1)-(y-1)\n"
+            "    共通因数 y-1 をくくり出します。\n"
+            "## 答え ##\n"
+            "xy-x-y+1 = (x-1)(y-1)\n");
+  EXPECT_EQ(testing::run_pass_on("xx-yy+2y-1", kLetters).screen,
+            "数の共通因数を調べます。ありませんでした。\n"
+            "項の数を調べます。\n"
+            "    項の数は 4 です。組にして共通因数をくくり出すか，平方の形にまとめます。\n"
+            "平方の形にまとめます。\n"
+            "    xx-(y-1)^2\n"
+            "aa-bb=(a+b)(a-b) を考えます。\n"
+            "## 答え ##\n"
+            "xx-yy+2y-1 = (x+ y-1)(x-y+ 1)\n");
+}
+
 // What the drill does not take says why, and never that it cannot be factorised when it can.
 TEST(Letters, WhatIsNotTakenSaysWhy) {
   const struct {
@@ -153,7 +195,13 @@ TEST(Letters, WhatIsNotTakenSaysWhy) {
       {"0.5x^3-4", "    Ｘの３乗の係数が何かの３乗ではないので、この式は扱えません。\n"},
       {"ab+c", "文字が３つ以上あるので，使える公式がありません。\nこの式は扱えません。\n"},
       {"a+b", "２乗の項がないので，使える公式がありません。\nこの式は扱えません。\n"},
-      {"ab+a+b+1", "error 項が４つ以上ある。\nこの式は扱えません。\n"},
+      {"ab+ac+b+c+1", "error 項が５つ以上ある。\nこの式は扱えません。\n"},
+      {"ab+a+b+2",
+       "    組にしても共通因数がなく，平方の形にもまとまらないので，使える公式がありません。\n"
+       "この式は扱えません。\n"},
+      {"0.5ab+a+b+2",
+       "    組にしても共通因数がなく，平方の形にもまとまらないので，使える公式がありません。\n"
+       "この式は扱えません。\n"},
       {"ab+2ab", "error 同類項がある。\nこの式は扱えません。\n"},
       {"abcde+1", "error 文字が５つ以上ある。\nこの式は扱えません。\n"},
       {"a^10+1", "error 読めない項がある。\nこの式は扱えません。\n"},
@@ -345,6 +393,45 @@ TEST(Letters, EveryAnswerIsTrueAndFinished) {
     }
   }
   EXPECT_GT(answered_count, 10000);
+}
+
+// Every k·(a·m + b·n)(c·p + d·q) of four terms (n, q letters or 1) and k·(±(a·m + b·n)² ∓ (c·p)²)
+// of four terms: each is answered, multiplied out to the problem and finished.
+TEST(Letters, EveryAnswerOfFourTermsIsTrueAndFinished) {
+  int answered_count = 0;
+  const std::array<char, 4> letter_sets[] = {
+      {'a', '\0', 'b', '\0'}, {'x', '\0', 'y', 'z'}, {'a', 'b', 'x', 'y'}, {'p', 'q', 'm', '\0'}};
+  const auto term = [](int number, char letter, int power) {
+    return letter == '\0' ? monomial(number, 0, 0, 'a', 'a') : monomial(number, power, 0, letter, letter);
+  };
+  const auto check = [&](const LetterPolynomial& problem) {
+    if (problem.size() != 4) return;
+    check_truth(problem, true, false, false, answered_count);
+    const auto pass = testing::run_pass_on(typed_terms(problem), kLetters);
+    EXPECT_TRUE(answered(pass.state)) << pass.screen;
+  };
+  for (const auto& [m, n, p, q] : letter_sets) {
+    for (const int k : {1, -1, 2}) {
+      for (int a = 1; a <= 3; ++a) {
+        for (int b = -3; b <= 3; ++b) {
+          for (int c = 1; c <= 3; ++c) {
+            for (int d = -3; d <= 3; ++d) {
+              if (b == 0 || d == 0 || std::gcd(a, b) != 1 || std::gcd(c, d) != 1) continue;
+              const LetterPolynomial first = plus(term(a, m, 1), term(b, n, 1));
+              check(times(term(k, '\0', 0), times(first, plus(term(c, p, 1), term(d, q, 1)))));
+              if (p == '\0' || std::gcd(std::gcd(a, b), c) != 1) continue;
+              const LetterPolynomial square = times(first, first);
+              for (const int sign : {1, -1}) {
+                check(times(term(k * sign, '\0', 0),
+                            plus(square, term(-c * c, p, 2))));
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(answered_count, 1000);
 }
 
 // Every k·m^i·(A·m³ + B·n³) with A, B from ±1 to ±4 cubed or not, in one letter (n³ = 1) and in

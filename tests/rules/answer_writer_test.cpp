@@ -35,7 +35,8 @@ TEST(AnswerWriter, WritesEachKind) {
     const Factorisation answer{.kind = static_cast<AnswerKind>(c.T),
                                .first = {c.M2, {c.M3, 0}},
                                .second = {c.M2, {c.M4, 0}},
-                               .rest = {}};
+                               .rest = {},
+                               .factors = {}};
     WorkingState state;
     state.typed = c.typed;
     state.common_factor.number = c.M1;
@@ -63,7 +64,8 @@ TEST(AnswerWriter, WritesTwoBracketsWithTheirOwnXCoefficients) {
     const Factorisation answer{.kind = AnswerKind::cross_brackets,
                                .first = {c.M2, {c.M3, 0}},
                                .second = {c.M5, {c.M4, 0}},
-                               .rest = {}};
+                               .rest = {},
+                               .factors = {}};
     WorkingState state;
     state.typed = c.typed;
     state.common_factor.number = c.M1;

@@ -18,6 +18,9 @@ export const pauseMessages = [
   '    解き方を見ます。\n',
   '３乗の項があるので、aaa+bbb=(a+b)(aa-ab+bb) を考えます。\n',
   '３乗の項があるので、aaa-bbb=(a-b)(aa+ab+bb) を考えます。\n',
+  '項を２つずつ組にして，共通因数をくくり出します。\n',
+  '平方の形にまとめます。\n',
+  'aa-bb=(a+b)(a-b) を考えます。\n',
 ];
 
 // A file's tests on the site in Chromium: the site served and the browser started before them,

@@ -1,0 +1,110 @@
+#include "rules/gathered_square.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "dialogue/expression_text.hpp"
+#include "rules/square_root.hpp"
+
+namespace plindor {
+namespace {
+
+// The root of a square monomial of degree 2 or 0: a single letter, or none.
+std::optional<Monomial> root_of(const Monomial& letters) {
+  Monomial root;
+  int degree = 0;
+  for (std::size_t i = 0; i < letters.powers.size(); ++i) {
+    if (letters.powers[i] % 2 != 0) return std::nullopt;
+    root.powers[i] = static_cast<std::uint8_t>(letters.powers[i] / 2);
+    degree += root.powers[i];
+  }
+  if (degree > 1) return std::nullopt;
+  return root;
+}
+
+Monomial product(const Monomial& a, const Monomial& b) {
+  Monomial p;
+  for (std::size_t i = 0; i < p.powers.size(); ++i) {
+    p.powers[i] = static_cast<std::uint8_t>(a.powers[i] + b.powers[i]);
+  }
+  return p;
+}
+
+// The root r·k of a term sign·(r·k)², r > 0, with the sign; nothing when it is no such square.
+struct SignedRoot {
+  float sign;
+  Term root;
+};
+std::optional<SignedRoot> signed_root(const Term& term) {
+  const auto letters = root_of(term.letters);
+  const auto number = exact_square_root(std::fabs(term.number));
+  if (!letters || !number) return std::nullopt;
+  return SignedRoot{term.number < 0 ? -1.0f : 1.0f, Term{static_cast<float>(*number), *letters}};
+}
+
+// Three terms as sign·(P)², P = first + second with the first's number positive, in typed order.
+struct SquareOfSum {
+  float sign;
+  std::vector<Term> root;
+};
+std::optional<SquareOfSum> square_of_sum(const std::vector<Term>& three) {
+  for (std::size_t cross = 0; cross < 3; ++cross) {
+    const Term& a = three[cross == 0 ? 1 : 0];
+    const Term& b = three[cross == 2 ? 1 : 2];
+    const auto p = signed_root(a);
+    const auto q = signed_root(b);
+    if (!p || !q || p->sign != q->sign) continue;
+    const Term& middle = three[cross];
+    if (middle.letters != product(p->root.letters, q->root.letters)) continue;
+    const double twice = 2.0 * p->root.number * q->root.number;
+    if (std::fabs(middle.number) != twice) continue;
+    Term second = q->root;
+    if (middle.number * p->sign < 0) second.number = -second.number;
+    return SquareOfSum{p->sign, {p->root, second}};
+  }
+  return std::nullopt;
+}
+
+std::vector<Term> sum_of(std::vector<Term> a, const std::vector<Term>& b, float sign) {
+  for (Term t : b) {
+    t.number *= sign;
+    a.push_back(t);
+  }
+  return a;
+}
+
+}  // namespace
+
+std::optional<Factorisation> apply_gathered_square(const std::vector<Term>& terms,
+                                                   std::string_view letter_order, Screen& screen) {
+  if (terms.size() != 4) return std::nullopt;
+  for (std::size_t alone = 0; alone < 4; ++alone) {
+    std::vector<Term> three;
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (i != alone) three.push_back(terms[i]);
+    }
+    const auto square = square_of_sum(three);
+    const auto other = signed_root(terms[alone]);
+    if (!square || !other || other->sign == square->sign) continue;
+    const std::string bracket = "(" + typed_form(square->root, letter_order) + ")^2";
+    Term other_square = terms[alone];
+    other_square.number = std::fabs(other_square.number);
+    const std::string other_text = typed_form({other_square}, letter_order);
+    // The positive square first: P² - R² or R² - P², then (A + B)(A - B).
+    const bool sum_first = square->sign > 0;
+    screen.pause("平方の形にまとめます。", LineEnd::ended);
+    screen.print("    " + (sum_first ? bracket + "-" + other_text : other_text + "-" + bracket),
+                 LineEnd::ended);
+    screen.pause("aa-bb=(a+b)(a-b) を考えます。", LineEnd::ended);
+    const std::vector<Term> a = sum_first ? square->root : std::vector<Term>{other->root};
+    const std::vector<Term> b = sum_first ? std::vector<Term>{other->root} : square->root;
+    return Factorisation{.kind = AnswerKind::polynomial_factors,
+                         .first = {},
+                         .second = {},
+                         .rest = {},
+                         .factors = {sum_of(a, b, 1), sum_of(a, b, -1)}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace plindor

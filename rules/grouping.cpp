@@ -1,0 +1,115 @@
+#include "rules/grouping.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <string>
+
+#include "dialogue/expression_text.hpp"
+
+namespace plindor {
+namespace {
+
+// A pair of terms as its common factor times a bracket: the factor has the whole common
+// factor of the numbers with the first term's sign, and each letter to its lower power.
+struct Pair {
+  Term factor;
+  std::vector<Term> bracket;
+};
+
+Pair take_out(const Term& first, const Term& second) {
+  const auto a = static_cast<std::int64_t>(first.number);
+  const auto b = static_cast<std::int64_t>(second.number);
+  Pair pair;
+  pair.factor.number = static_cast<float>((a < 0 ? -1 : 1) * std::gcd(a, b));
+  for (std::size_t i = 0; i < pair.factor.letters.powers.size(); ++i) {
+    pair.factor.letters.powers[i] = std::min(first.letters.powers[i], second.letters.powers[i]);
+  }
+  for (const Term& t : {first, second}) {
+    Term divided{t.number / pair.factor.number, t.letters};
+    for (std::size_t i = 0; i < divided.letters.powers.size(); ++i) {
+      divided.letters.powers[i] =
+          static_cast<std::uint8_t>(divided.letters.powers[i] - pair.factor.letters.powers[i]);
+    }
+    pair.bracket.push_back(divided);
+  }
+  return pair;
+}
+
+// True when the sums have the same terms, in any order.
+bool same_sum(const std::vector<Term>& a, const std::vector<Term>& b) {
+  return a.size() == b.size() && std::all_of(a.begin(), a.end(), [&](const Term& t) {
+           return std::find(b.begin(), b.end(), t) != b.end();
+         });
+}
+
+std::vector<Term> negated(std::vector<Term> terms) {
+  for (Term& t : terms) t.number = -t.number;
+  return terms;
+}
+
+// f(B) as the grouped line writes it: "a(b+1)", "-(y-1)", "2x(x+y)".
+std::string factor_times_bracket(const Term& factor, const std::vector<Term>& bracket,
+                                 std::string_view letter_order) {
+  std::string text;
+  if (factor.letters.empty() && std::fabs(factor.number) == 1) {
+    text = factor.number < 0 ? "-" : "";
+  } else {
+    text = typed_form({factor}, letter_order);
+  }
+  return text + "(" + typed_form(bracket, letter_order) + ")";
+}
+
+}  // namespace
+
+bool is_linear_factor(const std::vector<Term>& terms) {
+  if (terms.size() < 2) return false;
+  for (std::size_t letter = 0; letter < 26; ++letter) {
+    int highest = 0;
+    int with = 0;
+    for (const Term& t : terms) {
+      highest = std::max<int>(highest, t.letters.powers[letter]);
+      with += t.letters.powers[letter] != 0 ? 1 : 0;
+    }
+    if (highest == 1 && with < static_cast<int>(terms.size())) return true;
+  }
+  return false;
+}
+
+std::optional<Factorisation> apply_grouping(const std::vector<Term>& terms,
+                                            std::string_view letter_order, Screen& screen) {
+  if (terms.size() != 4) return std::nullopt;
+  // The second term of the first pair; the other two make the second pair, in typed order.
+  for (const std::size_t partner : {1, 2, 3}) {
+    std::vector<std::size_t> others;
+    for (std::size_t i = 1; i < 4; ++i) {
+      if (i != partner) others.push_back(i);
+    }
+    const Pair first = take_out(terms[0], terms[partner]);
+    Pair second = take_out(terms[others[0]], terms[others[1]]);
+    if (same_sum(second.bracket, negated(first.bracket))) {
+      second.factor.number = -second.factor.number;
+    } else if (!same_sum(second.bracket, first.bracket)) {
+      continue;
+    }
+    const std::vector<Term> sum{first.factor, second.factor};
+    if (!is_linear_factor(sum) || !is_linear_factor(first.bracket)) continue;
+    screen.pause("項を２つずつ組にして，共通因数をくくり出します。", LineEnd::ended);
+    std::string grouped = factor_times_bracket(first.factor, first.bracket, letter_order);
+    const std::string later = factor_times_bracket(second.factor, first.bracket, letter_order);
+    if (later.front() != '-') grouped += '+';
+    screen.print("    " + grouped + later, LineEnd::ended);
+    screen.print("    共通因数 " + typed_form(first.bracket, letter_order) + " をくくり出します。",
+                 LineEnd::ended);
+    return Factorisation{.kind = AnswerKind::polynomial_factors,
+                         .first = {},
+                         .second = {},
+                         .rest = {},
+                         .factors = {sum, first.bracket}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace plindor

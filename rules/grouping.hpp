@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/screen.hpp"
+#include "dialogue/working_state.hpp"
+
+namespace plindor {
+
+// Four terms with whole coefficients and no common factor, grouped two by two: the first pair
+// with the second, the third or the fourth term, each pair's common factor taken out, until both
+// pairs leave the same bracket B: f·B + g·B, then (f + g)·B. Taken only when f + g and B are of
+// degree 1 in some letter, so that both are finished. Prints its lines and gives the answer;
+// nothing, with nothing printed, when no grouping fits.
+std::optional<Factorisation> apply_grouping(const std::vector<Term>& terms,
+                                            std::string_view letter_order, Screen& screen);
+
+// True when the terms, whole and without a common factor, are of degree 1 in a letter that not
+// all of them have: such a sum does not factorise.
+bool is_linear_factor(const std::vector<Term>& terms);
+
+}  // namespace plindor
