@@ -51,52 +51,47 @@ constexpr std::string_view kProductSigns[] = {"\u00D7", "\u30FB", "\uFF65"};
 // The largest whole number an answer may hold, as in the drill's expressions.
 constexpr auto kLargestNumber = static_cast<std::int64_t>(kLargestCoefficient);
 
-bool is_x(char symbol) { return symbol == 'x' || symbol == 'X'; }
 bool is_letter(char symbol) {
   return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
 }
-// x itself, as a factor.
-const Polynomial kX = quadratic(0, 1, 0);
+char lower(char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; }
 
 bool opens(char symbol) { return symbol == '(' || symbol == '['; }
 bool closes(char symbol) { return symbol == ')' || symbol == ']'; }
 
-bool starts_factor(char symbol) { return is_digit(symbol) || is_x(symbol) || opens(symbol); }
+bool starts_factor(char symbol) { return is_digit(symbol) || is_letter(symbol) || opens(symbol); }
 
-int degree_of(const std::vector<AnswerFactor>& factors) {
+int degree_of(const Monomial& letters) {
   int total = 0;
-  for (const AnswerFactor& factor : factors)
-    total += factor.multiplicity * degree(factor.polynomial);
+  for (const std::uint8_t power : letters.powers) total += power;
   return total;
 }
 
-// A product while it is read: x's power apart from the other factors, so that the x in each
-// term of a bracket costs no polynomial of its own.
+int degree_of(const std::vector<LetterAnswerFactor>& factors) {
+  int total = 0;
+  for (const LetterAnswerFactor& factor : factors)
+    total += factor.multiplicity * total_degree(factor.polynomial);
+  return total;
+}
+
+// A product while it is read: its letters apart from the other factors, so that the letters in
+// each term of a bracket cost no polynomial of their own.
 struct Product {
   std::int64_t number = 1;
-  int x_power = 0;
-  std::vector<AnswerFactor> factors;  // none of them x itself
+  Monomial letters;
+  std::vector<LetterAnswerFactor> factors;
 
-  int degree() const { return x_power + degree_of(factors); }
+  int degree() const { return degree_of(letters) + degree_of(factors); }
 
-  // The answer: x first (it never splits, so its place does not matter), then the rest.
-  Answer answer() && {
-    Answer answer{number, {}};
-    if (x_power > 0) {
-      answer.factors.reserve(factors.size() + 1);
-      answer.factors.push_back(AnswerFactor{kX, x_power});
-    }
-    for (AnswerFactor& factor : factors) answer.factors.push_back(std::move(factor));
-    return answer;
-  }
+  LetterAnswer answer() && { return {number, letters, std::move(factors)}; }
 };
 
 // A product of one factor, the polynomial, or of a number alone when it is constant.
-Product product_of(Polynomial polynomial) {
-  if (degree(polynomial) < 1) {
-    return Product{polynomial.coefficients.empty() ? 0 : polynomial.coefficients[0], 0, {}};
+Product product_of(PolynomialInLetters polynomial) {
+  if (total_degree(polynomial) < 1) {
+    return Product{polynomial.terms.empty() ? 0 : polynomial.terms[0].coefficient, {}, {}};
   }
-  return Product{1, 0, {AnswerFactor{std::move(polynomial), 1}}};
+  return Product{1, {}, {LetterAnswerFactor{std::move(polynomial), 1}}};
 }
 
 // Recursive descent over the grammar
@@ -104,15 +99,15 @@ Product product_of(Polynomial polynomial) {
 //   sum     = signs? product (signs product)*        signs = ("+" | "-")+
 //   product = factor ("*"? factor)*
 //   factor  = primary power*                          power = "^" 2..9 | "²"
-//   primary = number | "x" | "X" | open sum close    open = "(" | "["   close = ")" | "]"
-// where a number is a run of digits up to 16777216. Each function returns false once an error
-// is set; reading stops at the first.
+//   primary = number | letter | open sum close        open = "(" | "["   close = ")" | "]"
+// where a number is a run of digits up to 16777216 and a letter one of the problem's, in upper
+// or lower case. Each function returns false once an error is set; reading stops at the first.
 class AnswerParser {
  public:
-  AnswerParser(std::string_view typed, bool letters)
-      : typed_(typed), symbols_(typed), letter_error_(letters ? kLetterNotInProblem : kOtherLetter) {}
+  AnswerParser(std::string_view typed, std::string_view letters, std::string_view letter_error)
+      : typed_(typed), symbols_(typed), letters_(letters), letter_error_(letter_error) {}
 
-  AnswerReading read() {
+  LetterAnswerReading read() {
     Product answer;
     if (sum(answer)) {
       if (closes(symbols_.current())) {
@@ -147,7 +142,7 @@ class AnswerParser {
 
   bool sum(Product& result) {
     Product first;
-    Polynomial total;
+    PolynomialInLetters total;
     int terms = 0;
     do {
       bool negative = false;
@@ -162,8 +157,8 @@ class AnswerParser {
         first = std::move(term);
       } else {
         // A second term: the sum is one factor, multiplied out term by term.
-        if (terms == 1 && !add_term(total, std::move(first))) return fail(kNumberTooBig);
-        if (!add_term(total, std::move(term))) return fail(kNumberTooBig);
+        if (terms == 1 && !add_product(total, std::move(first))) return fail(kNumberTooBig);
+        if (!add_product(total, std::move(term))) return fail(kNumberTooBig);
       }
       ++terms;
     } while (is_sign(symbols_.current()));
@@ -172,20 +167,13 @@ class AnswerParser {
   }
 
   // Adds a term of a sum, multiplied out, into the sum so far; a term that is a number times
-  // a power of x (the usual one) goes straight to its coefficient.
-  static bool add_term(Polynomial& total, Product term) {
+  // letters (the usual one) goes straight to its coefficient.
+  static bool add_product(PolynomialInLetters& total, Product term) {
     if (!term.factors.empty()) {
       const auto multiplied = multiply_out(std::move(term).answer());
       return multiplied && add_into(total, *multiplied);
     }
-    auto& coefficients = total.coefficients;
-    const auto power = static_cast<std::size_t>(term.x_power);
-    if (coefficients.size() <= power) coefficients.resize(power + 1);
-    if (__builtin_add_overflow(coefficients[power], term.number, &coefficients[power])) {
-      return false;
-    }
-    while (!coefficients.empty() && coefficients.back() == 0) coefficients.pop_back();
-    return true;
+    return add_term(total, {term.number, term.letters});
   }
 
   bool product(Product& result) {
@@ -211,11 +199,15 @@ class AnswerParser {
     if (!error_.empty()) return false;
     if (__builtin_mul_overflow(product.number, part.number, &product.number))
       return fail(kNumberTooBig);
-    product.x_power += part.x_power;
+    // Each power is within the degree's cap, so the sum stays within its byte.
+    for (std::size_t k = 0; k < product.letters.powers.size(); ++k) {
+      product.letters.powers[k] =
+          static_cast<std::uint8_t>(product.letters.powers[k] + part.letters.powers[k]);
+    }
     if (product.factors.empty()) {
       product.factors = std::move(part.factors);
     } else {
-      for (AnswerFactor& inner : part.factors) product.factors.push_back(std::move(inner));
+      for (LetterAnswerFactor& inner : part.factors) product.factors.push_back(std::move(inner));
     }
     if (product.degree() > kHighestAnswerDegree) return fail(kDegreeTooHigh);
     return true;
@@ -224,9 +216,11 @@ class AnswerParser {
   bool primary(Product& part) {
     const char symbol = symbols_.current();
     if (is_digit(symbol)) return number(part);
-    if (is_x(symbol)) {
+    if (is_letter(symbol)) {
+      const char letter = lower(symbol);
+      if (letters_.find(letter) == letters_.npos) return fail(letter_error_);
       symbols_.advance();
-      part.x_power = 1;
+      part.letters.power(letter) = 1;
       return true;
     }
     if (!opens(symbol)) return fail_at_symbol();
@@ -273,16 +267,21 @@ class AnswerParser {
     for (int k = 1; k < exponent; ++k) {
       if (__builtin_mul_overflow(part.number, base, &part.number)) return fail(kNumberTooBig);
     }
-    // Each factor is of degree 1 or more, so the degree's cap bounds the multiplicities too.
-    part.x_power *= exponent;
-    for (AnswerFactor& factor : part.factors) factor.multiplicity *= exponent;
+    // The part is within the degree's cap (16) and the exponent at most 9: the powers stay
+    // within their bytes, and each factor being of degree 1 or more, the cap bounds the
+    // multiplicities too.
+    for (std::uint8_t& power : part.letters.powers) {
+      power = static_cast<std::uint8_t>(power * exponent);
+    }
+    for (LetterAnswerFactor& factor : part.factors) factor.multiplicity *= exponent;
     if (part.degree() > kHighestAnswerDegree) return fail(kDegreeTooHigh);
     return true;
   }
 
   std::string_view typed_;
   Symbols symbols_;
-  int open_brackets_ = 0;  // how many brackets the current symbol is inside
+  std::string_view letters_;  // the letters an answer may have
+  int open_brackets_ = 0;     // how many brackets the current symbol is inside
   std::string error_;
   std::string_view letter_error_;
 };
@@ -312,20 +311,58 @@ std::optional<std::string> with_asterisks(std::string_view typed) {
 
 }  // namespace
 
+LetterAnswerReading read_letter_answer(std::string_view typed, std::string_view letters) {
+  if (typed.size() > kLongestLine) return {LetterAnswer{}, std::string(kTooLongRefusal)};
+  if (const auto text = with_asterisks(typed)) {
+    return AnswerParser(*text, letters, kLetterNotInProblem).read();
+  }
+  return AnswerParser(typed, letters, kLetterNotInProblem).read();
+}
+
 AnswerReading read_answer(std::string_view typed, bool letters) {
   if (typed.size() > kLongestLine) return {Answer{}, std::string(kTooLongRefusal)};
-  if (const auto text = with_asterisks(typed)) return AnswerParser(*text, letters).read();
-  return AnswerParser(typed, letters).read();
+  const std::string_view error = letters ? kLetterNotInProblem : kOtherLetter;
+  const auto text = with_asterisks(typed);
+  LetterAnswerReading reading = AnswerParser(text ? *text : typed, "x", error).read();
+  // In x alone: x once with all its powers first (it never splits, so its place does not
+  // matter), then the other factors in the order typed.
+  Answer answer{reading.answer.number, {}};
+  const int x_power = reading.answer.letters.power('x');
+  answer.factors.reserve(reading.answer.factors.size() + (x_power > 0 ? 1 : 0));
+  if (x_power > 0) answer.factors.push_back(AnswerFactor{quadratic(0, 1, 0), x_power});
+  for (const LetterAnswerFactor& factor : reading.answer.factors) {
+    Polynomial in_x;
+    in_x.coefficients.resize(static_cast<std::size_t>(total_degree(factor.polynomial)) + 1);
+    for (const WholeTerm& term : factor.polynomial.terms) {
+      in_x.coefficients[term.letters.power('x')] = term.coefficient;
+    }
+    answer.factors.push_back(AnswerFactor{std::move(in_x), factor.multiplicity});
+  }
+  return {std::move(answer), std::move(reading.error)};
 }
 
 std::optional<Polynomial> multiply_out(const Answer& answer) {
   // One allocation: the product grows within the room reserved for its degree.
   Polynomial product;
-  product.coefficients.reserve(static_cast<std::size_t>(degree_of(answer.factors)) + 1);
+  std::size_t degree = 0;
+  for (const AnswerFactor& factor : answer.factors) {
+    degree += static_cast<std::size_t>(factor.multiplicity * plindor::degree(factor.polynomial));
+  }
+  product.coefficients.reserve(degree + 1);
   if (answer.number != 0) product.coefficients.push_back(answer.number);
   for (const AnswerFactor& factor : answer.factors) {
     for (int k = 0; k < factor.multiplicity; ++k) {
       if (!multiply_into(product, factor.polynomial)) return std::nullopt;
+    }
+  }
+  return product;
+}
+
+std::optional<PolynomialInLetters> multiply_out(const LetterAnswer& answer) {
+  std::optional<PolynomialInLetters> product = single_term(answer.number, answer.letters);
+  for (const LetterAnswerFactor& factor : answer.factors) {
+    for (int k = 0; k < factor.multiplicity && product; ++k) {
+      product = multiply(*product, factor.polynomial);
     }
   }
   return product;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "practice/polynomial.hpp"
+#include "practice/polynomial_in_letters.hpp"
 
 namespace plindor {
 
@@ -51,5 +52,34 @@ AnswerReading read_answer(std::string_view typed, bool letters = false);
 
 // The answer multiplied out, or nothing when a coefficient leaves the 64-bit range.
 std::optional<Polynomial> multiply_out(const Answer& answer);
+
+// A factor of an answer in letters: what a bracket holds, multiplied out, with its power.
+struct LetterAnswerFactor {
+  PolynomialInLetters polynomial;  // of degree 1 or more
+  int multiplicity = 1;
+  friend bool operator==(const LetterAnswerFactor&, const LetterAnswerFactor&) = default;
+};
+
+// An answer in letters read as a product: its whole numbers multiplied together with its
+// signs, its letters outside any sum, and the other factors in the order typed, as Answer has
+// them for x.
+struct LetterAnswer {
+  std::int64_t number = 1;
+  Monomial letters;
+  std::vector<LetterAnswerFactor> factors;
+  friend bool operator==(const LetterAnswer&, const LetterAnswer&) = default;
+};
+
+struct LetterAnswerReading {
+  LetterAnswer answer;
+  std::string error;  // as AnswerReading's
+};
+
+// Reads an answer as read_answer does, with the letters given (the problem's) instead of x; any
+// other letter is 「error 問題にない文字がある。」.
+LetterAnswerReading read_letter_answer(std::string_view typed, std::string_view letters);
+
+// The answer multiplied out, or nothing when a coefficient leaves the 64-bit range.
+std::optional<PolynomialInLetters> multiply_out(const LetterAnswer& answer);
 
 }  // namespace plindor

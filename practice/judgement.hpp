@@ -6,6 +6,7 @@
 #include "dialogue/screen.hpp"
 #include "drill/drill.hpp"
 #include "practice/polynomial.hpp"
+#include "practice/problem.hpp"
 
 namespace plindor {
 
@@ -39,5 +40,26 @@ Judgement judge_answer(const Polynomial& problem, const TypedLine& typed,
 // True when the problem has a factorisation over the integers: a common numeric factor other
 // than 1 (taking out -1 alone is no factorisation), or a rational root.
 bool factorises_over_integers(const Polynomial& problem);
+
+// Judges an answer to a problem in letters by the same definition: it multiplies out to the
+// problem, the whole common factor (number and letters) is out, and no other factor splits.
+// Exact for the problems a set holds, whose part left after the common factor is linear, a
+// quadratic in one letter or A·m²+B·mn+C·n²: every other factor divides that part, so a factor
+// of degree 2 is that part itself. Answers may use the problem's letters; 「できない」 and
+// "...=0" and the problem typed before its factorisation are taken as for x.
+Judgement judge_answer(const LetterProblem& problem, std::string_view typed,
+                       const DrillOptions& options = {});
+Judgement judge_answer(const LetterProblem& problem, const TypedLine& typed,
+                       const DrillOptions& options = {});
+
+// Judges an answer to a problem of a set, in x or in letters.
+Judgement judge_answer(const Problem& problem, const TypedLine& typed,
+                       const DrillOptions& options = {});
+
+// Whether a polynomial in letters has a factorisation over the integers: a common factor other
+// than ±1 (a number, or letters), or a part left after it that splits; nothing when that part
+// is of none of the shapes whose splitting is known here (linear, a quadratic in one letter,
+// A·m²+B·mn+C·n²), for which the judgement would not be exact.
+std::optional<bool> factorises_over_integers(const PolynomialInLetters& problem);
 
 }  // namespace plindor

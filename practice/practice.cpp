@@ -76,7 +76,7 @@ bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
                  const DrillOptions& options, PracticeProgress& progress, const TypedLine& typed) {
   const Problem& problem = set.problems[progress.problem];
   if (!typed.text.empty()) {
-    const Judgement judgement = judge_answer(problem.polynomial, typed, options);
+    const Judgement judgement = judge_answer(problem, typed, options);
     if (!judgement.note.empty()) screen.print(judgement.note, LineEnd::ended);
     screen.print(judgement.line, LineEnd::ended);
     if (!judgement.diagnosis.empty()) screen.print(judgement.diagnosis, LineEnd::ended);
@@ -88,7 +88,8 @@ bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
       move_on(progress);
       return true;
     }
-    if (judgement.verdict == Verdict::not_equal && !progress.hinted) {
+    // The hint's route is that of a problem in x.
+    if (judgement.verdict == Verdict::not_equal && !progress.hinted && !problem.in_letters) {
       // Not when the diagnosis has just said the same: 「…積が -6，和が -5 になる２数を探します。」
       const std::string step = first_step(problem.polynomial, options);
       if (!judgement.diagnosis.ends_with(step)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "analysis/letter_reader.hpp"
 #include "analysis/reader.hpp"
 #include "analysis/symbols.hpp"
 #include "dialogue/blanks.hpp"
@@ -41,18 +42,49 @@ std::string common_factor_taken_out(const Polynomial& polynomial) {
   return " as " + std::to_string(factor) + "(" + typed_form(divided(polynomial, factor)) + ")";
 }
 
+// A line in other letters, or with a power of x above 2, checked as a line in x is: it reads,
+// its numbers are whole, and the steps answer it, or it has no factorisation at all and the
+// steps end with the verdict that says so.
+std::variant<Problem, std::string> check_letter_problem(std::string_view text,
+                                                        const std::string& shown,
+                                                        const LetterReading& reading,
+                                                        const DrillOptions& options) {
+  if (!reading.refusal.empty()) return shown + " does not read as an expression in letters";
+  const auto polynomial = whole_polynomial(reading.terms);
+  if (!polynomial) return shown + " has a coefficient that is not a whole number";
+  const std::string beyond = shown + " is beyond what the practice judges in other letters";
+  const auto factorises = factorises_over_integers(*polynomial);
+  if (!factorises) return beyond;
+  const WorkingState pass = work_pass(text, options);
+  if (answered(pass) || (!*factorises && std::get<Failure>(pass.outcome).reason !=
+                                             FailureReason::beyond_the_rules)) {
+    return Problem{std::string(text), {}, kind_of_letter_problem(pass),
+                   LetterProblem{*polynomial, reading.letter_order}};
+  }
+  // With no factorisation, the steps end 「この式は扱えません。」, which the judgement's
+  // 「できない」 would contradict.
+  if (!*factorises) return beyond;
+  if (!options.cross_method && answered(work_pass(text, {.cross_method = true, .letters = true}))) {
+    return shown + " factorises only with --tasukigake";
+  }
+  return shown + " factorises, but the steps end without an answer";
+}
+
 }  // namespace
 
 std::variant<Problem, std::string> check_problem(std::string_view text,
                                                  const DrillOptions& options) {
   const std::string shown = echo_shortened(text);
+  if (options.letters) {
+    const LetterReading letters = read_letter_terms(text);
+    if (letters.beyond_x) return check_letter_problem(text, shown, letters, options);
+  }
   MemoryScreen discarded;
   const Reading reading = read_expression(text, false, discarded);
   const Coefficients& read = reading.coefficients;
   if (reading.refused) {
-    // The judgement takes answers in x alone, with other letters switched on or not.
     if (has_other_letters(text)) {
-      return shown + " has letters other than x: practice problems are in x alone";
+      return shown + " has letters other than x: practice problems in them take --letters";
     }
     return shown + " does not read as an expression in x";
   }
@@ -74,26 +106,36 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
          ", but the steps end without an answer";
 }
 
-std::variant<std::vector<Problem>, Refusal> read_problem_lines(const NextLine& next_line,
-                                                               const DrillOptions& options) {
+std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_lines(
+    const NextLine& next_line, const DrillOptions& options) {
   std::vector<Problem> problems;
+  std::vector<Refusal> refusals;
+  std::size_t expressions = 0;
   for (std::size_t number = 1;; ++number) {
     const auto typed = next_line();
     if (!typed) break;
-    if (typed->too_long) return Refusal{number, "the line is longer than 4 MiB"};
+    if (typed->too_long) {
+      refusals.push_back({number, "the line is longer than 4 MiB"});
+      break;
+    }
     std::string_view line = typed->text;
     line.remove_prefix(byte_order_mark_length(line));
     line = without_outer_blanks(line);
     if (line.empty() || line.starts_with('#') || line.starts_with(kFullWidthNumberSign)) continue;
-    if (problems.size() == kMostFileProblems) {
-      return Refusal{number,
-                     "more than " + std::to_string(kMostFileProblems) + " problems in the file"};
+    if (expressions++ == kMostFileProblems) {
+      refusals.push_back(
+          {number, "more than " + std::to_string(kMostFileProblems) + " problems in the file"});
+      break;
     }
     auto checked = check_problem(line, options);
-    if (auto* reason = std::get_if<std::string>(&checked)) return Refusal{number, *reason};
-    problems.push_back(std::get<Problem>(std::move(checked)));
+    if (auto* reason = std::get_if<std::string>(&checked)) {
+      refusals.push_back({number, std::move(*reason)});
+    } else {
+      problems.push_back(std::get<Problem>(std::move(checked)));
+    }
   }
-  if (problems.empty()) return Refusal{0, "no problems in the file"};
+  if (!refusals.empty()) return refusals;
+  if (problems.empty()) return std::vector<Refusal>{{0, "no problems in the file"}};
   return problems;
 }
 
@@ -107,7 +149,11 @@ std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view c
         return size;
       },
       LineReader::Rest::unread);
-  return read_problem_lines([&] { return lines.next(); }, options);
+  auto read = read_problem_lines([&] { return lines.next(); }, options);
+  if (auto* refusals = std::get_if<std::vector<Refusal>>(&read)) {
+    return std::move(refusals->front());
+  }
+  return std::get<std::vector<Problem>>(std::move(read));
 }
 
 std::string refusal_message(std::string_view file_name, const Refusal& refusal) {

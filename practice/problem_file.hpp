@@ -34,15 +34,17 @@ inline constexpr std::size_t kMostFileProblems = 1000;
 // The next line of a file, cut as TypedLine says, or nothing at its end.
 using NextLine = std::function<std::optional<TypedLine>()>;
 
-// The problems of a teacher's file, read a line at a time, in its order, or the first line
-// that cannot be set: reading stops there. One expression a line; blank lines and lines whose
-// first non-blank character is "#" are skipped; a byte-order mark at the start of a line (the
-// file's, or a file's joined on) is skipped. The lines are UTF-8: a room that reads files in
-// another encoding converts them first.
-std::variant<std::vector<Problem>, Refusal> read_problem_lines(const NextLine& next_line,
-                                                               const DrillOptions& options);
+// The problems of a teacher's file, read a line at a time, in its order, or every line that
+// cannot be set, in its order. One expression a line; blank lines and lines whose first
+// non-blank character is "#" are skipped; a byte-order mark at the start of a line (the
+// file's, or a file's joined on) is skipped. Reading stops at a line longer than 4 MiB (no file
+// of problems has one, and where it ends is not read) and at the expression past
+// kMostFileProblems, so that the checks stay bounded whatever the file. The lines are UTF-8: a
+// room that reads files in another encoding converts them first.
+std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_lines(
+    const NextLine& next_line, const DrillOptions& options);
 
-// The same over a file's whole text, CR LF line ends taken.
+// The same over a file's whole text, CR LF line ends taken, with the first line refused.
 std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
                                                               const DrillOptions& options);
 

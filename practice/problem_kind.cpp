@@ -21,6 +21,14 @@ std::string_view kind_name(ProblemKind kind) {
       return "因数分解できない式";
     case ProblemKind::cross_method:
       return "たすき掛け";
+    case ProblemKind::other_letter:
+      return "x 以外の文字";
+    case ProblemKind::two_letters:
+      return "２つの文字";
+    case ProblemKind::letter_common_factor:
+      return "文字の共通因数";
+    case ProblemKind::common_factor_alone:
+      return "共通因数だけ";
   }
   return {};
 }
@@ -34,6 +42,19 @@ ProblemKind kind_of_problem(const Polynomial& quadratic) {
   if (is_perfect_square(quadratic)) return ProblemKind::perfect_square;
   if (k[2] == 1) return ProblemKind::sum_and_product;
   return ProblemKind::cross_method;
+}
+
+}  // namespace plindor
+
+namespace plindor {
+
+ProblemKind kind_of_letter_problem(const WorkingState& pass) {
+  const auto* answer = std::get_if<Factorisation>(&pass.outcome);
+  if (answer == nullptr) return ProblemKind::no_factorisation;
+  if (answer->kind == AnswerKind::factor_and_rest) return ProblemKind::common_factor_alone;
+  if (!pass.common_factor.letters.empty()) return ProblemKind::letter_common_factor;
+  if (pass.common_factor.number != 1) return ProblemKind::numeric_factor;
+  return pass.letters.second == '\0' ? ProblemKind::other_letter : ProblemKind::two_letters;
 }
 
 }  // namespace plindor

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dialogue/working_state.hpp"
 #include "practice/polynomial.hpp"
 
 namespace plindor {
@@ -15,6 +16,11 @@ enum class ProblemKind {
   numeric_factor,         // one of the others times 2 to 5 or a negative: 3xx-27, -xx+x+6
   no_factorisation,       // xx+x+1, xx+3x+1
   cross_method,           // (2x+1)(3x+1): 6xx+5x+1, only with the cross method switched on
+  // With other letters switched on:
+  other_letter,          // a quadratic in one letter other than x: aa-5a-6, mm-9
+  two_letters,           // A·m²+B·mn+C·n²: xx+5xy+6yy, aa-bb, 9xx-12xy+4yy
+  letter_common_factor,  // a common factor with letters times a quadratic: 3axx-12a
+  common_factor_alone,   // a common factor and what is left, which does not factorise: 5ax+10ay
 };
 
 // The kind's name as the score shows it: 「数の共通因数」.
@@ -23,5 +29,10 @@ std::string_view kind_name(ProblemKind kind);
 // The kind of a quadratic, told as the drill's route tells it: no factorisation over the
 // integers at all, else a common factor other than 1 first, else the rule that answers it.
 ProblemKind kind_of_problem(const Polynomial& quadratic);
+
+// The kind of a problem in letters, told by the drill's pass on it (worked with letters): no
+// answer (no factorisation), the common factor alone, letters in the common factor, a number
+// there, else two letters or one.
+ProblemKind kind_of_letter_problem(const WorkingState& pass);
 
 }  // namespace plindor

@@ -1,6 +1,9 @@
 #include "practice/problem_set.hpp"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <iterator>
 #include <cassert>
 #include <cmath>
 #include <numeric>
@@ -16,8 +19,17 @@ namespace {
 constexpr ProblemKind kKinds[] = {
     ProblemKind::common_x_factor, ProblemKind::difference_of_squares, ProblemKind::perfect_square,
     ProblemKind::sum_and_product, ProblemKind::numeric_factor,        ProblemKind::no_factorisation,
-    ProblemKind::cross_method,
 };
+constexpr ProblemKind kLetterKinds[] = {
+    ProblemKind::other_letter,
+    ProblemKind::two_letters,
+    ProblemKind::letter_common_factor,
+    ProblemKind::common_factor_alone,
+};
+
+bool is_letter_kind(ProblemKind kind) {
+  return std::find(std::begin(kLetterKinds), std::end(kLetterKinds), kind) != std::end(kLetterKinds);
+}
 
 // The standard fixes std::mt19937's sequence but not its distributions' results, so the
 // numbers are brought to a range here: a value below n, without bias, by rejection.
@@ -113,6 +125,10 @@ std::optional<Polynomial> draw_primitive(ProblemKind kind, Draw& draw) {
       return product(a, b, c, d);
     }
     case ProblemKind::numeric_factor:
+    case ProblemKind::other_letter:
+    case ProblemKind::two_letters:
+    case ProblemKind::letter_common_factor:
+    case ProblemKind::common_factor_alone:
       break;
   }
   return std::nullopt;
@@ -135,19 +151,109 @@ std::optional<Polynomial> draw_problem(ProblemKind kind, bool cross_method, Draw
   return polynomial;
 }
 
+// The letters a quadratic in one other letter is drawn in, and the pairs of two letters.
+constexpr char kOtherLetters[] = {'a', 'b', 'm', 'n', 'p', 'q', 't', 'y'};
+constexpr std::array<char, 2> kLetterPairs[] = {{'x', 'y'}, {'a', 'b'}, {'m', 'n'}, {'p', 'q'}};
+// The letters of a common factor: apart from x, in which its quadratic is drawn.
+constexpr char kFactorLetters[] = {'a', 'b', 'y'};
+
+template <typename Item, std::size_t size>
+Item pick(const Item (&items)[size], Draw& draw) {
+  return items[draw.below(static_cast<std::uint32_t>(size))];
+}
+
+// The polynomial in letters of c·m^i·n^j summed over the terms {c, i, j}.
+PolynomialInLetters in_letters(std::initializer_list<std::array<std::int64_t, 3>> terms, char m,
+                               char n) {
+  PolynomialInLetters polynomial;
+  for (const auto& [c, i, j] : terms) {
+    Monomial letters;
+    letters.power(m) = static_cast<std::uint8_t>(i);
+    if (n != '\0') letters.power(n) = static_cast<std::uint8_t>(j);
+    add_term(polynomial, {c, letters});  // the numbers are small
+  }
+  return polynomial;
+}
+
+// A quadratic in x of a kind the drill answers with x's square coefficient 1 or a square.
+std::optional<Polynomial> draw_plain_quadratic(Draw& draw) {
+  constexpr ProblemKind kBases[] = {ProblemKind::sum_and_product,
+                                    ProblemKind::difference_of_squares,
+                                    ProblemKind::perfect_square};
+  return draw_primitive(pick(kBases, draw), draw);
+}
+
+// A problem of a kind of other letters, with its letters in alphabetical order.
+std::optional<LetterProblem> draw_letter_problem(ProblemKind kind, Draw& draw) {
+  switch (kind) {
+    case ProblemKind::other_letter: {
+      const char letter = pick(kOtherLetters, draw);
+      const auto quadratic = draw_plain_quadratic(draw);
+      if (!quadratic) return std::nullopt;
+      const auto& k = quadratic->coefficients;
+      return LetterProblem{in_letters({{k[2], 2, 0}, {k[1], 1, 0}, {k[0], 0, 0}}, letter, '\0'),
+                           std::string(1, letter)};
+    }
+    case ProblemKind::two_letters: {
+      // The x quadratic's constant term becomes that of the second letter squared.
+      const auto [m, n] = pick(kLetterPairs, draw);
+      const auto quadratic = draw_plain_quadratic(draw);
+      if (!quadratic) return std::nullopt;
+      const auto& k = quadratic->coefficients;
+      return LetterProblem{in_letters({{k[2], 2, 0}, {k[1], 1, 1}, {k[0], 0, 2}}, m, n),
+                           std::string{m, n}};
+    }
+    case ProblemKind::letter_common_factor: {
+      const char letter = pick(kFactorLetters, draw);
+      const std::int64_t number = draw.between(1, kLargestFactor);
+      const auto quadratic = draw_plain_quadratic(draw);
+      if (!quadratic || quadratic->coefficients[0] == 0) return std::nullopt;
+      const auto& k = quadratic->coefficients;
+      PolynomialInLetters polynomial =
+          in_letters({{number * k[2], 2, 1}, {number * k[1], 1, 1}, {number * k[0], 0, 1}}, 'x',
+                     letter);
+      return LetterProblem{std::move(polynomial),
+                           letter < 'x' ? std::string{letter, 'x'} : std::string{'x', letter}};
+    }
+    case ProblemKind::common_factor_alone: {
+      // k·L·(x + r·y) or k·L·(x + r): 5ax+10ay, 3bx-6b.
+      const char letter = pick(kFactorLetters, draw);
+      const std::int64_t number = draw.between(2, kLargestFactor);
+      const std::int64_t r = draw.nonzero(kLargestRoot);
+      if (letter == 'y') {
+        return LetterProblem{in_letters({{number, 1, 1}, {number * r, 0, 1}}, 'x', 'y'), "xy"};
+      }
+      const bool with_y = draw.below(2) == 0;
+      PolynomialInLetters polynomial = in_letters({{number, 1, 1}}, 'x', letter);
+      Monomial rest;
+      rest.power(letter) = 1;
+      if (with_y) rest.power('y') = 1;
+      add_term(polynomial, {number * r, rest});
+      return LetterProblem{std::move(polynomial),
+                           with_y ? std::string{letter, 'x', 'y'} : std::string{letter, 'x'}};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
 // Enough to find a new problem of any kind in any set, which holds at most 100 of them.
 constexpr int kDrawsPerKind = 200;
 
 }  // namespace
 
-std::span<const ProblemKind> problem_kinds(bool cross_method) {
-  return std::span(kKinds).first(cross_method ? std::size(kKinds) : std::size(kKinds) - 1);
+std::vector<ProblemKind> problem_kinds(bool cross_method, bool letters) {
+  std::vector<ProblemKind> kinds(std::begin(kKinds), std::end(kKinds));
+  if (cross_method) kinds.push_back(ProblemKind::cross_method);
+  if (letters) kinds.insert(kinds.end(), std::begin(kLetterKinds), std::end(kLetterKinds));
+  return kinds;
 }
 
-std::vector<Problem> generate_problems(std::uint32_t seed, int count, bool cross_method) {
+std::vector<Problem> generate_problems(std::uint32_t seed, int count, bool cross_method,
+                                       bool letters) {
   assert(count >= 1 && count <= kLargestCount);
   Draw draw(seed);
-  const auto kinds = problem_kinds(cross_method);
+  const auto kinds = problem_kinds(cross_method, letters);
   // The kinds in rounds, each round every kind once in a drawn order, so that a set holds as
   // many of one kind as of another, give or take one.
   const auto size = static_cast<std::size_t>(count);
@@ -162,11 +268,20 @@ std::vector<Problem> generate_problems(std::uint32_t seed, int count, bool cross
   std::set<std::string> taken;
   for (const ProblemKind first_choice : wanted) {
     // A kind whose problems are all in the set already gives way to the next one.
+    const auto first_place = static_cast<std::size_t>(
+        std::find(kinds.begin(), kinds.end(), first_choice) - kinds.begin());
     const std::size_t before = problems.size();
     for (std::size_t step = 0; problems.size() == before && step < kinds.size(); ++step) {
-      const ProblemKind kind =
-          kinds[(static_cast<std::size_t>(first_choice) + step) % kinds.size()];
+      const ProblemKind kind = kinds[(first_place + step) % kinds.size()];
       for (int attempt = 0; attempt < kDrawsPerKind; ++attempt) {
+        if (is_letter_kind(kind)) {
+          auto problem = draw_letter_problem(kind, draw);
+          if (!problem) continue;
+          std::string text = typed_form(problem->polynomial, problem->letter_order);
+          if (!taken.insert(text).second) continue;
+          problems.push_back({std::move(text), {}, kind, std::move(*problem)});
+          break;
+        }
         const auto polynomial = draw_problem(kind, cross_method, draw);
         if (!polynomial) continue;
         std::string text = typed_form(*polynomial);

@@ -1,5 +1,6 @@
 #include "program/program.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -61,6 +62,20 @@ int run_command(Room& room, std::string_view version) {
   return 0;
 }
 
+// The refused lines of a teacher's file, each on a line of its own in the file's order, as
+// many as a screen shows; the count of the rest after them.
+std::string refusals_message(std::string_view file_name, const std::vector<Refusal>& refusals) {
+  std::string message;
+  const std::size_t shown = std::min(refusals.size(), kMostRefusalsShown);
+  for (std::size_t i = 0; i < shown; ++i) message += refusal_message(file_name, refusals[i]);
+  if (shown < refusals.size()) {
+    message += refusal_message(file_name, {0, std::to_string(refusals.size() - shown) +
+                                                  " more lines refused (the first " +
+                                                  std::to_string(shown) + " are named)"});
+  }
+  return message;
+}
+
 }  // namespace
 
 std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& request,
@@ -88,13 +103,14 @@ std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& reque
         },
         options);
     if (failed) return cannot_read();
-    if (const auto* refusal = std::get_if<Refusal>(&problems)) {
-      return refusal_message(name, *refusal);
+    if (const auto* refusals = std::get_if<std::vector<Refusal>>(&problems)) {
+      return refusals_message(name, *refusals);
     }
     return PracticeSet{std::get<std::vector<Problem>>(std::move(problems)), std::nullopt};
   }
   const std::uint32_t seed = request.seed.value_or(std::random_device{}() % (kLargestSeed + 1));
-  return PracticeSet{generate_problems(seed, request.count, options.cross_method), seed};
+  return PracticeSet{generate_problems(seed, request.count, options.cross_method, options.letters),
+                     seed};
 }
 
 int run_program(Room& room, std::string_view version) {

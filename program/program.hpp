@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -47,9 +48,13 @@ class Room {
   virtual std::unique_ptr<Screen> make_screen() = 0;
 };
 
+// The most refused lines of a teacher's file that are named one by one: a screen's worth. The
+// rest are counted.
+inline constexpr std::size_t kMostRefusalsShown = 20;
+
 // The set that the practice request names, or the message (ending in a newline) why it cannot
 // be set: a teacher's file is read through the room, a line at a time, and checked to its end
-// before anything is shown. The file may be UTF-8 or UTF-16 with its byte-order mark.
+// before anything is shown; the message names every line refused. The file may be UTF-8 or UTF-16 with its byte-order mark.
 std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& request,
                                                     const DrillOptions& options, Room& room);
 

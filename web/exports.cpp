@@ -75,7 +75,8 @@ class Page {
                       const plindor::DrillOptions& options) {
     practising_ = true;
     return count(practice_.start(
-        {plindor::generate_problems(seed, count_of_problems, options.cross_method), seed},
+        {plindor::generate_problems(seed, count_of_problems, options.cross_method, options.letters),
+         seed},
         options));
   }
 

@@ -16,6 +16,7 @@ TEST(ProblemSet, FixedSetsForAFewSeeds) {
     std::uint32_t seed;
     bool cross_method;
     std::vector<std::string> texts;
+    bool letters = false;
   } cases[] = {
       {0,
        false,
@@ -33,11 +34,22 @@ TEST(ProblemSet, FixedSetsForAFewSeeds) {
        true,
        {"xx-4x+4", "xx+4x-45", "-4xx-4x+48", "xx+9x", "3xx+11x-20", "xx+4x+4", "xx-2x-2", "3xx+4x",
         "4xx-9", "4xx-1"}},
+      {0,
+       false,
+       {"xx+5x+9", "xx-16x+64", "xx-8x", "2axx-24ax+72a", "-2xx+8x-8", "mm+2mn-3nn", "3xy-6y",
+        "xx+2x-63", "xx-49", "tt-18t+81"},
+       true},
+      {4711,
+       true,
+       {"4xx-49", "xx-2x-2", "xx-4x+4", "5ax-35a", "bb-49", "xx+x-12", "3xx+4x", "axx+2ax-63a",
+        "mm+10mn+16nn", "4xx-21x+27"},
+       true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE((c.cross_method ? "-t seed " : "seed ") + std::to_string(c.seed));
+    SCOPED_TRACE((c.cross_method ? "-t seed " : "seed ") + std::to_string(c.seed) +
+                 (c.letters ? " with letters" : ""));
     std::vector<std::string> texts;
-    for (const Problem& problem : generate_problems(c.seed, 10, c.cross_method)) {
+    for (const Problem& problem : generate_problems(c.seed, 10, c.cross_method, c.letters)) {
       texts.push_back(problem.text);
     }
     EXPECT_EQ(texts, c.texts);

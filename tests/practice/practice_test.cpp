@@ -169,6 +169,29 @@ TEST(Practice, TheStepsAreTheDrillsPass) {
   }
 }
 
+// With other letters: answers in the problem's letters, the steps after two tries the letters
+// pass, and the kinds of letter problems in the score.
+TEST(Practice, ProblemsInLetters) {
+  const DrillOptions options{.letters = true};
+  const PracticeSet set = set_of({"3axx-12a", "xx+5xy+6yy"}, options);
+  MemoryScreen screen({"3a(xx-4)", "3(x+2)(x-2)", "(x+2y)(x+3y)"});
+  WorkingState state;
+  run_practice(state, screen, set, options);
+  const std::string pass = testing::run_pass_on("3axx-12a", options).screen;
+  EXPECT_NE(pass.find("文字の共通因数を調べます。a がありました。"), std::string::npos) << pass;
+  EXPECT_NE(screen.transcript().find("答え? 3a(xx-4)\n"
+                                     "    まだ因数分解できます。xx-4 はさらに因数分解できます。\n"
+                                     "答え? 3(x+2)(x-2)\n"
+                                     "    展開すると 3xx-12 になり，問題の式と違います。\n"
+                                     "    解き方を見ます。\n" +
+                                     pass),
+            std::string::npos)
+      << screen.transcript();
+  EXPECT_NE(screen.transcript().find("答え? (x+2y)(x+3y)\n    正解です。\n"), std::string::npos);
+  EXPECT_EQ(tail_from(screen.transcript(), "2 問中"),
+            "2 問中 1 問正解でした。\nもう一度：3axx-12a\n    苦手：文字の共通因数（1 問）\n");
+}
+
 TEST(Practice, TheProblemLineAndTheNumberOfTheSet) {
   PracticeSet set = set_of({"xx+5x+6", "xx-1"});
   set.seed = 4711;

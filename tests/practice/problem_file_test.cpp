@@ -68,9 +68,9 @@ TEST(ProblemFile, TheFirstLineThatCannotBeSet) {
       {"only a byte-order mark", "\xEF\xBB\xBF", false, 0, "no problems in the file"},
       {"only comments and blanks", "# none\n\n  \r\n", false, 0, "no problems in the file"},
       {"a letter other than x", "xx+5x+6\n\nxx+y\n", false, 3,
-       "xx+y has letters other than x: practice problems are in x alone"},
+       "xx+y has letters other than x: practice problems in them take --letters"},
       {"a full-width letter", "ａａ－９\n", false, 1,
-       "ａａ－９ has letters other than x: practice problems are in x alone"},
+       "ａａ－９ has letters other than x: practice problems in them take --letters"},
       {"x alone that does not read", "xx+xxx\n", false, 1,
        "xx+xxx does not read as an expression in x"},
       {"no square", "5x+10\n", false, 1, "5x+10 does not read as an expression in x"},
@@ -94,13 +94,51 @@ TEST(ProblemFile, TheFirstLineThatCannotBeSet) {
   }
 }
 
-// The drill reads other letters when they are switched on; the practice's judgement does not.
-TEST(ProblemFile, ALineWithLettersIsRefusedWithOtherLettersOnToo) {
-  const auto read = read_problem_file("xx-5x-6\naa-9\n", {.letters = true});
-  ASSERT_TRUE(std::holds_alternative<Refusal>(read));
-  EXPECT_EQ(std::get<Refusal>(read).line, 2u);
-  EXPECT_EQ(std::get<Refusal>(read).reason,
-            "aa-9 has letters other than x: practice problems are in x alone");
+// With other letters switched on, a line in them is set as the letters drill answers it.
+TEST(ProblemFile, ALineWithLettersIsSetWithOtherLettersOn) {
+  const auto read = read_problem_file("xx-5x-6\naa-9\n3axx-12a\nxx+xy+yy\n5ax+10ay\n",
+                                      {.letters = true});
+  ASSERT_TRUE(std::holds_alternative<std::vector<Problem>>(read));
+  const auto& problems = std::get<std::vector<Problem>>(read);
+  EXPECT_EQ(texts_of(problems),
+            (std::vector<std::string>{"xx-5x-6", "aa-9", "3axx-12a", "xx+xy+yy", "5ax+10ay"}));
+  EXPECT_FALSE(problems[0].in_letters);
+  ASSERT_TRUE(problems[1].in_letters);
+  EXPECT_EQ(problems[1].in_letters->letter_order, "a");
+  EXPECT_EQ(typed_form(problems[2].in_letters->polynomial, "ax"), "3axx-12a");
+  const ProblemKind kinds[] = {ProblemKind::sum_and_product, ProblemKind::other_letter,
+                               ProblemKind::letter_common_factor, ProblemKind::no_factorisation,
+                               ProblemKind::common_factor_alone};
+  for (std::size_t i = 0; i < problems.size(); ++i) EXPECT_EQ(problems[i].kind, kinds[i]) << i;
+}
+
+TEST(ProblemFile, ALetterLineThatCannotBeSet) {
+  const struct {
+    std::string line;
+    bool cross_method;
+    std::string reason;
+  } cases[] = {
+      {"aa-9", false, "aa-9 has letters other than x: practice problems in them take --letters"},
+      {"xx+3y", true, "xx+3y is beyond what the practice judges in other letters"},
+      {"x+2y", true, "x+2y is beyond what the practice judges in other letters"},
+      {"ab+a+b+c+1", true, "ab+a+b+c+1 does not read as an expression in letters"},
+      // The drill answers these, but what is left after the common factor is of no shape
+      // whose factorisation the judgement tells exactly.
+      {"ab+a+b+1", true, "ab+a+b+1 is beyond what the practice judges in other letters"},
+      {"aaa+bbb", true, "aaa+bbb is beyond what the practice judges in other letters"},
+      {"2a^4-2b^4", true, "2a^4-2b^4 is beyond what the practice judges in other letters"},
+      {"0.5aa-2", true, "0.5aa-2 has a coefficient that is not a whole number"},
+      {"2aa+3a+1", false, "2aa+3a+1 factorises only with --tasukigake"},
+      {"xxxx-16", true, "xxxx-16 is beyond what the practice judges in other letters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const bool letters = c.line != "aa-9";
+    const auto read =
+        read_problem_file(c.line + "\n", {.cross_method = c.cross_method, .letters = letters});
+    ASSERT_TRUE(std::holds_alternative<Refusal>(read));
+    EXPECT_EQ(std::get<Refusal>(read).reason, c.reason);
+  }
 }
 
 TEST(ProblemFile, TheCrossMethodSwitchLetsItsProblemsIn) {

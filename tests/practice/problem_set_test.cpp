@@ -14,6 +14,7 @@
 
 #include "practice/judgement.hpp"
 #include "practice/problem_file.hpp"
+#include "rules/answer_writer.hpp"
 #include "tests/support/run_typed.hpp"
 
 namespace plindor {
@@ -67,6 +68,47 @@ TEST(ProblemSet, SeedsZeroTo999GiveUsableSetsOfEveryKind) {
         const auto answer = testing::answer_of(testing::run_pass_on(problem.text, options).screen);
         const Judgement judgement = judge_answer(problem.polynomial, answer.value_or("できない"));
         EXPECT_EQ(judgement.verdict, Verdict::right) << answer.value_or("できない");
+      }
+      EXPECT_EQ(seen, std::set<ProblemKind>(kinds.begin(), kinds.end()));
+    }
+  }
+}
+
+// With other letters: every kind in a set as large as the kinds, each problem set by a
+// teacher's file as it is (same polynomial, same kind, told by the letters drill's route), and
+// the letters drill's own answer line typed back judged right.
+TEST(ProblemSet, LetterSetsOfEveryKindAnsweredByTheLettersDrill) {
+  for (const bool cross_method : {false, true}) {
+    const DrillOptions options{.cross_method = cross_method, .letters = true};
+    const auto kinds = problem_kinds(cross_method, true);
+    ASSERT_EQ(kinds.size(), cross_method ? 11u : 10u);
+    for (std::uint32_t seed = 0; seed < 500; ++seed) {
+      SCOPED_TRACE((cross_method ? "-t seed " : "seed ") + std::to_string(seed));
+      const auto problems = generate_problems(seed, static_cast<int>(kinds.size()), cross_method, true);
+      std::set<std::string> texts;
+      std::set<ProblemKind> seen;
+      for (const Problem& problem : problems) {
+        SCOPED_TRACE(problem.text);
+        EXPECT_TRUE(texts.insert(problem.text).second) << "comes twice";
+        seen.insert(problem.kind);
+        const auto checked = check_problem(problem.text, options);
+        ASSERT_TRUE(std::holds_alternative<Problem>(checked)) << std::get<std::string>(checked);
+        const Problem& set = std::get<Problem>(checked);
+        EXPECT_EQ(set.kind, problem.kind);
+        EXPECT_EQ(set.in_letters, problem.in_letters);
+        if (problem.in_letters) {
+          EXPECT_EQ(problem.text,
+                    typed_form(problem.in_letters->polynomial, problem.in_letters->letter_order));
+        } else {
+          EXPECT_EQ(set.polynomial, problem.polynomial);
+        }
+        const WorkingState pass = work_pass(problem.text, options);
+        const auto* answer = std::get_if<Factorisation>(&pass.outcome);
+        ASSERT_EQ(answer != nullptr, problem.kind != ProblemKind::no_factorisation);
+        const std::string typed =
+            answer ? problem.text + " = " + factorised_form(pass, *answer) : "できない";
+        const Judgement judgement = judge_answer(problem, TypedLine{typed}, options);
+        EXPECT_EQ(judgement.verdict, Verdict::right) << typed;
       }
       EXPECT_EQ(seen, std::set<ProblemKind>(kinds.begin(), kinds.end()));
     }

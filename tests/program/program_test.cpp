@@ -188,5 +188,50 @@ TEST(ProblemFile, RefusedWithTheReason) {
   }
 }
 
+TEST(ProblemFile, EveryRefusedLineIsNamedInTheFilesOrder) {
+  std::string refused_lines;
+  for (int i = 0; i < 25; ++i) refused_lines += "++\n";
+  std::string refused_past_the_cap;
+  for (std::size_t i = 0; i <= kMostFileProblems + 5; ++i) refused_past_the_cap += "xx+y\n";
+  const TestFile several("xx-4\n++\n\n# 次\nxx+y\n2xx+3x+1\nxx-9\n");
+  const TestFile many(refused_lines);
+  const TestFile past_the_cap(refused_past_the_cap);
+  const auto named = [](std::size_t from, std::size_t to, const std::string& reason) {
+    std::vector<std::string> lines;
+    for (std::size_t line = from; line <= to; ++line) {
+      lines.push_back(":" + std::to_string(line) + ": " + reason);
+    }
+    return lines;
+  };
+  const struct {
+    std::string path;
+    std::vector<std::string> lines;  // each after "plindor: " and the file's name
+  } cases[] = {
+      {several.path(),
+       {":2: ++ does not read as an expression in x",
+        ":5: xx+y has letters other than x: practice problems are in x alone",
+        ":6: 2xx+3x+1 factorises only with --tasukigake"}},
+      {many.path(), named(1, 20, "++ does not read as an expression in x")},
+      {past_the_cap.path(),
+       named(1, 20, "xx+y has letters other than x: practice problems are in x alone")},
+  };
+  const std::string rest_of_many = ": 5 more lines refused (the first 20 are named)";
+  // The lines 21 to 1000 and the cap's own at 1001; nothing after it is read.
+  const std::string rest_past_the_cap = ": 981 more lines refused (the first 20 are named)";
+  const std::string rests[] = {"", rest_of_many, rest_past_the_cap};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.path);
+    std::string expected;
+    for (const std::string& line : c.lines) expected += "plindor: " + c.path + line + "\n";
+    if (!rests[i].empty()) expected += "plindor: " + c.path + rests[i] + "\n";
+    MemoryRoom room({"-p", "--problems", c.path});
+    EXPECT_EQ(run_program(room, "1.0.0"), 2);
+    EXPECT_EQ(room.error, expected);
+    EXPECT_EQ(room.output, "");
+    EXPECT_EQ(room.screens_made, 0);
+  }
+}
+
 }  // namespace
 }  // namespace plindor

@@ -49,7 +49,7 @@ TEST(PagePractice, PracticeGoldenSessionsAnswerByAnswer) {
     run_practice(state, memory, std::get<PracticeSet>(set), command.options);
     EXPECT_EQ(shown.pauses, memory.pauses());
   }
-  EXPECT_EQ(practised, 4);
+  EXPECT_EQ(practised, 6);
 }
 
 // The graph of a problem comes once it is finished, never beside a try still to come.

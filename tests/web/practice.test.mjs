@@ -89,7 +89,7 @@ test('a link with a problem the practice refuses says why, and sets nothing', as
   await rm(folder, { recursive: true });
   assert.equal(piped.status, 2);
   const first = piped.stderr.split('\n')[0].replace(`plindor: ${file}:2: `, '');
-  assert.equal(first, 'xx+y has letters other than x: practice problems are in x alone');
+  assert.equal(first, 'xx+y has letters other than x: practice problems in them take --letters');
 
   const { page, context, trouble } = await openPage(`index.html?problems=${lines.map(encodeURIComponent).join(',')}`);
   await waitForState(page, 'refused');
@@ -121,7 +121,7 @@ test('the teacher\'s part checks each line, makes the link, copies it, and the l
   await page.waitForSelector('#teacher-refused p');
   assert.deepEqual(await page.locator('#teacher-refused p').allInnerTexts(), [
     '出せない問題があります。',
-    '2 行目：xx+y has letters other than x: practice problems are in x alone',
+    '2 行目：xx+y has letters other than x: practice problems in them take --letters',
     '3 行目：2xx+3x+1 factorises only with --tasukigake',
     '4 行目：0.5xx+x has a coefficient that is not a whole number',
   ]);

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "drill/drill.hpp"
+#include "practice/judgement.hpp"
+#include "practice/problem_file.hpp"
+#include "rules/answer_writer.hpp"
+
+namespace plindor {
+namespace {
+
+const std::string kRight = "    正解です。";
+const std::string kUnfinished = "    まだ因数分解できます。";
+
+// The problem a teacher's file sets for the line, with other letters switched on.
+Problem set_problem(std::string_view text, bool cross_method = false) {
+  auto checked = check_problem(text, {.cross_method = cross_method, .letters = true});
+  if (auto* reason = std::get_if<std::string>(&checked)) {
+    ADD_FAILURE() << text << ": " << *reason;
+    return {};
+  }
+  return std::get<Problem>(std::move(checked));
+}
+
+Judgement judge(const Problem& problem, std::string_view typed) {
+  return judge_answer(problem, TypedLine{std::string(typed)}, {.letters = true});
+}
+
+TEST(LetterJudgement, JudgesEachFormALearnerWrites) {
+  const struct {
+    const char* problem;
+    const char* typed;
+    Verdict verdict;
+    std::string line;
+  } cases[] = {
+      {"xx+5xy+6yy", "(x+2y)(x+3y)", Verdict::right, kRight},
+      {"xx+5xy+6yy", "(x+3y)(x+2y)", Verdict::right, kRight},
+      {"xx+5xy+6yy", "(3y+x)(2y+x)", Verdict::right, kRight},
+      {"xx+5xy+6yy", "(x+y*2)(X+3Y)", Verdict::right, kRight},
+      {"xx+5xy+6yy", "（ｘ＋２ｙ）×（ｘ＋３ｙ）", Verdict::right, kRight},
+      {"xx+5xy+6yy", "(-x-2y)(-x-3y)", Verdict::right, kRight},
+      {"xx+5xy+6yy", "xx+5xy+6yy = (x+ 3y)(x+ 2y)", Verdict::right, kRight},
+      {"xx+5xy+6yy", "(x+2y)(x+3y)=0", Verdict::right, kRight},
+      {"xx+5xy+6yy", "(x+y)(x+6y)", Verdict::not_equal,
+       "    展開すると xx+7xy+6yy になり，問題の式と違います。"},
+      {"xx+5xy+6yy", "xx+5xy+6yy", Verdict::unfinished,
+       kUnfinished + "xx+5xy+6yy はさらに因数分解できます。"},
+      {"xx+5xy+6yy", "(x+2z)(x+3y)", Verdict::unreadable, "error 問題にない文字がある。"},
+      {"xx+5xy+6yy", "できない", Verdict::factorises, "    この式は因数分解できます。"},
+      {"3axx-12a", "3a(x+2)(x-2)", Verdict::right, kRight},
+      {"3axx-12a", "-3a(2-x)(x+2)", Verdict::right, kRight},
+      {"3axx-12a", "(x-2)*a*(x+2)*3", Verdict::right, kRight},
+      {"3axx-12a", "3A(X+2)(X-2)", Verdict::right, kRight},
+      {"3axx-12a", "a(3x+6)(x-2)", Verdict::unfinished, kUnfinished + "数の共通因数 3 がくくり出せます。"},
+      {"3axx-12a", "3(ax+2a)(x-2)", Verdict::unfinished,
+       kUnfinished + "文字の共通因数 a がくくり出せます。"},
+      {"3axx-12a", "(3ax+6a)(x-2)", Verdict::unfinished, kUnfinished + "共通因数 3a がくくり出せます。"},
+      {"3axx-12a", "3a(xx-4)", Verdict::unfinished, kUnfinished + "xx-4 はさらに因数分解できます。"},
+      {"3axx-12a", "3(axx-4a)", Verdict::unfinished,
+       kUnfinished + "文字の共通因数 a がくくり出せます。"},
+      {"3axx-12a", "3a(x+2)(x+2)", Verdict::not_equal,
+       "    展開すると 3axx+12ax+12a になり，問題の式と違います。"},
+      {"-aa+9", "-(a-3)(a+3)", Verdict::right, kRight},
+      {"-aa+9", "(3-a)(3+a)", Verdict::right, kRight},
+      {"-aa+9", "(a-3)(a+3)", Verdict::not_equal, "    展開すると aa-9 になり，問題の式と違います。"},
+      {"-aa+9", "(x-3)(x+3)", Verdict::unreadable, "error 問題にない文字がある。"},
+      {"aa-5a-6", "(a+1)(a-6)", Verdict::right, kRight},
+      {"a^3b+abcc", "ab(aa+cc)", Verdict::right, kRight},
+      {"a^3b+abcc", "ab(a²+c^2)", Verdict::right, kRight},
+      {"a^3b+abcc", "a^3b+abcc = ab(aa+cc)", Verdict::right, kRight},
+      {"a^3b+abcc", "a(aab+bcc)", Verdict::unfinished,
+       kUnfinished + "文字の共通因数 b がくくり出せます。"},
+      {"a^3b+abcc", "できない", Verdict::factorises, "    この式は因数分解できます。"},
+      {"xyy+15xyz+54xzz", "x(y+9z)(y+6z)", Verdict::right, kRight},
+      {"xyy+15xyz+54xzz", "x(yy+15yz+54zz)", Verdict::unfinished,
+       kUnfinished + "yy+15yz+54zz はさらに因数分解できます。"},
+      {"xyy+15xyz+54xzz", "(xy+9xz)(y+6z)", Verdict::unfinished,
+       kUnfinished + "文字の共通因数 x がくくり出せます。"},
+      {"5ax+10ay", "5a(x+2y)", Verdict::right, kRight},
+      {"5ax+10ay", "5(ax+2ay)", Verdict::unfinished, kUnfinished + "文字の共通因数 a がくくり出せます。"},
+      {"9xx-12xy+4yy", "(3x-2y)^2", Verdict::right, kRight},
+      {"9xx-12xy+4yy", "(2y-3x)²", Verdict::right, kRight},
+      {"9xx-12xy+4yy", "(3x-2y)(3x-2y)", Verdict::right, kRight},
+      {"9xx-12xy+4yy", "(3x+2y)(3x-2y)", Verdict::not_equal,
+       "    展開すると 9xx-4yy になり，問題の式と違います。"},
+      {"4xxy-36y", "4y(x+3)(x-3)", Verdict::right, kRight},
+      {"4xxy-36y", "2y(2x+6)(x-3)", Verdict::unfinished, kUnfinished + "数の共通因数 2 がくくり出せます。"},
+      {"2xxx-8x", "2x(x+2)(x-2)", Verdict::right, kRight},
+      {"2xxx-8x", "2x(xx-4)", Verdict::unfinished, kUnfinished + "xx-4 はさらに因数分解できます。"},
+      {"3xxy+6xy+9xyy", "3xy(x+2+3y)", Verdict::right, kRight},
+      {"3xxy+6xy+9xyy", "3xy(x+3y+2)", Verdict::right, kRight},
+      {"3xxy+6xy+9xyy", "xy(3x+6+9y)", Verdict::unfinished,
+       kUnfinished + "数の共通因数 3 がくくり出せます。"},
+      {"mm+4m", "m(m+4)", Verdict::right, kRight},
+      {"8xx+6xy", "2x(4x+3y)", Verdict::right, kRight},
+      {"10xxy+50xy+60y", "10y(x+2)(x+3)", Verdict::right, kRight},
+      {"abcc+16abc+60ab", "ab(c+6)(c+10)", Verdict::right, kRight},
+      {"2xxy-5xyy", "xy(2x-5y)", Verdict::right, kRight},
+      {"15abbc-5abb", "5abb(3c-1)", Verdict::right, kRight},
+      {"15abbc-5abb", "5ab(3bc-b)", Verdict::unfinished,
+       kUnfinished + "文字の共通因数 b がくくり出せます。"},
+      {"-4yy-3y", "-y(4y+3)", Verdict::right, kRight},
+      {"-4yy-3y", "y(-4y-3)", Verdict::right, kRight},
+      {"xx+xy+yy", "できない", Verdict::right, kRight},
+      {"xx+xy+yy", "(x+y)(x+y)", Verdict::not_equal,
+       "    展開すると xx+2xy+yy になり，問題の式と違います。"},
+      {"aa+a+1", "出来ない", Verdict::right, kRight},
+      {"aa+a+1", "aa+a+1", Verdict::right, kRight},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.problem) + " answered " + c.typed);
+    const Problem problem = set_problem(c.problem);
+    ASSERT_TRUE(problem.in_letters);
+    const Judgement judgement = judge(problem, c.typed);
+    EXPECT_EQ(judgement.verdict, c.verdict);
+    EXPECT_EQ(judgement.line, c.line);
+  }
+}
+
+// Terms over the main letter m and the second n (in one letter, the number 1 for n).
+struct Builder {
+  char m, n;
+  bool two_letters;
+  PolynomialInLetters term(std::int64_t number, int m_power, int n_power) const {
+    Monomial letters;
+    letters.power(m) = static_cast<std::uint8_t>(m_power);
+    if (two_letters) letters.power(n) = static_cast<std::uint8_t>(n_power);
+    return single_term(number, letters);
+  }
+  static PolynomialInLetters plus(PolynomialInLetters left, const PolynomialInLetters& right) {
+    EXPECT_TRUE(add_into(left, right));
+    return left;
+  }
+  static PolynomialInLetters times(const PolynomialInLetters& left,
+                                   const PolynomialInLetters& right) {
+    return *multiply(left, right);
+  }
+};
+
+struct Tally {
+  int answered = 0;
+};
+
+// The drill's own answer, typed back alone and as its whole answer line, is right; the same
+// without the factor outside the brackets is not.
+void type_the_answer_back(const PolynomialInLetters& polynomial, const std::string& order,
+                          const PolynomialInLetters& outside, bool cross_method, Tally& tally) {
+  const std::string text = typed_form(polynomial, order);
+  const DrillOptions options{.cross_method = cross_method, .letters = true};
+  const WorkingState pass = work_pass(text, options);
+  const auto* answer = std::get_if<Factorisation>(&pass.outcome);
+  if (answer == nullptr) return;
+  ++tally.answered;
+  auto checked = check_problem(text, options);
+  ASSERT_TRUE(std::holds_alternative<Problem>(checked)) << text;
+  const Problem& problem = std::get<Problem>(checked);
+  const std::string form = factorised_form(pass, *answer);
+  for (const std::string& typed : {form, text + " = " + form}) {
+    const Judgement judgement = judge_answer(problem, TypedLine{typed}, options);
+    ASSERT_EQ(judgement.verdict, Verdict::right) << text << " answered " << typed << ": "
+                                                 << judgement.line;
+  }
+  if (outside.terms.size() == 1 && content(outside) > 1 && answer->kind != AnswerKind::factor_and_rest) {
+    // The brackets alone: the common number is lost.
+    const std::string brackets = form.substr(form.find('('));
+    const Judgement judgement = judge_answer(problem, TypedLine{brackets}, options);
+    EXPECT_NE(judgement.verdict, Verdict::right) << text << " answered " << brackets;
+  }
+}
+
+TEST(LetterJudgement, TheDrillsAnswerTypedBackIsRight) {
+  Tally tally;
+  const std::pair<char, char> letter_pairs[] = {{'x', 'y'}, {'a', 'b'}, {'n', 'm'}};
+  for (const auto& [m, n] : letter_pairs) {
+    for (const bool two_letters : {false, true}) {
+      const Builder b{m, n, two_letters};
+      const std::string order = two_letters ? std::string{m, n} : std::string{m};
+      for (const std::int64_t k : {1, -1, 2, -3}) {
+        for (const auto& [i, j] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+          if (!two_letters && j == 1) continue;
+          const PolynomialInLetters outside = b.term(k, i, j);
+          for (int p = 1; p <= 3; ++p) {
+            for (int q = -3; q <= 3; ++q) {
+              for (int r = 1; r <= 2; ++r) {
+                for (int s = -3; s <= 3; ++s) {
+                  const auto problem = Builder::times(
+                      outside, Builder::times(Builder::plus(b.term(p, 1, 0), b.term(q, 0, 1)),
+                                              Builder::plus(b.term(r, 1, 0), b.term(s, 0, 1))));
+                  if (problem.terms.size() < 2) continue;
+                  for (const bool cross_method : {false, true}) {
+                    type_the_answer_back(problem, order, outside, cross_method, tally);
+                  }
+                }
+              }
+            }
+          }
+          for (int p = 1; p <= 3; ++p) {
+            for (int q = -4; q <= 4; ++q) {
+              for (int r = -4; r <= 4; ++r) {
+                const auto quadratic = Builder::plus(
+                    Builder::plus(b.term(p, 2, 0), b.term(q, 1, 1)), b.term(r, 0, 2));
+                const auto problem = Builder::times(outside, quadratic);
+                if (problem.terms.size() < 2) continue;
+                for (const bool cross_method : {false, true}) {
+                  type_the_answer_back(problem, order, outside, cross_method, tally);
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(tally.answered, 10000);
+}
+
+}  // namespace
+}  // namespace plindor
