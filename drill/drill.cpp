@@ -258,15 +258,17 @@ void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options) 
     write_answer(state, *answer, screen);
     return;
   }
+  screen.print(verdict(state), LineEnd::ended);
+}
+
+std::string_view verdict(const WorkingState& state) {
   switch (std::get<Failure>(state.outcome).reason) {
     case FailureReason::beyond_the_rules:
-      screen.print(kBeyondTheRules, LineEnd::ended);
-      return;
+      return kBeyondTheRules;
     case FailureReason::needs_cross_method:
-      screen.print(kNeedsCrossMethod, LineEnd::ended);
-      return;
+      return kNeedsCrossMethod;
     default:
-      screen.print(kVerdict, LineEnd::ended);
+      return kVerdict;
   }
 }
 

@@ -41,6 +41,10 @@ void start_pass(WorkingState& state, const DrillOptions& options);
 // answer or the verdict. The state keeps what the pass found, its outcome last.
 void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options = {});
 
+// The line that ends a pass without an answer: 「因数分解はできません。」, or with other letters
+// why the steps stop.
+std::string_view verdict(const WorkingState& state);
+
 // The pass on a typed line, worked without showing it: what a check of a problem or a figure of
 // the answer reads.
 WorkingState work_pass(std::string_view typed, const DrillOptions& options = {});

@@ -70,6 +70,14 @@ constexpr std::array kOptions{
              command.action = Action::practice;
              return true;
            }},
+    Option{"--list",
+           0,
+           Kind::flag,
+           {},
+           [](CommandLine& command, std::string_view) {
+             command.practice.list = true;
+             return true;
+           }},
     Option{"--count", 0, Kind::value, " needs a number from 1 to 100",
            [](CommandLine& command, std::string_view value) {
              const auto count = number_in(value, 1, kLargestCount);
@@ -201,6 +209,12 @@ class Parser {
     if (problems && (count || seed)) {
       return fail(quoted(count ? "--count" : "--seed") + " sets a generated set, not a file's");
     }
+    if (command_.practice.list && command_.action != Action::practice) {
+      return fail("'--list' works only with --practice");
+    }
+    if (command_.practice.list && !seed && !problems) {
+      return fail("'--list' needs the set's number (--seed N) or a file (--problems FILE)");
+    }
   }
 
   void fail(std::string message) {
@@ -225,6 +239,8 @@ std::string_view usage_text() {
          "               [--letters | -l]\n"
          "       plindor --practice | -p --problems FILE [--tasukigake | -t]\n"
          "               [--letters | -l]\n"
+         "       plindor --practice | -p --list (--seed N [--count N] | --problems FILE)\n"
+         "               [--tasukigake | -t] [--letters | -l]\n"
          "       plindor --help | --version\n"
          "\n"
          "Plindor is an interactive tutor that factorises quadratic expressions in x and\n"
@@ -247,6 +263,8 @@ std::string_view usage_text() {
          "                    same problems (without it, a number is drawn and shown)\n"
          "  --problems FILE   set the problems in FILE instead, one expression a line;\n"
          "                    blank lines and lines starting with # are skipped\n"
+         "  --list            print the set's problems and their answers, one a line with a\n"
+         "                    tab between, and exit: a sheet and its key\n"
          "  --help            print this text\n"
          "  --version         print the version\n";
 }

@@ -15,6 +15,7 @@ struct PracticeRequest {
   int count = 10;                            // --count: how many problems to generate
   std::optional<std::uint32_t> seed;         // --seed: the set's number; none draws one
   std::optional<std::string> problems_file;  // --problems: the teacher's file instead
+  bool list = false;  // --list: print the set's problems and answers instead of running it
 };
 
 // What the command line asks for, the same on every platform.

@@ -14,6 +14,7 @@
 #include "drill/drill.hpp"
 #include "practice/problem_file.hpp"
 #include "practice/problem_set.hpp"
+#include "rules/answer_writer.hpp"
 
 namespace plindor {
 namespace {
@@ -26,6 +27,21 @@ int print_on_standard_output(Room& room, std::string_view text) {
   const std::string reason = room.reason(errno);
   room.write(Stream::error, "plindor: cannot write standard output: " + reason + "\n");
   return 1;
+}
+
+// A set's problems and their answers as the drill writes them, a tab between, one a line:
+// "xx+14x+49\t(x+ 7)^2"; a problem without a factorisation has the drill's verdict.
+std::string problems_and_answers(const PracticeSet& set, const DrillOptions& options) {
+  std::string lines;
+  for (const Problem& problem : set.problems) {
+    const WorkingState state = work_pass(problem.text, options);
+    const auto* answer = std::get_if<Factorisation>(&state.outcome);
+    lines.append(problem.text)
+        .append("\t")
+        .append(answer ? factorised_form(state, *answer) : std::string(verdict(state)))
+        .append("\n");
+  }
+  return lines;
 }
 
 // The program itself, whose every allocation may fail.
@@ -47,6 +63,10 @@ int run_command(Room& room, std::string_view version) {
       if (const auto* message = std::get_if<std::string>(&set)) {
         room.write(Stream::error, *message);
         return 2;
+      }
+      if (command.practice.list) {
+        return print_on_standard_output(
+            room, problems_and_answers(std::get<PracticeSet>(set), command.options));
       }
       const auto screen = room.make_screen();
       WorkingState state;

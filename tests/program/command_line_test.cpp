@@ -144,6 +144,12 @@ TEST(PracticeOptions, BadOptionsAreNamed) {
        "'--count' sets a generated set, not a file's"},
       {{"-p", "--seed", "5", "--problems", "a.txt"}, "'--seed' sets a generated set, not a file's"},
       {{"--bogus\x1b[2J"}, "unknown option '--bogus?[2J'"},
+      {{"--list"}, "'--list' works only with --practice"},
+      {{"--list", "-t"}, "'--list' works only with --practice"},
+      {{"--list=yes", "-p"}, "'--list' takes no argument"},
+      {{"-p", "--list"}, "'--list' needs the set's number (--seed N) or a file (--problems FILE)"},
+      {{"-p", "--list", "--count", "5"},
+       "'--list' needs the set's number (--seed N) or a file (--problems FILE)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
@@ -153,8 +159,27 @@ TEST(PracticeOptions, BadOptionsAreNamed) {
   }
 }
 
+TEST(PracticeOptions, TheListOfASetOrAFile) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    bool list;
+  } cases[] = {
+      {{"-p", "--seed", "4711"}, false},
+      {{"-p", "--list", "--seed", "4711"}, true},
+      {{"--list", "--seed=1", "--count=3", "-ptl"}, true},
+      {{"--problems", "a.txt", "--list", "--practice"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.arguments.front()));
+    const CommandLine command = parse_command_line(c.arguments);
+    EXPECT_EQ(command.action, Action::practice) << command.error;
+    EXPECT_EQ(command.practice.list, c.list);
+  }
+}
+
 TEST(PracticeOptions, TheUsageNamesThem) {
-  for (const char* option : {"-p, --practice", "--count N", "--seed N", "--problems FILE"}) {
+  for (const char* option :
+       {"-p, --practice", "--count N", "--seed N", "--problems FILE", "--list"}) {
     SCOPED_TRACE(option);
     EXPECT_NE(usage_text().find(option), std::string_view::npos);
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "practice/problem_file.hpp"
+#include "tests/support/golden_sessions.hpp"
 #include "tests/support/memory_room.hpp"
 #include "tests/support/run_typed.hpp"
 
@@ -89,6 +90,67 @@ TEST(Program, TheDialogueRunsOnTheRoomsScreen) {
   const PracticeSet set{{std::get<Problem>(check_problem("xx-4", {}))}, std::nullopt};
   EXPECT_EQ(practice.shown(), testing::run_practice_dialogue({"(x+2)(x-2)"}, set));
   EXPECT_EQ(practice.output + practice.error, "");
+}
+
+// Each line of the list is the problem, a tab and the last line of the drill's steps on it.
+TEST(Program, TheListIsTheSetWithTheDrillsAnswers) {
+  const TestFile file("# 一組\nxx+14x+49\n\nxx+x+1\n2xx+3x+1\n3xx+6x+3\n");
+  const struct {
+    std::vector<std::string> arguments;
+    DrillOptions options;
+    std::vector<std::string> problems;  // none: seed 4711's, as many as count says
+    int count;
+  } cases[] = {
+      {{"-p", "--list", "--problems", file.path(), "-t"},
+       {.cross_method = true},
+       {"xx+14x+49", "xx+x+1", "2xx+3x+1", "3xx+6x+3"},
+       4},
+      {{"-p", "--seed", "4711", "--list"}, {}, {}, 10},
+      {{"-ptl", "--seed", "4711", "--count", "30", "--list"},
+       {.cross_method = true, .letters = true},
+       {},
+       30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    MemoryRoom room(c.arguments);
+    ASSERT_EQ(run_program(room, "1.0.0"), 0) << room.error;
+    EXPECT_EQ(room.screens_made, 0);
+    EXPECT_EQ(room.error, "");
+    std::vector<std::string> problems;
+    for (const std::string& line : testing::text_lines(room.output)) {
+      const std::size_t tab = line.find('\t');
+      ASSERT_NE(tab, std::string::npos) << line;
+      const std::string problem = line.substr(0, tab);
+      const std::string answer = line.substr(tab + 1);
+      problems.push_back(problem);
+      const std::string steps = testing::run_dialogue({problem}, false, c.options);
+      const bool answered = steps.find("\n" + problem + " = " + answer + "\n") != std::string::npos;
+      // The verdict may end the line of the last step.
+      const bool verdict = steps.find(answer + "\n") != std::string::npos &&
+                           answer.find('(') == std::string::npos;
+      EXPECT_TRUE(answered || verdict) << line;
+    }
+    ASSERT_EQ(problems.size(), static_cast<std::size_t>(c.count));
+    if (!c.problems.empty()) {
+      EXPECT_EQ(problems, c.problems);
+      continue;
+    }
+    MemoryRoom unlisted;
+    PracticeRequest request;
+    request.seed = 4711;
+    request.count = c.count;
+    const auto set = practice_set(request, c.options, unlisted);
+    ASSERT_TRUE(std::holds_alternative<PracticeSet>(set));
+    std::vector<std::string> generated;
+    for (const Problem& problem : std::get<PracticeSet>(set).problems) {
+      generated.push_back(problem.text);
+    }
+    EXPECT_EQ(problems, generated);
+  }
+  MemoryRoom key({"-p", "--list", "--problems", file.path()});
+  ASSERT_EQ(run_program(key, "1.0.0"), 2);
+  EXPECT_NE(key.error.find(":5: 2xx+3x+1 factorises only with --tasukigake"), std::string::npos);
 }
 
 // Out of memory anywhere is the program's own message and status, not an abort.
@@ -209,11 +271,11 @@ TEST(ProblemFile, EveryRefusedLineIsNamedInTheFilesOrder) {
   } cases[] = {
       {several.path(),
        {":2: ++ does not read as an expression in x",
-        ":5: xx+y has letters other than x: practice problems are in x alone",
+        ":5: xx+y has letters other than x: practice problems in them take --letters",
         ":6: 2xx+3x+1 factorises only with --tasukigake"}},
       {many.path(), named(1, 20, "++ does not read as an expression in x")},
       {past_the_cap.path(),
-       named(1, 20, "xx+y has letters other than x: practice problems are in x alone")},
+       named(1, 20, "xx+y has letters other than x: practice problems in them take --letters")},
   };
   const std::string rest_of_many = ": 5 more lines refused (the first 20 are named)";
   // The lines 21 to 1000 and the cap's own at 1001; nothing after it is read.

@@ -111,7 +111,7 @@ TEST_F(PracticeFile, RefusedBeforeAnythingIsSet) {
       {"every line refused, each on a line of its own",
        "xx+y\nxx-1\n\n2xx+3x+1\n",
        {},
-       ":1: xx+y has letters other than x: practice problems are in x alone\nplindor: " +
+       ":1: xx+y has letters other than x: practice problems in them take --letters\nplindor: " +
            path_.string() + ":4: 2xx+3x+1 factorises only with --tasukigake"},
       {"a 64 MiB line",
        std::string(std::size_t{64} << 20, '9') + "\n",
@@ -128,6 +128,28 @@ TEST_F(PracticeFile, RefusedBeforeAnythingIsSet) {
     EXPECT_TRUE(exited_with(run.status, 2));
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "plindor: " + path_.string() + c.reason + "\n");
+  }
+}
+
+// A sheet and its key: the problems and the drill's answers, a tab between, nothing else.
+TEST_F(PracticeFile, TheListIsPrintedOnStandardOutput) {
+  write("# 二年一組\nxx+14x+49\nxx+x+1\n\n2xx+3x+1\n-xx+x+6\n");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string out;
+  } cases[] = {
+      {{"-p", "--list", "--problems", path_.string(), "-t"},
+       "xx+14x+49\t(x+ 7)^2\nxx+x+1\t因数分解はできません。\n2xx+3x+1\t(x+ 1)( 2x+ 1)\n"
+       "-xx+x+6\t-(x+ 2)(x-3)\n"},
+      {{"--practice", "--seed", "4711", "--count", "3", "--list"},
+       "3xx+8x\tx( 3x+ 8)\nxx+x-12\t(x+ 4)(x-3)\nxx+8x+1\t因数分解はできません。\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const PipedRun run = run_piped(plindor(c.arguments), "", practice_env());
+    EXPECT_TRUE(exited_with(run.status, 0));
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
   }
 }
 
