@@ -7,8 +7,10 @@
 namespace plindor {
 namespace {
 
-// The most terms a product multiplied out may have on the way.
-constexpr std::size_t kMostTerms = 64;
+// The most terms a sum may have on the way, and the most products of two sums' terms: the
+// gathering compares each product with the terms gathered so far.
+constexpr std::size_t kMostTerms = 16;
+constexpr std::size_t kMostProducts = kMostTerms * kMostTerms;
 
 using Sum = std::vector<Term>;
 
@@ -99,14 +101,18 @@ class BracketReader {
         const int power = read_power();
         if (power == 0) return std::nullopt;
         factor = Sum{Term{1, {}}};
-        for (int i = 0; i < power && factor; ++i) factor = product(*factor, *inner);
+        for (int i = 0; i < power && factor; ++i) {
+          if (factor->size() * inner->size() > kMostProducts) return std::nullopt;
+          factor = product(*factor, *inner);
+          if (factor && factor->size() > kMostTerms) return std::nullopt;
+        }
       } else if (c == '*' && any) {
         symbols_.advance();
         continue;
       } else {
         break;
       }
-      if (!factor) return std::nullopt;
+      if (!factor || product_so_far.size() * factor->size() > kMostProducts) return std::nullopt;
       auto next = product(product_so_far, *factor);
       if (!next || next->size() > kMostTerms) return std::nullopt;
       product_so_far = *next;

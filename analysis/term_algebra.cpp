@@ -8,6 +8,9 @@
 namespace plindor {
 namespace {
 
+// The most products a step multiplies out: gathering compares each with those gathered.
+constexpr std::size_t kMostProducts = 1024;
+
 // Terms with numbers in doubles, before they are checked to fit 32 bits.
 struct WideTerm {
   double number;
@@ -71,6 +74,7 @@ std::optional<std::vector<Term>> gathered(const std::vector<Term>& terms) {
 }
 
 std::optional<std::vector<Term>> product(const std::vector<Term>& a, const std::vector<Term>& b) {
+  if (a.size() * b.size() > kMostProducts) return std::nullopt;
   const std::vector<WideTerm> wide_b = widened(b);
   std::vector<WideTerm> wide;
   wide.reserve(a.size() * b.size());
@@ -96,7 +100,7 @@ std::optional<std::vector<Term>> substituted(const std::vector<Term>& terms, cha
       for (const WideTerm& p : part) {
         if (!add_products(p, wide_group, next)) return std::nullopt;
       }
-      const auto gathered_part = gather(next);
+      const auto gathered_part = next.size() <= kMostProducts ? gather(next) : std::nullopt;
       if (!gathered_part) return std::nullopt;
       part = widened(*gathered_part);
     }

@@ -7,7 +7,8 @@
 
 namespace plindor {
 
-// Sums of terms multiplied out exactly: each result's numbers are 32-bit values, or nothing.
+// Sums of terms multiplied out exactly: each result's numbers are 32-bit values, or nothing; also
+// nothing for a step of more than 1024 products.
 
 // The sum with like terms gathered, in the order each first comes, and zero terms left out.
 std::optional<std::vector<Term>> gathered(const std::vector<Term>& terms);
