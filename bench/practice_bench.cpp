@@ -5,6 +5,7 @@
 #include <string>
 
 #include "practice/judgement.hpp"
+#include "practice/problem_file.hpp"
 #include "practice/problem_set.hpp"
 
 namespace {
@@ -17,11 +18,24 @@ void judge_answer(benchmark::State& bench, const std::string& typed) {
   }
 }
 
-// The largest set, with the cross method's kind among the others; a new seed each time.
-void generate_set(benchmark::State& bench) {
+// An answer to a problem in letters, set as a teacher's file sets it.
+void judge_letter_answer(benchmark::State& bench, const std::string& problem_text,
+                         const std::string& typed) {
+  const auto problem =
+      std::get<plindor::Problem>(plindor::check_problem(problem_text, {.letters = true}));
+  const plindor::TypedLine line{typed};
+  for (auto _ : bench) {
+    plindor::Judgement judgement = plindor::judge_answer(problem, line, {.letters = true});
+    benchmark::DoNotOptimize(judgement);
+  }
+}
+
+// The largest set, with the cross method's kind among the others (and those of other letters
+// when `letters`); a new seed each time.
+void generate_set(benchmark::State& bench, bool letters) {
   std::uint32_t seed = 0;
   for (auto _ : bench) {
-    auto problems = plindor::generate_problems(seed, plindor::kLargestCount, true);
+    auto problems = plindor::generate_problems(seed, plindor::kLargestCount, true, letters);
     benchmark::DoNotOptimize(problems);
     seed = (seed + 1) % (plindor::kLargestSeed + 1);
   }
@@ -45,4 +59,12 @@ BENCHMARK_CAPTURE(judge_answer, many_brackets_before_a_2,
                     return typed + "(x)2";
                   }())
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(generate_set)->Name("generate_set/100_problems")->Unit(benchmark::kMicrosecond);
+// The same answer to the same numbers in two letters, and answers with a letter common factor.
+BENCHMARK_CAPTURE(judge_letter_answer, two_letters, std::string("xx-5xy-6yy"),
+                  std::string("(x+y)(x-6y)"));
+BENCHMARK_CAPTURE(judge_letter_answer, letter_common_factor, std::string("3axx-12a"),
+                  std::string("3a(x+2)(x-2)"));
+BENCHMARK_CAPTURE(judge_letter_answer, drill_answer_line_three_letters,
+                  std::string("xyy+15xyz+54xzz"), std::string("xyy+15xyz+54xzz = x(y+ 9z)(y+ 6z)"));
+BENCHMARK_CAPTURE(generate_set, 100_problems, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(generate_set, 100_problems_with_letters, true)->Unit(benchmark::kMicrosecond);

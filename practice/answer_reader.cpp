@@ -67,21 +67,15 @@ int degree_of(const Monomial& letters) {
   return total;
 }
 
-int degree_of(const std::vector<LetterAnswerFactor>& factors) {
-  int total = 0;
-  for (const LetterAnswerFactor& factor : factors)
-    total += factor.multiplicity * total_degree(factor.polynomial);
-  return total;
-}
-
 // A product while it is read: its letters apart from the other factors, so that the letters in
 // each term of a bracket cost no polynomial of their own.
 struct Product {
   std::int64_t number = 1;
   Monomial letters;
   std::vector<LetterAnswerFactor> factors;
+  int factors_degree = 0;  // of the factors, kept as they come
 
-  int degree() const { return degree_of(letters) + degree_of(factors); }
+  int degree() const { return degree_of(letters) + factors_degree; }
 
   LetterAnswer answer() && { return {number, letters, std::move(factors)}; }
 };
@@ -91,7 +85,8 @@ Product product_of(PolynomialInLetters polynomial) {
   if (total_degree(polynomial) < 1) {
     return Product{polynomial.terms.empty() ? 0 : polynomial.terms[0].coefficient, {}, {}};
   }
-  return Product{1, {}, {LetterAnswerFactor{std::move(polynomial), 1}}};
+  const int degree = total_degree(polynomial);
+  return Product{1, {}, {LetterAnswerFactor{std::move(polynomial), 1}}, degree};
 }
 
 // Recursive descent over the grammar
@@ -204,6 +199,7 @@ class AnswerParser {
       product.letters.powers[k] =
           static_cast<std::uint8_t>(product.letters.powers[k] + part.letters.powers[k]);
     }
+    product.factors_degree += part.factors_degree;
     if (product.factors.empty()) {
       product.factors = std::move(part.factors);
     } else {
@@ -274,6 +270,7 @@ class AnswerParser {
       power = static_cast<std::uint8_t>(power * exponent);
     }
     for (LetterAnswerFactor& factor : part.factors) factor.multiplicity *= exponent;
+    part.factors_degree *= exponent;
     if (part.degree() > kHighestAnswerDegree) return fail(kDegreeTooHigh);
     return true;
   }

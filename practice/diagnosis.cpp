@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "practice/polynomial_in_letters.hpp"
 #include "practice/quadratic_shape.hpp"
 
 namespace plindor {
@@ -50,24 +51,118 @@ std::optional<std::array<LinearFactor, 2>> two_brackets(const Answer& answer, bo
   return std::array{brackets[0], brackets[1]};
 }
 
-// The sum-and-product search's terms for (x+r)(x+s) against xx+bx+c.
-std::string sum_and_product(std::int64_t r, std::int64_t s, std::int64_t b, std::int64_t c) {
+// The numbers of a two-letter quadratic as the drill writes them, with its second letter.
+struct SecondLetter {
+  char letter = '\0';
+  std::string operator()(std::int64_t number, int power) const {
+    return times_letter(number, letter, power);
+  }
+};
+
+// The sum-and-product search's terms for (x+r)(x+s) against xx+bx+c: r, s, b and the sums
+// carry the second letter once, c and the products twice.
+std::string sum_and_product(std::int64_t r, std::int64_t s, std::int64_t b, std::int64_t c,
+                            const SecondLetter& written = {}) {
   std::int64_t product = 0, sum = 0;
   if (__builtin_mul_overflow(r, s, &product) || __builtin_add_overflow(r, s, &sum)) return {};
-  const std::string pair = std::string(kIndent) + text(r) + " と " + text(s) + " の";
+  const auto once = [&](std::int64_t n) { return written(n, 1); };
+  const auto twice = [&](std::int64_t n) { return written(n, 2); };
+  const std::string pair = std::string(kIndent) + once(r) + " と " + once(s) + " の";
   if (product == c && sum != b) {
-    return pair + "積は " + text(c) + " で合っていますが，和は " + text(sum) + " で，" +
-           text(b) + " ではありません。";
+    return pair + "積は " + twice(c) + " で合っていますが，和は " + once(sum) + " で，" +
+           once(b) + " ではありません。";
   }
   if (product != c && sum == b) {
-    return pair + "和は " + text(b) + " で合っていますが，積は " + text(product) + " で，" +
-           text(c) + " ではありません。";
+    return pair + "和は " + once(b) + " で合っていますが，積は " + twice(product) + " で，" +
+           twice(c) + " ではありません。";
   }
   if (product != c && sum != b) {
-    return pair + "積は " + text(product) + "，和は " + text(sum) + " です。積が " + text(c) +
-           "，和が " + text(b) + " になる２数を探します。";
+    return pair + "積は " + twice(product) + "，和は " + once(sum) + " です。積が " + twice(c) +
+           "，和が " + once(b) + " になる２数を探します。";
   }
   return {};
+}
+
+// k with multiple = k·base, a whole number, or nothing: for polynomials in letters.
+std::optional<std::int64_t> whole_ratio(const PolynomialInLetters& multiple,
+                                        const PolynomialInLetters& base) {
+  const auto& m = multiple.terms;
+  const auto& b = base.terms;
+  if (b.empty() || m.size() != b.size()) return std::nullopt;
+  if (b[0].coefficient == -1 && m[0].coefficient == INT64_MIN) return std::nullopt;
+  if (m[0].coefficient % b[0].coefficient != 0) return std::nullopt;
+  const std::int64_t k = m[0].coefficient / b[0].coefficient;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    std::int64_t product = 0;
+    if (m[i].letters != b[i].letters || __builtin_mul_overflow(b[i].coefficient, k, &product) ||
+        product != m[i].coefficient) {
+      return std::nullopt;
+    }
+  }
+  return k;
+}
+
+// The letters of a quadratic in letters: the main letter, whose square it has, first as typed,
+// and the second of a two-letter one ('\0' for one letter).
+struct FormLetters {
+  char main = '\0', second = '\0';
+};
+
+// The quadratic A·m²+B·m+C or A·m²+B·mn+C·n² left of a polynomial in letters once its common
+// factor (number and letters) is out, as the polynomial AXX+BX+C with A positive; nothing when
+// what is left has another shape or other letters.
+std::optional<Polynomial> quadratic_part(const PolynomialInLetters& polynomial,
+                                         const FormLetters& letters) {
+  if (polynomial.terms.empty()) return std::nullopt;
+  const auto number = static_cast<std::int64_t>(content(polynomial));
+  const PolynomialInLetters rest = divided(polynomial, number, monomial_content(polynomial));
+  std::int64_t k[3] = {0, 0, 0};
+  for (const WholeTerm& term : rest.terms) {
+    Monomial others = term.letters;
+    const int m = others.power(letters.main);
+    others.power(letters.main) = 0;
+    int n = 0;
+    if (letters.second != '\0') {
+      n = others.power(letters.second);
+      others.power(letters.second) = 0;
+    }
+    if (!others.empty() || m > 2 || (letters.second != '\0' && m + n != 2)) return std::nullopt;
+    k[m] = term.coefficient;
+  }
+  if (k[2] == 0) return std::nullopt;
+  const std::int64_t sign = k[2] < 0 ? -1 : 1;
+  return quadratic(sign * k[2], sign * k[1], sign * k[0]);
+}
+
+// The answer's two brackets p·m + q·n (or p·m + q) with their common factors and signs out,
+// when its factors are two such brackets (one squared counts twice).
+std::optional<std::array<LinearFactor, 2>> two_brackets(const LetterAnswer& answer,
+                                                        const FormLetters& letters) {
+  std::vector<LinearFactor> brackets;
+  Monomial main, rest;
+  main.power(letters.main) = 1;
+  if (letters.second != '\0') rest.power(letters.second) = 1;
+  for (const LetterAnswerFactor& factor : answer.factors) {
+    LinearFactor bracket{0, 0};
+    for (const WholeTerm& term : factor.polynomial.terms) {
+      if (term.letters == main) {
+        bracket.p = term.coefficient;
+      } else if (term.letters == rest) {
+        bracket.q = term.coefficient;
+      } else {
+        return std::nullopt;
+      }
+    }
+    if (bracket.p == 0) return std::nullopt;
+    const auto divisor =
+        static_cast<std::int64_t>(content(factor.polynomial)) * (bracket.p < 0 ? -1 : 1);
+    for (int k = 0; k < factor.multiplicity; ++k) {
+      if (brackets.size() == 2) return std::nullopt;
+      brackets.push_back({bracket.p / divisor, bracket.q / divisor});
+    }
+  }
+  if (brackets.size() != 2) return std::nullopt;
+  return std::array{brackets[0], brackets[1]};
 }
 
 // The cross method's first step that fails for (px+q)(rx+s) against ax²+bx+c.
@@ -130,6 +225,46 @@ std::string diagnosis_line(const Polynomial& problem, const Answer& answer,
   const Polynomial target = divided(problem, answer.number);
   const auto& t = target.coefficients;
   return cross_method(*typed, t[2], t[1], t[0]);
+}
+
+}  // namespace plindor
+
+namespace plindor {
+
+std::string diagnosis_line(const LetterProblem& problem, const LetterAnswer& answer,
+                           const PolynomialInLetters& expansion) {
+  const std::string line(kIndent);
+  const PolynomialInLetters& wanted_whole = problem.polynomial;
+  const auto larger = whole_ratio(expansion, wanted_whole);
+  if (larger == -1) return line + "符号が全体で逆です。-1 をかけた式になっています。";
+  if (const auto lost = whole_ratio(wanted_whole, expansion); lost && *lost != 1 && *lost != -1) {
+    return line + "数の共通因数 " + text(*lost) + " が抜けています。";
+  }
+  if (larger && *larger != 0 && *larger != 1) return line + "全体が " + text(*larger) + " 倍になっています。";
+  // The letters of the problem's quadratic part, the main one first as typed.
+  const auto number = static_cast<std::int64_t>(content(wanted_whole));
+  const std::string letters =
+      letters_of(divided(wanted_whole, number, monomial_content(wanted_whole)));
+  FormLetters form;
+  for (const char letter : problem.letter_order) {
+    if (letters.find(letter) == letters.npos) continue;
+    (form.main == '\0' ? form.main : form.second) = letter;
+  }
+  if (form.main == '\0' || letters.size() > 2) return {};
+  const auto wanted = quadratic_part(wanted_whole, form);
+  if (!wanted) return {};
+  if (const auto got = quadratic_part(expansion, form)) {
+    if (is_perfect_square(*got) && is_difference_of_squares(*wanted)) {
+      return line + "aa-bb=(a+b)(a-b) の形です。";
+    }
+    if (is_difference_of_squares(*got) && is_perfect_square(*wanted)) {
+      return line + "aa+2ab+bb=(a+b)^2 の形です。";
+    }
+  }
+  const auto monic = two_brackets(answer, form);
+  const auto& k = wanted->coefficients;
+  if (!monic || k[2] != 1 || (*monic)[0].p != 1 || (*monic)[1].p != 1) return {};
+  return sum_and_product((*monic)[0].q, (*monic)[1].q, k[1], k[0], SecondLetter{form.second});
 }
 
 }  // namespace plindor

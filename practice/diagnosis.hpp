@@ -5,6 +5,7 @@
 #include "drill/drill.hpp"
 #include "practice/answer_reader.hpp"
 #include "practice/polynomial.hpp"
+#include "practice/problem.hpp"
 
 namespace plindor {
 
@@ -15,5 +16,12 @@ namespace plindor {
 // as the line to print after the expansion's; empty when none applies.
 std::string diagnosis_line(const Polynomial& problem, const Answer& answer,
                            const Polynomial& expansion, const DrillOptions& options);
+
+// The same for a problem in letters, with the numbers of a two-letter quadratic carrying the
+// second letter as the drill carries them (「2y と 3y の積は 6yy で…」): the sign of the whole, a
+// lost or added number, a square for a difference of squares or the other way round, and the
+// sum and the product; no step of the cross method.
+std::string diagnosis_line(const LetterProblem& problem, const LetterAnswer& answer,
+                           const PolynomialInLetters& expansion);
 
 }  // namespace plindor

@@ -103,7 +103,8 @@ Judgement judge_product(const LetterView& view, std::string_view typed, const Dr
   const std::string_view order = view.problem.letter_order;
   if (*expansion != problem) {
     return {Verdict::not_equal,
-            "    展開すると " + typed_form(*expansion, order) + " になり，問題の式と違います。"};
+            "    展開すると " + typed_form(*expansion, order) + " になり，問題の式と違います。",
+            diagnosis_line(view.problem, reading.answer, *expansion)};
   }
   // Equal, so the problem's common number is the answer's number times the factors' and its
   // common letters the answer's letters times the factors' (both multiply over a product):

@@ -61,6 +61,11 @@ export class Keypad {
     for (const key of this.#element.querySelectorAll('.practice-key')) key.hidden = !practising;
   }
 
+  // The keys of the letters other than x the textbooks use most, while other letters are on.
+  set letters(shown) {
+    for (const key of this.#element.querySelectorAll('.letter-key')) key.hidden = !shown;
+  }
+
   scrollIntoView() {
     this.#element.scrollIntoView({ block: 'nearest' });
   }

@@ -94,10 +94,11 @@ export function listedProblems(text) {
     .filter((item) => item !== '' && !/^[#＃]/.test(item));
 }
 
-// The link that sets the problems, on the page at `address`.
-export function problemsLink(address, problems, tasukigake) {
+// The link that sets the problems, on the page at `address`, with the switches
+// ({ tasukigake, letters }).
+export function problemsLink(address, problems, { tasukigake = false, letters = false }) {
   const link = new URL(address);
   link.hash = '';
-  link.search = `?problems=${problems.map(encodeItem).join(',')}${tasukigake ? '&tasukigake' : ''}`;
+  link.search = `?problems=${problems.map(encodeItem).join(',')}${tasukigake ? '&tasukigake' : ''}${letters ? '&letters' : ''}`;
   return link.href;
 }

@@ -256,6 +256,7 @@ again.addEventListener('click', start);
 for (const [box, note] of [[cross, crossNote], [letters, lettersNote]]) {
   box.addEventListener('change', () => {
     core.setSwitches(switches());
+    keypad.letters = letters.checked;
     if (box.checked) note.hidden = true;
   });
 }
@@ -265,6 +266,7 @@ for (const [button, box, note] of [['cross-again', cross, crossNote], ['letters-
   document.getElementById(button).addEventListener('click', () => {
     box.checked = true;
     core.setSwitches(switches());
+    keypad.letters = letters.checked;
     note.hidden = true;
     if (screen.state === 'prompt' && figure) submit(figure.typed);
   });
@@ -387,6 +389,7 @@ function runPractice() {
 // and the link that sets them.
 const teacherProblems = document.getElementById('teacher-problems');
 const teacherCross = document.getElementById('teacher-cross');
+const teacherLetters = document.getElementById('teacher-letters');
 const teacherRefused = document.getElementById('teacher-refused');
 const teacherLink = document.getElementById('teacher-link');
 const teacherCopy = document.getElementById('teacher-copy');
@@ -397,12 +400,14 @@ function makeTeacherLink() {
   teacherCopy.disabled = true;
   teacherRefused.replaceChildren();
   if (!core || teacherProblems.value.trim() === '') return;
-  const refusals = core.checkList(teacherProblems.value, { crossMethod: teacherCross.checked });
+  const chosen = { crossMethod: teacherCross.checked, letters: teacherLetters.checked };
+  const refusals = core.checkList(teacherProblems.value, chosen);
   if (refusals.count) {
     showLines(teacherRefused, ['出せない問題があります。', ...refusalLines(refusals, '行目', '行')]);
     return;
   }
-  teacherLink.value = problemsLink(location.href, listedProblems(teacherProblems.value), teacherCross.checked);
+  teacherLink.value = problemsLink(location.href, listedProblems(teacherProblems.value),
+    { tasukigake: chosen.crossMethod, letters: chosen.letters });
   teacherCopy.disabled = false;
 }
 // The list is checked once typing pauses, not at each key: a long list takes a while.
@@ -422,6 +427,7 @@ teacherProblems.addEventListener('input', () => {
   pendingCheck = setTimeout(checkTeacherList, typingPause);
 });
 teacherCross.addEventListener('change', checkTeacherList);
+teacherLetters.addEventListener('change', checkTeacherList);
 copyOnClick(teacherCopy, teacherCopied, () => teacherLink.value, () => {
   teacherLink.select();
   return 'コピーできませんでした。選んだリンクをコピーしてください。';
@@ -467,6 +473,7 @@ setTextStep(textStep);
 
 cross.checked = asksForCrossMethod(location.search);
 letters.checked = asksForLetters(location.search);
+keypad.letters = letters.checked;
 // Installed, the page works with no network after one visit.
 navigator.serviceWorker?.register('sw.js').catch(() => {});
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "practice/judgement.hpp"
+#include "practice/problem_file.hpp"
 
 namespace plindor {
 namespace {
@@ -98,6 +99,111 @@ TEST(Diagnosis, OnlyForAnAnswerNotEqual) {
     EXPECT_NE(judgement.verdict, Verdict::not_equal);
     EXPECT_EQ(judgement.diagnosis, "");
   }
+}
+
+}  // namespace
+}  // namespace plindor
+
+namespace plindor {
+namespace {
+
+// With other letters: the same rules, the numbers of a two-letter quadratic carrying the
+// second letter as the drill's pair lines carry it.
+TEST(Diagnosis, InLettersTheNumbersCarryTheSecondLetter) {
+  const struct {
+    const char* problem;
+    const char* typed;
+    std::string diagnosis;
+  } cases[] = {
+      {"xx+5xy+6yy", "(x+y)(x+6y)", "    y と 6y の積は 6yy で合っていますが，和は 7y で，5y ではありません。"},
+      {"xx+5xy+6yy", "(x+2y)(x-3y)", "    2y と -3y の積は -6yy，和は -y です。積が 6yy，和が 5y になる２数を探します。"},
+      {"xx-xy-6yy", "(x+3y)(x-2y)", "    3y と -2y の積は -6yy で合っていますが，和は y で，-y ではありません。"},
+      {"xx+xy-6yy", "(x+2y)(x-y)", "    2y と -y の和は y で合っていますが，積は -2yy で，-6yy ではありません。"},
+      {"xx-5xy+6yy", "(x-y)(x-6y)", "    -y と -6y の積は 6yy で合っていますが，和は -7y で，-5y ではありません。"},
+      {"aa+ab-12bb", "(a+6b)(a-2b)", "    6b と -2b の積は -12bb で合っていますが，和は 4b で，b ではありません。"},
+      {"aa+ab-12bb", "(a+b)(a-b)", "    b と -b の積は -bb，和は 0 です。積が -12bb，和が b になる２数を探します。"},
+      {"aa-5a-6", "(a-1)(a+6)", "    -1 と 6 の積は -6 で合っていますが，和は 5 で，-5 ではありません。"},
+      {"3axx-12a", "-3a(x+2)(x-2)", "    符号が全体で逆です。-1 をかけた式になっています。"},
+      {"3axx-12a", "a(x+2)(x-2)", "    数の共通因数 3 が抜けています。"},
+      {"xx+5xy+6yy", "2(x+2y)(x+3y)", "    全体が 2 倍になっています。"},
+      {"xx-9yy", "(x-3y)^2", "    aa-bb=(a+b)(a-b) の形です。"},
+      {"9xx-12xy+4yy", "(3x+2y)(3x-2y)", "    aa+2ab+bb=(a+b)^2 の形です。"},
+      {"4xxy-36y", "4y(x+3)(x+3)", "    aa-bb=(a+b)(a-b) の形です。"},
+      {"10xxy+50xy+60y", "10y(x+1)(x+6)", "    1 と 6 の積は 6 で合っていますが，和は 7 で，5 ではありません。"},
+      {"xyy+15xyz+54xzz", "x(y+6z)(y+8z)", "    6z と 8z の積は 48zz，和は 14z です。積が 54zz，和が 15z になる２数を探します。"},
+      // No rule: a lost letter, or brackets of another shape.
+      {"3axx-12a", "3(x+2)(x-2)", ""},
+      {"xx+5xy+6yy", "(x+y)(x+y)(x+y)", ""},
+      {"xx+5xy+6yy", "(2x+y)(x+6y)", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.problem) + " answered " + c.typed);
+    const auto checked = check_problem(c.problem, {.letters = true});
+    ASSERT_TRUE(std::holds_alternative<Problem>(checked));
+    const Judgement judgement =
+        judge_answer(std::get<Problem>(checked), TypedLine{c.typed}, {.letters = true});
+    EXPECT_EQ(judgement.verdict, Verdict::not_equal);
+    EXPECT_EQ(judgement.diagnosis, c.diagnosis);
+  }
+}
+
+}  // namespace
+}  // namespace plindor
+
+namespace plindor {
+namespace {
+
+// The second letter's numbers as the pair lines write them, worked out here on their own.
+std::string with_y(int number, int power) {
+  if (number == 0) return "0";
+  const std::string letters(static_cast<std::size_t>(power), 'y');
+  if (number == 1) return letters;
+  if (number == -1) return "-" + letters;
+  return std::to_string(number) + letters;
+}
+
+// Truth in two letters: for every (x+ry)(x+sy) answered by every (x+ty)(x+uy), the line is
+// the formula's when the answer is a square for a difference of squares or the other way round,
+// else what the sum and the product of t and u are against those of r and s.
+TEST(Diagnosis, InTwoLettersEveryStatementIsTrue) {
+  int checked = 0;
+  const auto bracket = [](int n) { return n == 0 ? std::string("(x)") : "(x+" + with_y(n, 1) + ")"; };
+  for (int r = -4; r <= 4; ++r) {
+    for (int s = r; s <= 4; ++s) {
+      if (r == 0 || s == 0) continue;
+      const std::string problem = "xx+" + with_y(r + s, 1) + "x+" + with_y(r * s, 2);
+      const auto set = check_problem(problem, {.letters = true});
+      ASSERT_TRUE(std::holds_alternative<Problem>(set)) << problem;
+      for (int t = -4; t <= 4; ++t) {
+        for (int u = -4; u <= 4; ++u) {
+          if (t == 0 || u == 0 || (t * u == r * s && t + u == r + s)) continue;
+          const std::string typed = bracket(t) + bracket(u);
+          SCOPED_TRACE(problem + " answered " + typed);
+          const Judgement judgement =
+              judge_answer(std::get<Problem>(set), TypedLine{typed}, {.letters = true});
+          ASSERT_EQ(judgement.verdict, Verdict::not_equal);
+          std::string expected = "    " + with_y(t, 1) + " と " + with_y(u, 1) + " の";
+          if (t == u && r == -s) {
+            expected = "    aa-bb=(a+b)(a-b) の形です。";
+          } else if (t == -u && r == s) {
+            expected = "    aa+2ab+bb=(a+b)^2 の形です。";
+          } else if (t * u == r * s) {
+            expected += "積は " + with_y(r * s, 2) + " で合っていますが，和は " + with_y(t + u, 1) +
+                        " で，" + with_y(r + s, 1) + " ではありません。";
+          } else if (t + u == r + s) {
+            expected += "和は " + with_y(r + s, 1) + " で合っていますが，積は " + with_y(t * u, 2) +
+                        " で，" + with_y(r * s, 2) + " ではありません。";
+          } else {
+            expected += "積は " + with_y(t * u, 2) + "，和は " + with_y(t + u, 1) + " です。積が " +
+                        with_y(r * s, 2) + "，和が " + with_y(r + s, 1) + " になる２数を探します。";
+          }
+          EXPECT_EQ(judgement.diagnosis, expected);
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 2000);
 }
 
 }  // namespace

@@ -201,3 +201,28 @@ test('no axe violation with the keypad shown, each key named, phone and tablet, 
   }
   assert.deepEqual(found, []);
 });
+
+test('with other letters on, the keypad has their keys, and a tapped expression in them is the typed one', async () => {
+  const letterKeys = (page) => page.locator('#keypad .letter-key:not([hidden])').allInnerTexts();
+  const off = await openPage('index.html', phone);
+  await waitForState(off.page, 'prompt');
+  assert.deepEqual(await letterKeys(off.page), []);
+  await off.page.locator('#letters-label').tap();
+  assert.deepEqual(await letterKeys(off.page), ['y', 'a', 'b', 'c', 'm', 'n']);
+  await off.context.close();
+
+  const line = 'xx+5xy+6yy';
+  const typed = await openPage('index.html?letters', phone);
+  await typeLine(typed.page, line);
+  await continuePauses(typed.page, pressKey(typed.page));
+  const tapped = await openPage('index.html?letters', phone);
+  await waitForState(tapped.page, 'prompt');
+  assert.deepEqual(await letterKeys(tapped.page), ['y', 'a', 'b', 'c', 'm', 'n']);
+  await tapLine(tapped.page, keysOf(line));
+  await continuePauses(tapped.page, tapEnter(tapped.page));
+  await waitForState(tapped.page, 'prompt');
+  assert.ok((await screenText(tapped.page)).includes('xx+5xy+6yy = (x+ 3y)(x+ 2y)'));
+  assert.equal(await screenText(tapped.page), await screenText(typed.page));
+  await typed.context.close();
+  await tapped.context.close();
+});

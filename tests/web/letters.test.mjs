@@ -72,3 +72,26 @@ test('with the switch off, an expression that factorises with other letters has 
   assert.deepEqual(trouble.errors, []);
   await context.close();
 });
+
+test('the teacher\'s part takes problems in other letters with its own switch, and its link sets them', async () => {
+  const { page, context, trouble } = await openPage('index.html');
+  await waitForState(page, 'prompt');
+  await page.locator('#teacher summary').click();
+  await page.locator('#teacher-problems').fill('aa-9\nxx+5xy+6yy');
+  await page.waitForSelector('#teacher-refused p');
+  assert.match(await page.locator('#teacher-refused').innerText(), /1 行目：aa-9 has letters other than x/);
+  assert.equal(await page.locator('#teacher-letters-label').innerText(), 'x 以外の文字も使う');
+  await page.locator('#teacher-letters').check();
+  assert.equal(await page.locator('#teacher-refused').innerText(), '');
+  const link = await page.locator('#teacher-link').inputValue();
+  assert.equal(link, `${chromium.site.origin}/index.html?problems=aa-9,xx+5xy+6yy&letters`);
+  await page.goto(link);
+  await waitForState(page, 'prompt');
+  assert.equal(await page.locator('#letters').isChecked(), true);
+  assert.ok((await screenText(page)).includes('aa-9'));
+  await typeLine(page, '(a+3)(a-3)');
+  await waitForState(page, 'prompt');
+  assert.ok((await screenText(page)).includes('xx+5xy+6yy'));
+  assert.deepEqual(trouble.errors, []);
+  await context.close();
+});

@@ -15,8 +15,12 @@ const longestLine = 4 << 20;
 const chromium = siteInChromium();
 const { openPage } = chromium;
 
+// How many times the messages stand in the text, each place once: a message that ends another
+// ('aa-bb=(a+b)(a-b) を考えます。' after 'Ｘの項がないので、') is not counted again inside it.
 function occurrences(text, messages) {
-  return messages.reduce((count, message) => count + text.split(message).length - 1, 0);
+  const escaped = [...messages].sort((p, q) => q.length - p.length)
+    .map((message) => message.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
+  return (text.match(new RegExp(escaped.join('|'), 'g')) ?? []).length;
 }
 
 // The page's address for a session's arguments: the switches stand for --tasukigake and

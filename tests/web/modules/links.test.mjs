@@ -86,8 +86,10 @@ test('a teacher\'s list: blank and comment lines left out, each problem trimmed,
   const text = '# 今日の問題\n  xx+5x+6\n\n＃ 二つ目\n　2xx+3x+1\t\nｘｘ－４\n';
   const problems = listedProblems(text);
   assert.deepEqual(problems, ['xx+5x+6', '2xx+3x+1', 'ｘｘ－４']);
-  const link = problemsLink('http://school.example/plindor/index.html?practice#xx-1', problems, true);
+  const link = problemsLink('http://school.example/plindor/index.html?practice#xx-1', problems, { tasukigake: true });
   assert.equal(link, `http://school.example/plindor/index.html?problems=xx+5x+6,2xx+3x+1,${encodeURIComponent('ｘｘ－４')}&tasukigake`);
   assert.deepEqual(linkedPractice(new URL(link).search, limits), { problems });
-  assert.equal(problemsLink('http://a.example/', ['xx-1'], false), 'http://a.example/?problems=xx-1');
+  assert.equal(problemsLink('http://a.example/', ['xx-1'], {}), 'http://a.example/?problems=xx-1');
+  assert.equal(problemsLink('http://a.example/', ['aa-9', 'xx+5xy+6yy'], { tasukigake: true, letters: true }),
+    'http://a.example/?problems=aa-9,xx+5xy+6yy&tasukigake&letters');
 });
