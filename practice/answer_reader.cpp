@@ -310,6 +310,10 @@ std::optional<std::string> with_asterisks(std::string_view typed) {
 
 LetterAnswerReading read_letter_answer(std::string_view typed, std::string_view letters) {
   if (typed.size() > kLongestLine) return {LetterAnswer{}, std::string(kTooLongRefusal)};
+  return read_held_letter_answer(typed, letters);
+}
+
+LetterAnswerReading read_held_letter_answer(std::string_view typed, std::string_view letters) {
   if (const auto text = with_asterisks(typed)) {
     return AnswerParser(*text, letters, kLetterNotInProblem).read();
   }
@@ -318,6 +322,10 @@ LetterAnswerReading read_letter_answer(std::string_view typed, std::string_view 
 
 AnswerReading read_answer(std::string_view typed, bool letters) {
   if (typed.size() > kLongestLine) return {Answer{}, std::string(kTooLongRefusal)};
+  return read_held_answer(typed, letters);
+}
+
+AnswerReading read_held_answer(std::string_view typed, bool letters) {
   const std::string_view error = letters ? kLetterNotInProblem : kOtherLetter;
   const auto text = with_asterisks(typed);
   LetterAnswerReading reading = AnswerParser(text ? *text : typed, "x", error).read();

@@ -49,6 +49,9 @@ struct AnswerReading {
 // A letter other than x is refused as 「error ｘ以外の文字がある。」, or with other letters
 // switched on (`letters`) as 「error 問題にない文字がある。」.
 AnswerReading read_answer(std::string_view typed, bool letters = false);
+// As read_answer, for a line that its screen has held to the cap in the bytes as typed: once
+// converted (Shift_JIS to UTF-8) it may be longer than the cap, and is read all the same.
+AnswerReading read_held_answer(std::string_view typed, bool letters = false);
 
 // The answer multiplied out, or nothing when a coefficient leaves the 64-bit range.
 std::optional<Polynomial> multiply_out(const Answer& answer);
@@ -78,6 +81,8 @@ struct LetterAnswerReading {
 // Reads an answer as read_answer does, with the letters given (the problem's) instead of x; any
 // other letter is 「error 問題にない文字がある。」.
 LetterAnswerReading read_letter_answer(std::string_view typed, std::string_view letters);
+// As read_letter_answer, for a line held to the cap as typed (see read_held_answer).
+LetterAnswerReading read_held_letter_answer(std::string_view typed, std::string_view letters);
 
 // The answer multiplied out, or nothing when a coefficient leaves the 64-bit range.
 std::optional<PolynomialInLetters> multiply_out(const LetterAnswer& answer);

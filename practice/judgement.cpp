@@ -31,7 +31,7 @@ Judgement judge_cannot(const Polynomial& problem) {
 // The judgement of an answer read as a product.
 Judgement judge_product(const Polynomial& problem, std::string_view typed,
                         const DrillOptions& options) {
-  const AnswerReading reading = read_answer(typed, options.letters);
+  const AnswerReading reading = read_held_answer(typed, options.letters);
   if (!reading.error.empty()) return {Verdict::unreadable, reading.error};
   const auto expansion = multiply_out(reading.answer);
   if (!expansion) return {Verdict::unreadable, std::string(kNumberTooBig)};
@@ -96,7 +96,7 @@ Judgement judge_cannot(const LetterView& view) {
 
 Judgement judge_product(const LetterView& view, std::string_view typed,
                         const DrillOptions& options) {
-  const LetterAnswerReading reading = read_letter_answer(typed, view.letters);
+  const LetterAnswerReading reading = read_held_letter_answer(typed, view.letters);
   if (!reading.error.empty()) return {Verdict::unreadable, reading.error};
   const auto expansion = multiply_out(reading.answer);
   if (!expansion) return {Verdict::unreadable, std::string(kNumberTooBig)};
@@ -131,11 +131,11 @@ Judgement judge_product(const LetterView& view, std::string_view typed,
 
 // Whether a side of an equation typed as an answer multiplies out to the value.
 bool side_is(const Polynomial&, std::string_view side, const Polynomial& value) {
-  const AnswerReading reading = read_answer(side);
+  const AnswerReading reading = read_held_answer(side);
   return reading.error.empty() && multiply_out(reading.answer) == value;
 }
 bool side_is(const LetterView& view, std::string_view side, const PolynomialInLetters& value) {
-  const LetterAnswerReading reading = read_letter_answer(side, view.letters);
+  const LetterAnswerReading reading = read_held_letter_answer(side, view.letters);
   return reading.error.empty() && multiply_out(reading.answer) == value;
 }
 const Polynomial& polynomial_of(const Polynomial& problem) { return problem; }

@@ -93,6 +93,21 @@ TEST(Judgement, JudgesEachKindOfAnswer) {
 }
 
 // With other letters switched on, a letter that the problem lacks is named so.
+// The cap counts the bytes as typed: a screen that converts a line (Shift_JIS to UTF-8 makes
+// each ideographic blank half as long again) may hand on more than the cap of a line under it.
+TEST(Judgement, ALineUnderTheCapAsTypedIsJudgedWhateverItsLengthOnceConverted) {
+  const struct {
+    Polynomial problem;
+    std::string answer;
+  } cases[] = {{quadratic(1, -5, -6), "(x+1)(x-6)"}, {quadratic(1, 1, 1), "できない"}};
+  for (const auto& c : cases) {
+    TypedLine typed{.text = c.answer};
+    while (typed.text.size() <= kLongestLine) typed.text += "\u3000";
+    SCOPED_TRACE(c.answer);
+    EXPECT_EQ(judge_answer(c.problem, typed, {}).line, kRight);
+  }
+}
+
 TEST(Judgement, ALetterNotInTheProblem) {
   for (const bool letters : {false, true}) {
     const Judgement judgement = judge_answer(quadratic(1, 5, 6), "(x+2)(y+3)", {.letters = letters});
