@@ -9,6 +9,13 @@ namespace plindor {
 inline bool is_sign(char symbol) { return symbol == '+' || symbol == '-'; }
 inline bool is_digit(char symbol) { return symbol >= '0' && symbol <= '9'; }
 
+// True when the typed text has an opening bracket, "(" or its full-width form: a quick test
+// before a bracket is looked for symbol by symbol.
+inline bool has_opening_bracket(std::string_view text) {
+  return text.find('(') != std::string_view::npos ||
+         text.find("\xEF\xBC\x88") != std::string_view::npos;
+}
+
 // Walks typed text a symbol at a time: blanks (space, tab, ideographic space) are skipped and
 // the full-width forms of ASCII read as ASCII, so nothing is copied. Both the expression reader
 // and the answer reader read through it.

@@ -134,5 +134,16 @@ BENCHMARK_CAPTURE(run_pass, letters_two_cross_method,
                   std::string("8648640aa-1162803ab-640640bb"), kLettersAndCrossMethod);
 BENCHMARK_CAPTURE(run_pass, letters_one_common_factor, std::string("3axx-12a"), kLetters);
 BENCHMARK_CAPTURE(run_pass, letters_two_common_factor, std::string("3axx-12ayy"), kLetters);
+// Cubes, four terms and substitutions beside the reference pass (bench/README.md).
+BENCHMARK_CAPTURE(run_pass, cubes_difference, std::string("x^3-8"), kLetters);
+BENCHMARK_CAPTURE(run_pass, cubes_common_factor, std::string("2x^3-16"), kLetters);
+BENCHMARK_CAPTURE(run_pass, grouping_pairs, std::string("ax+ay-bx-by"), kLetters);
+BENCHMARK_CAPTURE(run_pass, grouping_second_pairing, std::string("ab+1+a+b"), kLetters);
+BENCHMARK_CAPTURE(run_pass, grouping_square, std::string("xx-yy+2y-1"), kLetters);
+BENCHMARK_CAPTURE(run_pass, substitution_group, std::string("(x+y)^2-5(x+y)+6"), kLetters);
+BENCHMARK_CAPTURE(run_pass, substitution_even_powers, std::string("x^4-5xx+4"), kLetters);
+BENCHMARK_CAPTURE(run_pass, substitution_taken_on, std::string("x^4-1"), kLetters);
+BENCHMARK_CAPTURE(run_pass, substitution_most_divisors, std::string("(x+1)^2+(x+1)-14414400"),
+                  kLetters);
 
 BENCHMARK_MAIN();

@@ -1,16 +1,22 @@
 #include "drill/drill.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "analysis/bracket_reader.hpp"
 #include "analysis/common_factor.hpp"
+#include "analysis/group_reader.hpp"
 #include "analysis/letter_factor.hpp"
 #include "analysis/letter_reader.hpp"
 #include "analysis/reader.hpp"
+#include "analysis/term_algebra.hpp"
 #include "analysis/term_count.hpp"
 #include "dialogue/expression_text.hpp"
 #include "dialogue/memory_screen.hpp"
@@ -43,7 +49,7 @@ constexpr std::string_view kNoFurther = "これ以上は因数分解できませ
 constexpr std::string_view kBeyondTheRules = "この式は扱えません。";
 constexpr std::string_view kNeedsCrossMethod = "たすき掛けを使うと因数分解できます。";
 // The term count's ways for four terms, and why none of them fitted.
-constexpr std::string_view kCountOfFour = "組にして共通因数をくくり出すか，平方の形にまとめます。";
+constexpr std::string_view kCountOfFour = "組にして共通因数をくくり出すか，平方の形にまとめるかを考えます。";
 constexpr std::string_view kFourTermsBeyond =
     "    組にしても共通因数がなく，平方の形にもまとまらないので，使える公式がありません。";
 // The term count's formulas for two terms when one of them is a cube.
@@ -111,9 +117,238 @@ bool all_whole(const std::vector<Term>& terms) {
   return std::all_of(terms.begin(), terms.end(), [](const Term& t) { return is_whole(t.number); });
 }
 
+Outcome work_steps(WorkingState& state, Screen& screen, int depth);
+
+// A substitution inside a substitution at most: a group within the new letter's expression is
+// taken, one within that is not.
+constexpr int kDeepestSubstitution = 2;
+
+// The product an answer stands for: its common factor times sums of terms.
+struct ProductForm {
+  CommonFactor factor;
+  std::vector<std::vector<Term>> factors;
+};
+
+std::vector<Term> bracket_terms(const Bracket& bracket, const Letters& letters) {
+  std::vector<Term> terms;
+  Term main{bracket.main, {}};
+  main.letters.power(letters.main) = 1;
+  if (main.number != 0) terms.push_back(main);
+  Term rest{bracket.rest.number, {}};
+  if (letters.second != '\0') {
+    rest.letters.power(letters.second) = static_cast<std::uint8_t>(bracket.rest.power);
+  }
+  if (rest.number != 0) terms.push_back(rest);
+  return terms;
+}
+
+ProductForm product_form(const WorkingState& state, const Factorisation& answer) {
+  ProductForm form{state.common_factor, {}};
+  const Letters& letters = state.letters;
+  switch (answer.kind) {
+    case AnswerKind::letter_and_bracket:
+      ++form.factor.letters.power(letters.main);
+      form.factors = {bracket_terms(answer.first, letters)};
+      break;
+    case AnswerKind::two_brackets:
+    case AnswerKind::cross_brackets:
+      form.factors = {bracket_terms(answer.first, letters), bracket_terms(answer.second, letters)};
+      break;
+    case AnswerKind::square:
+      form.factors = {bracket_terms(answer.first, letters), bracket_terms(answer.first, letters)};
+      break;
+    case AnswerKind::cube_brackets:
+      form.factors = {bracket_terms(answer.first, letters),
+                      quadratic_terms(quadratic_of_cubes(answer.first), letters)};
+      break;
+    case AnswerKind::polynomial_factors:
+      form.factors = answer.factors;
+      break;
+    case AnswerKind::factor_and_rest:
+      form.factors = {read_letter_terms(answer.rest).terms};
+      break;
+  }
+  return form;
+}
+
+// Moves the whole common factor of a sum (with the sign of its first term) and its common
+// letters into `factor`; a single term goes there whole.
+void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
+  float number = 1;
+  if (terms.size() == 1) {
+    number = std::fabs(terms.front().number);
+  } else if (all_whole(terms)) {
+    std::int64_t whole = 0;
+    for (const Term& t : terms) whole = std::gcd(whole, static_cast<std::int64_t>(t.number));
+    number = static_cast<float>(whole);
+  }
+  if (terms.front().number < 0) number = -number;
+  Monomial common = terms.front().letters;
+  for (const Term& t : terms) {
+    for (std::size_t i = 0; i < common.powers.size(); ++i) {
+      common.powers[i] = std::min(common.powers[i], t.letters.powers[i]);
+    }
+  }
+  for (Term& t : terms) {
+    t.number /= number;
+    for (std::size_t i = 0; i < common.powers.size(); ++i) t.letters.powers[i] -= common.powers[i];
+  }
+  factor.number *= number;
+  for (std::size_t i = 0; i < common.powers.size(); ++i) {
+    factor.letters.powers[i] = static_cast<std::uint8_t>(factor.letters.powers[i] + common.powers[i]);
+  }
+  if (terms.size() == 1) terms.clear();
+}
+
+// True when a sum certainly has no factorisation: of degree 1 in a letter, or a quadratic with
+// whole coefficients whose discriminant is no square.
+bool certainly_finished(const std::vector<Term>& terms, std::string_view letter_order) {
+  if (is_linear_factor(terms)) return true;
+  if (!all_whole(terms)) return false;
+  const LetterFactors apart = take_letters_apart(terms, letter_order);
+  return apart.quadratic && apart.factor.number == 1 && apart.factor.letters.empty() &&
+         !has_integer_factorisation(apart.quadratic->coefficients);
+}
+
+std::string with_capital(std::string text, char letter) {
+  std::replace(text.begin(), text.end(), letter, static_cast<char>(letter - 'a' + 'A'));
+  return text;
+}
+
+// The steps on a line worked inside a pass: a substitution's expression or a factor taken on.
+Outcome work_inner_steps(const WorkingState& outer, WorkingState& inner, std::string typed,
+                         Screen& screen, int depth) {
+  inner.typed = std::move(typed);
+  inner.cross_method = outer.cross_method;
+  inner.other_letters = true;
+  inner.outcome = work_steps(inner, screen, depth);
+  return inner.outcome;
+}
+
+// Why a factor or the new letter's expression ends without an answer, as the pass's verdict.
+Outcome inner_failure(const WorkingState& inner) {
+  const FailureReason reason = std::get<Failure>(inner.outcome).reason;
+  if (reason == FailureReason::needs_cross_method) return inner.outcome;
+  const bool quadratic_factorises =
+      inner.terms == 3 && inner.coefficients[0].number != 0 &&
+      std::all_of(inner.coefficients.begin(), inner.coefficients.end(),
+                  [](const Coefficient& c) { return is_whole(c.number); }) &&
+      has_integer_factorisation(inner.coefficients);
+  return Failure{quadratic_factorises && !inner.cross_method ? FailureReason::needs_cross_method
+                                                               : FailureReason::beyond_the_rules};
+}
+
+// The group written as a new letter, the drill's own pass on the expression in it, the group
+// put back, and every factor that still factorises taken on by the same pass.
+Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
+                          const std::vector<Term>& terms, char letter, CommonFactor outside,
+                          Screen& screen, int depth) {
+  const std::string capital(1, static_cast<char>(letter - 'a' + 'A'));
+  const std::string group_text = typed_form(group, state.letter_order);
+  screen.print(group_text + " を " + capital + " とおきます。", LineEnd::ended);
+  const std::string expression = with_capital(typed_form(terms, std::string(1, letter)), letter);
+  screen.print("    " + capital + " の式にすると " + expression + " です。", LineEnd::ended);
+  WorkingState inner;
+  work_inner_steps(state, inner, expression, screen, depth + 1);
+  const auto* answer = std::get_if<Factorisation>(&inner.outcome);
+  if (answer == nullptr) {
+    const Outcome failure = inner_failure(inner);
+    if (std::get<Failure>(failure).reason == FailureReason::beyond_the_rules &&
+        std::get<Failure>(inner.outcome).reason != FailureReason::beyond_the_rules) {
+      screen.print(capital + " の式では因数分解できません。", LineEnd::ended);
+    }
+    return failure;
+  }
+  screen.print("    " + expression + " = " + with_capital(factorised_form(inner, *answer), letter),
+               LineEnd::ended);
+  screen.print(capital + " を " + group_text + " にもどします。", LineEnd::ended);
+  ProductForm form = product_form(inner, *answer);
+  CommonFactor& factor = outside;
+  factor.number *= form.factor.number;
+  std::vector<std::vector<Term>> factors;
+  for (int i = 0; i < form.factor.letters.power(letter); ++i) factors.push_back(group);
+  for (const auto& f : form.factors) {
+    const auto back = substituted(f, letter, group);
+    if (!back) return Failure{FailureReason::beyond_the_rules};
+    factors.push_back(*back);
+  }
+  std::erase_if(factors, [&](std::vector<Term>& f) {
+    take_out_of_factor(f, factor);
+    return f.empty();
+  });
+  const auto written = [&](const std::vector<std::vector<Term>>& parts) {
+    WorkingState shown;
+    shown.letter_order = state.letter_order;
+    shown.common_factor = factor;
+    return factorised_form(shown, Factorisation{.kind = AnswerKind::polynomial_factors,
+                                                .first = {},
+                                                .second = {},
+                                                .rest = {},
+                                                .factors = parts});
+  };
+  screen.print("    " + written(factors), LineEnd::ended);
+  std::vector<std::vector<Term>> finished;
+  for (const auto& f : factors) {
+    if (certainly_finished(f, state.letter_order)) {
+      finished.push_back(f);
+      continue;
+    }
+    const std::string typed = typed_form(f, state.letter_order);
+    screen.print(typed + " を因数分解します。", LineEnd::ended);
+    WorkingState taken;
+    work_inner_steps(state, taken, typed, screen, depth + 1);
+    const auto* part = std::get_if<Factorisation>(&taken.outcome);
+    if (part == nullptr) return inner_failure(taken);
+    screen.print("    " + typed + " = " + factorised_form(taken, *part), LineEnd::ended);
+    const ProductForm parts = product_form(taken, *part);
+    factor.number *= parts.factor.number;
+    for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
+      factor.letters.powers[i] =
+          static_cast<std::uint8_t>(factor.letters.powers[i] + parts.factor.letters.powers[i]);
+    }
+    finished.insert(finished.end(), parts.factors.begin(), parts.factors.end());
+  }
+  state.common_factor = factor;
+  return Factorisation{.kind = AnswerKind::polynomial_factors,
+                       .first = {},
+                       .second = {},
+                       .rest = {},
+                       .factors = finished};
+}
+
+// The new letter for a substitution: the first of a to z that the expression does not use.
+char free_letter(std::string_view letter_order) {
+  char letter = 'a';
+  while (letter_order.find(letter) != std::string_view::npos) ++letter;
+  return letter;
+}
+
+// True when the terms are in one letter, each power of it even and one at least 4.
+bool even_powers_of_one_letter(const std::vector<Term>& terms, std::string_view letter_order) {
+  const std::string used = [&] {
+    std::string letters;
+    for (const char letter : letter_order) {
+      for (const Term& t : terms) {
+        if (t.letters.power(letter) != 0 && letters.find(letter) == std::string::npos) {
+          letters += letter;
+        }
+      }
+    }
+    return letters;
+  }();
+  if (used.size() != 1 || terms.size() < 2) return false;
+  bool fourth = false;
+  for (const Term& t : terms) {
+    if (t.letters.power(used[0]) % 2 != 0) return false;
+    fourth = fourth || t.letters.power(used[0]) >= 4;
+  }
+  return fourth;
+}
+
 // The steps on an expression of other letters: the number and the letters taken out, then
 // the rules on what is left when it is a quadratic in one letter or of degree 2 in two.
-Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Screen& screen) {
+Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Screen& screen,
+                          int depth) {
   state.letter_order = reading.letter_order;
   if (!reading.refusal.empty()) {
     screen.print(reading.refusal, LineEnd::ended);
@@ -133,6 +368,28 @@ Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Scr
     screen.print("を", LineEnd::open);
     screen.print(letters, LineEnd::open);
     screen.print("で割った式で考えていきます。", LineEnd::ended);
+  }
+  if (!factors.quadratic && depth < kDeepestSubstitution && all_whole(factors.rest) &&
+      even_powers_of_one_letter(factors.rest, reading.letter_order)) {
+    const std::vector<Term>& rest = factors.rest;
+    const char main = [&] {
+      for (const char letter : reading.letter_order) {
+        if (rest.front().letters.power(letter) != 0 || rest.back().letters.power(letter) != 0) {
+          return letter;
+        }
+      }
+      return 'x';
+    }();
+    const char letter = free_letter(reading.letter_order);
+    Term square{1, {}};
+    square.letters.power(main) = 2;
+    std::vector<Term> halved;
+    for (const Term& t : rest) {
+      Term h{t.number, {}};
+      h.letters.power(letter) = static_cast<std::uint8_t>(t.letters.power(main) / 2);
+      halved.push_back(h);
+    }
+    return work_substitution(state, {square}, halved, letter, factors.factor, screen, depth);
   }
   screen.pause("項の数を調べます。", LineEnd::ended);
   if (factors.quadratic) {
@@ -201,11 +458,37 @@ Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Scr
                        : Outcome{Failure{FailureReason::beyond_the_rules}};
 }
 
+// A line with brackets that do not repeat: multiplied out, then the pass on what it gives; the
+// state keeps what that pass found, for the answer of the typed line.
+Outcome work_expanded(WorkingState& state, const ExpandedLine& expanded, Screen& screen,
+                      int depth) {
+  if (expanded.terms.empty()) return Failure{FailureReason::beyond_the_rules};
+  const std::string text = typed_form(expanded.terms, expanded.letter_order);
+  screen.pause("かっこをはずして整理します。", LineEnd::ended);
+  screen.print("    " + text + " になります。", LineEnd::ended);
+  WorkingState inner;
+  work_inner_steps(state, inner, text, screen, depth + 1);
+  std::string typed = std::move(state.typed);
+  state = std::move(inner);
+  state.typed = std::move(typed);
+  return state.outcome;
+}
+
 // The steps from the reader to the rules; the state keeps what each found.
-Outcome work_steps(WorkingState& state, Screen& screen) {
+Outcome work_steps(WorkingState& state, Screen& screen, int depth) {
   if (state.other_letters && !state.line_too_long) {
+    if (depth < kDeepestSubstitution) {
+      if (const auto group = read_repeated_group(state.typed)) {
+        state.letter_order = group->group_order;
+        return work_substitution(state, group->group, group->terms, group->letter, {}, screen,
+                                 depth);
+      }
+    }
+    if (depth < kDeepestSubstitution) {
+      if (const auto expanded = expand_brackets(state.typed)) return work_expanded(state, *expanded, screen, depth);
+    }
     const LetterReading reading = read_letter_terms(state.typed);
-    if (reading.beyond_x) return work_letter_steps(state, reading, screen);
+    if (reading.beyond_x) return work_letter_steps(state, reading, screen, depth);
   }
   const Reading reading = read_expression(state.typed, state.line_too_long, screen);
   state.read = reading.coefficients;
@@ -244,7 +527,7 @@ bool common_factor_is_the_answer(const WorkingState& state) {
 
 void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options) {
   start_pass(state, options);
-  state.outcome = work_steps(state, screen);
+  state.outcome = work_steps(state, screen, 0);
   if (!answered(state) && common_factor_is_the_answer(state)) {
     screen.print(kNoFurther, LineEnd::ended);
     state.outcome = Factorisation{

@@ -51,15 +51,11 @@ std::optional<std::array<LinearFactor, 2>> two_brackets(const Answer& answer, bo
   return std::array{brackets[0], brackets[1]};
 }
 
-// A number as the drill writes the numbers of a two-letter quadratic, times the second letter
-// to a power ("3y", "-y", "6yy", "0"); a number alone without a second letter.
+// The numbers of a two-letter quadratic as the drill writes them, with its second letter.
 struct SecondLetter {
   char letter = '\0';
   std::string operator()(std::int64_t number, int power) const {
-    if (letter == '\0' || number == 0) return text(number);
-    Monomial letters;
-    letters.power(letter) = static_cast<std::uint8_t>(power);
-    return factor_text(number, letters, std::string_view(&letter, 1));
+    return times_letter(number, letter, power);
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "dialogue/expression_text.hpp"
+#include "practice/polynomial_in_letters.hpp"
 #include "practice/quadratic_shape.hpp"
 
 namespace plindor {
@@ -26,6 +28,39 @@ std::string first_step(const Polynomial& problem, const DrillOptions& options) {
   if (options.cross_method) {
     return "たすき掛けで，x の係数の積が " + std::to_string(a) + "，数の積が " +
            std::to_string(c) + " になる組を探します。";
+  }
+  return "aa+2ab+bb=(a+b)^2 の形か調べます。";
+}
+
+std::string first_step(const Problem& problem, const DrillOptions& options) {
+  if (!problem.in_letters) return first_step(problem.polynomial, options);
+  const WorkingState pass = work_pass(problem.text, {.cross_method = options.cross_method, .letters = true});
+  const CommonFactor& factor = pass.common_factor;
+  const auto whole = [](float number) { return static_cast<std::int64_t>(number); };
+  if (factor.number != 1) {
+    return "まず数の共通因数 " + std::to_string(whole(factor.number)) + " をくくり出します。";
+  }
+  if (!factor.letters.empty()) {
+    return "まず文字の共通因数 " + monomial_text(factor.letters, pass.letter_order) +
+           " をくくり出します。";
+  }
+  const auto& k = pass.coefficients;
+  const Letters& letters = pass.letters;
+  const std::string main(1, letters.main);
+  const auto written = [&](int slot) {
+    return times_letter(whole(k[slot].number), letters.second, k[slot].power);
+  };
+  const auto* answer = std::get_if<Factorisation>(&pass.outcome);
+  const AnswerKind kind = answer ? answer->kind : AnswerKind::factor_and_rest;
+  if (k[2].number == 0 || kind == AnswerKind::letter_and_bracket) return main + " でくくります。";
+  if (k[1].number == 0) {
+    return std::string("aa-bb=(a+b)(a-b) ") + (answer ? "を使います。" : "の形か調べます。");
+  }
+  if (kind == AnswerKind::square) return "aa+2ab+bb=(a+b)^2 を使います。";
+  if (k[0].number == 1) return "積が " + written(2) + "，和が " + written(1) + " になる２数を探します。";
+  if (options.cross_method) {
+    return "たすき掛けで，" + main + " の係数の積が " + written(0) + "，数の積が " + written(2) +
+           " になる組を探します。";
   }
   return "aa+2ab+bb=(a+b)^2 の形か調べます。";
 }

@@ -205,4 +205,11 @@ std::string factor_text(std::int64_t number, const Monomial& letters, std::strin
   return std::to_string(number) + written;
 }
 
+std::string times_letter(std::int64_t number, char letter, int power) {
+  if (letter == '\0' || number == 0) return std::to_string(number);
+  Monomial letters;
+  letters.power(letter) = static_cast<std::uint8_t>(power);
+  return factor_text(number, letters, std::string_view(&letter, 1));
+}
+
 }  // namespace plindor

@@ -77,4 +77,8 @@ std::string typed_form(const PolynomialInLetters& polynomial, std::string_view l
 // A number times letters as a learner types it: "3a", "xy", "-2x", "5".
 std::string factor_text(std::int64_t number, const Monomial& letters, std::string_view letter_order);
 
+// A number times a letter to a power as the drill's pair lines write it: "3y", "-y", "6yy";
+// the number alone for no letter ('\0') or for 0.
+std::string times_letter(std::int64_t number, char letter, int power);
+
 }  // namespace plindor

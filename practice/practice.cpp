@@ -88,10 +88,9 @@ bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
       move_on(progress);
       return true;
     }
-    // The hint's route is that of a problem in x.
-    if (judgement.verdict == Verdict::not_equal && !progress.hinted && !problem.in_letters) {
+    if (judgement.verdict == Verdict::not_equal && !progress.hinted) {
       // Not when the diagnosis has just said the same: 「…積が -6，和が -5 になる２数を探します。」
-      const std::string step = first_step(problem.polynomial, options);
+      const std::string step = first_step(problem, options);
       if (!judgement.diagnosis.ends_with(step)) {
         screen.print(std::string(kHintLead) + step, LineEnd::ended);
       }

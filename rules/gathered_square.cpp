@@ -95,7 +95,7 @@ std::optional<Factorisation> apply_gathered_square(const std::vector<Term>& term
     screen.pause("平方の形にまとめます。", LineEnd::ended);
     screen.print("    " + (sum_first ? bracket + "-" + other_text : other_text + "-" + bracket),
                  LineEnd::ended);
-    screen.pause("aa-bb=(a+b)(a-b) を考えます。", LineEnd::ended);
+    screen.pause("そこで aa-bb=(a+b)(a-b) を考えます。", LineEnd::ended);
     const std::vector<Term> a = sum_first ? square->root : std::vector<Term>{other->root};
     const std::vector<Term> b = sum_first ? std::vector<Term>{other->root} : square->root;
     return Factorisation{.kind = AnswerKind::polynomial_factors,

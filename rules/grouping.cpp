@@ -73,7 +73,10 @@ bool is_linear_factor(const std::vector<Term>& terms) {
       highest = std::max<int>(highest, t.letters.powers[letter]);
       with += t.letters.powers[letter] != 0 ? 1 : 0;
     }
-    if (highest == 1 && with < static_cast<int>(terms.size())) return true;
+    // a·L + b with a or b a single term: a factor free of L divides both, so it divides that
+    // term, and the sum has no common number or letter.
+    const int size = static_cast<int>(terms.size());
+    if (highest == 1 && (with == 1 || with == size - 1)) return true;
   }
   return false;
 }

@@ -17,8 +17,8 @@ namespace plindor {
 std::optional<Factorisation> apply_grouping(const std::vector<Term>& terms,
                                             std::string_view letter_order, Screen& screen);
 
-// True when the terms, whole and without a common factor, are of degree 1 in a letter that not
-// all of them have: such a sum does not factorise.
+// True when the terms, whole and without a common number or letter, are of degree 1 in a letter
+// that all of them but one, or only one, have: such a sum does not factorise.
 bool is_linear_factor(const std::vector<Term>& terms);
 
 }  // namespace plindor

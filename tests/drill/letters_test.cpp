@@ -163,7 +163,7 @@ TEST(Letters, FourTerms) {
   EXPECT_EQ(testing::run_pass_on("xy-x-y+1", kLetters).screen,
             "数の共通因数を調べます。ありませんでした。\n"
             "項の数を調べます。\n"
-            "    項の数は 4 です。組にして共通因数をくくり出すか，平方の形にまとめます。\n"
+            "    項の数は 4 です。組にして共通因数をくくり出すか，平方の形にまとめるかを考えます。\n"
             "項を２つずつ組にして，共通因数をくくり出します。\n"
             "    x(y-1)-(y-1)\n"
             "    共通因数 y-1 をくくり出します。\n"
@@ -172,12 +172,70 @@ TEST(Letters, FourTerms) {
   EXPECT_EQ(testing::run_pass_on("xx-yy+2y-1", kLetters).screen,
             "数の共通因数を調べます。ありませんでした。\n"
             "項の数を調べます。\n"
-            "    項の数は 4 です。組にして共通因数をくくり出すか，平方の形にまとめます。\n"
+            "    項の数は 4 です。組にして共通因数をくくり出すか，平方の形にまとめるかを考えます。\n"
             "平方の形にまとめます。\n"
             "    xx-(y-1)^2\n"
-            "aa-bb=(a+b)(a-b) を考えます。\n"
+            "そこで aa-bb=(a+b)(a-b) を考えます。\n"
             "## 答え ##\n"
             "xx-yy+2y-1 = (x+ y-1)(x-y+ 1)\n");
+}
+
+TEST(Letters, Substitution) {
+  const struct {
+    const char* typed;
+    const char* answer_line;
+  } cases[] = {
+      {"(x+y)^2-5(x+y)+6", "(x+y)^2-5(x+y)+6 = (x+ y-2)(x+ y-3)"},
+      {"(a-1)^2-4", "(a-1)^2-4 = (a+ 1)(a-3)"},
+      {"(x-3)^2-2(x-3)-35", "(x-3)^2-2(x-3)-35 = (x+ 2)(x-10)"},
+      {"(x+1)^2-(x+1)-12", "(x+1)^2-(x+1)-12 = (x+ 4)(x-3)"},
+      {"(x+1)(x+1)-4", "(x+1)(x+1)-4 = (x+ 3)(x-1)"},
+      {"(2x+1)^2-1", "(2x+1)^2-1 =  4x(x+ 1)"},
+      {"x^4-5xx+4", "x^4-5xx+4 = (x+ 1)(x-1)(x+ 2)(x-2)"},
+      {"x^4-1", "x^4-1 = (xx+ 1)(x+ 1)(x-1)"},
+      {"2x^4-32", "2x^4-32 =  2(xx+ 4)(x+ 2)(x-2)"},
+      {"x^5-x", "x^5-x = x(xx+ 1)(x+ 1)(x-1)"},
+      {"a^4-3aa+2", "a^4-3aa+2 = (a+ 1)(a-1)(aa-2)"},
+      // Brackets that do not repeat are multiplied out first.
+      {"(x+1)(x-3)+4", "(x+1)(x-3)+4 = (x-1)^2"},
+      {"x(x+3)-10", "x(x+3)-10 = (x+ 5)(x-2)"},
+      {"(a+b)(a-b)+2b-1", "(a+b)(a-b)+2b-1 = (a+ b-1)(a-b+ 1)"},
+      {"(x+1)^2", "(x+1)^2 = (x+ 1)^2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto pass = testing::run_pass_on(c.typed, kLetters);
+    EXPECT_EQ(testing::last_line(pass.screen), c.answer_line) << pass.screen;
+  }
+  EXPECT_EQ(testing::run_pass_on("x^4-1", kLetters).screen,
+            "数の共通因数を調べます。ありませんでした。\n"
+            "xx を A とおきます。\n"
+            "    A の式にすると AA-1 です。\n"
+            "数の共通因数を調べます。ありませんでした。\n"
+            "項の数を調べます。\n"
+            "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) です。\n"
+            "Ａの項がないので、aa-bb=(a+b)(a-b) を考えます。\n"
+            "    AA-1 = (A+ 1)(A-1)\n"
+            "A を xx にもどします。\n"
+            "    (xx+ 1)(xx-1)\n"
+            "xx-1 を因数分解します。\n"
+            "数の共通因数を調べます。ありませんでした。\n"
+            "項の数を調べます。\n"
+            "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) です。\n"
+            "Ｘの項がないので、aa-bb=(a+b)(a-b) を考えます。\n"
+            "    xx-1 = (x+ 1)(x-1)\n"
+            "## 答え ##\n"
+            "x^4-1 = (xx+ 1)(x+ 1)(x-1)\n");
+  // x^4+xx+1 factorises, but not in the new letter: no verdict that it cannot be.
+  const auto beyond = testing::run_pass_on("x^4+xx+1", kLetters);
+  EXPECT_TRUE(beyond.screen.ends_with(
+      "    すべて × なので、A の式では因数分解できません。\nこの式は扱えません。\n"))
+      << beyond.screen;
+  EXPECT_NE(testing::run_pass_on("x(x+3)-10", kLetters)
+                .screen.find("かっこをはずして整理します。\n    xx+3x-10 になります。\n"),
+            std::string::npos);
+  // A group that comes once and is not squared is no substitution.
+  EXPECT_EQ(testing::run_pass_on("(x+1)+3", kLetters).screen.find("とおきます"), std::string::npos);
 }
 
 // What the drill does not take says why, and never that it cannot be factorised when it can.
@@ -432,6 +490,62 @@ TEST(Letters, EveryAnswerOfFourTermsIsTrueAndFinished) {
     }
   }
   EXPECT_GT(answered_count, 1000);
+}
+
+// Every k·(G + p)(G + q) typed in the group G, and every k·(m² + p)(m² + q) multiplied out:
+// each is answered, multiplied out to the problem and finished.
+TEST(Letters, EveryAnswerOfASubstitutionIsTrueAndFinished) {
+  int answered_count = 0;
+  const auto check = [&](const std::string& typed) {
+    SCOPED_TRACE(typed);
+    const auto problem = testing::expand(typed);
+    ASSERT_TRUE(problem);
+    const auto pass = testing::run_pass_on(typed, kLetters);
+    const auto answer = testing::answer_of(pass.screen);
+    ASSERT_TRUE(answer) << pass.screen;
+    ++answered_count;
+    const auto form = testing::factors_of(*answer);
+    ASSERT_TRUE(form) << *answer;
+    ASSERT_EQ(testing::product_of(*form), *problem) << *answer;
+    for (const auto& bracket : form->brackets) {
+      ASSERT_TRUE(testing::is_finished_bracket(bracket)) << *answer;
+    }
+  };
+  const char* groups[] = {"x+y", "x-3", "a-1", "2x+1", "a-b", "m+2n"};
+  for (const char* group : groups) {
+    for (const int k : {1, -1, 2}) {
+      for (int p = -4; p <= 4; ++p) {
+        for (int q = p; q <= 4; ++q) {
+          // k·(G² + (p+q)·G + pq), the middle and constant terms left out where they are 0.
+          std::string typed = (k == -1 ? "-" : k == 1 ? "" : std::to_string(k)) + "(" + group + ")^2";
+          const int middle = k * (p + q);
+          const int constant = k * p * q;
+          if (middle != 0) {
+            typed += (middle > 0 ? "+" : "-") +
+                     (std::abs(middle) == 1 ? std::string() : std::to_string(std::abs(middle))) +
+                     "(" + group + ")";
+          }
+          if (constant != 0) typed += (constant > 0 ? "+" : "") + std::to_string(constant);
+          if (middle == 0 && constant == 0) continue;
+          check(typed);
+        }
+      }
+    }
+  }
+  for (const char m : {'x', 'a'}) {
+    for (const int k : {1, -1, 3}) {
+      for (int p = -4; p <= 4; ++p) {
+        for (int q = p; q <= 4; ++q) {
+          const LetterPolynomial problem =
+              times(monomial(k, 0, 0, m, m), times(plus(monomial(1, 2, 0, m, m), monomial(p, 0, 0, m, m)),
+                                                  plus(monomial(1, 2, 0, m, m), monomial(q, 0, 0, m, m))));
+          if (problem.size() < 2) continue;
+          check(typed_terms(problem));
+        }
+      }
+    }
+  }
+  EXPECT_GT(answered_count, 500);
 }
 
 // Every k·m^i·(A·m³ + B·n³) with A, B from ±1 to ±4 cubed or not, in one letter (n³ = 1) and in

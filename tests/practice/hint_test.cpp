@@ -1,6 +1,7 @@
 // The hint: the first step of the drill's route for each kind of problem, with and without the
 // cross method.
 #include "practice/hint.hpp"
+#include "practice/problem_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,43 @@ TEST(Hint, TheFirstStepOfTheDrillsRoute) {
   for (const auto& c : cases) {
     SCOPED_TRACE(typed_form(c.problem) + (c.cross_method ? " -t" : ""));
     EXPECT_EQ(std::string(kHintLead) + first_step(c.problem, {.cross_method = c.cross_method}), c.hint);
+  }
+}
+
+}  // namespace
+}  // namespace plindor
+
+namespace plindor {
+namespace {
+
+// With other letters: the letters drill's route, its numbers carrying the second letter.
+TEST(Hint, TheFirstStepInLetters) {
+  const struct {
+    const char* problem;
+    bool cross_method;
+    std::string hint;
+  } cases[] = {
+      {"3axx-12a", false, "まず数の共通因数 3 をくくり出します。"},
+      {"-aa+9", false, "まず数の共通因数 -1 をくくり出します。"},
+      {"axx+5ax+6a", false, "まず文字の共通因数 a をくくり出します。"},
+      {"a^3b+abcc", false, "まず文字の共通因数 ab をくくり出します。"},
+      {"xx+5xy+6yy", false, "積が 6yy，和が 5y になる２数を探します。"},
+      {"xx-xy-6yy", false, "積が -6yy，和が -y になる２数を探します。"},
+      {"aa-5a-6", false, "積が -6，和が -5 になる２数を探します。"},
+      {"xx-9yy", false, "aa-bb=(a+b)(a-b) を使います。"},
+      {"xx+9yy", false, "aa-bb=(a+b)(a-b) の形か調べます。"},
+      {"9xx-12xy+4yy", false, "aa+2ab+bb=(a+b)^2 を使います。"},
+      {"8xx+6xy", false, "まず数の共通因数 2 をくくり出します。"},
+      {"mm+4mn", false, "m でくくります。"},
+      {"6xx+5xy+yy", true, "たすき掛けで，x の係数の積が 6，数の積が yy になる組を探します。"},
+      {"xx+xy+yy", false, "積が yy，和が y になる２数を探します。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const DrillOptions options{.cross_method = c.cross_method, .letters = true};
+    const auto checked = check_problem(c.problem, options);
+    ASSERT_TRUE(std::holds_alternative<Problem>(checked)) << std::get<std::string>(checked);
+    EXPECT_EQ(first_step(std::get<Problem>(checked), options), c.hint);
   }
 }
 

@@ -169,8 +169,8 @@ TEST(Practice, TheStepsAreTheDrillsPass) {
   }
 }
 
-// With other letters: answers in the problem's letters, the steps after two tries the letters
-// pass, and the kinds of letter problems in the score.
+// With other letters: answers in the problem's letters, the hint, the steps after two tries the
+// letters pass, and the kinds of letter problems in the score.
 TEST(Practice, ProblemsInLetters) {
   const DrillOptions options{.letters = true};
   const PracticeSet set = set_of({"3axx-12a", "xx+5xy+6yy"}, options);
@@ -183,6 +183,7 @@ TEST(Practice, ProblemsInLetters) {
                                      "    まだ因数分解できます。xx-4 はさらに因数分解できます。\n"
                                      "答え? 3(x+2)(x-2)\n"
                                      "    展開すると 3xx-12 になり，問題の式と違います。\n"
+                                     "    ヒント：まず数の共通因数 3 をくくり出します。\n"
                                      "    解き方を見ます。\n" +
                                      pass),
             std::string::npos)

@@ -200,12 +200,16 @@ bool is_finished_bracket(const LetterPolynomial& bracket) {
                                     [&](const auto& term) { return term.first[letter] > 0; });
     if (in_all) return false;
   }
-  // Degree 1 in a letter that not every term has: a factor free of it would divide both parts,
-  // one of which, in at most three terms, is a single term.
-  for (std::size_t letter = 0; letter < 26 && bracket.size() <= 3; ++letter) {
+  // Degree 1 in a letter that only one term has, or all but one: a factor free of it would
+  // divide both parts, one of which is a single term.
+  for (std::size_t letter = 0; letter < 26; ++letter) {
     int highest = 0;
-    for (const auto& [powers, c] : bracket) highest = std::max(highest, powers[letter]);
-    if (highest == 1) return true;
+    std::size_t with = 0;
+    for (const auto& [powers, c] : bracket) {
+      highest = std::max(highest, powers[letter]);
+      with += powers[letter] > 0 ? 1 : 0;
+    }
+    if (highest == 1 && (with == 1 || with + 1 == bracket.size())) return true;
   }
   // A·m³ + B·n³ (n³ may be 1) without a common factor: a rational root p/q of A·t³ + B has q³
   // dividing A and p³ dividing B, so it is irreducible unless A and B are both cubes.

@@ -19,9 +19,10 @@ export const pauseMessages = [
   '３乗の項があるので、aaa+bbb=(a+b)(aa-ab+bb) を考えます。\n',
   '３乗の項があるので、aaa-bbb=(a-b)(aa+ab+bb) を考えます。\n',
   '項を２つずつ組にして，共通因数をくくり出します。\n',
-  // Each on a line of its own: the same words end a longer line that is no pause.
+  // Each on a line of its own: the same words may end a longer line that is no pause.
   '\n平方の形にまとめます。\n',
-  '\naa-bb=(a+b)(a-b) を考えます。\n',
+  '\nそこで aa-bb=(a+b)(a-b) を考えます。\n',
+  'かっこをはずして整理します。\n',
 ];
 
 // A file's tests on the site in Chromium: the site served and the browser started before them,

@@ -1,0 +1,138 @@
+#include "analysis/bracket_reader.hpp"
+
+#include "analysis/number_literal.hpp"
+#include "analysis/symbols.hpp"
+#include "analysis/term_algebra.hpp"
+
+namespace plindor {
+namespace {
+
+// The most terms a sum may have on the way, and the most products of two sums' terms: the
+// gathering compares each product with the terms gathered so far.
+constexpr std::size_t kMostTerms = 16;
+constexpr std::size_t kMostProducts = kMostTerms * kMostTerms;
+
+using Sum = std::vector<Term>;
+
+class BracketReader {
+ public:
+  explicit BracketReader(std::string_view typed) : symbols_(typed) {}
+
+  std::optional<ExpandedLine> read() {
+    const auto sum = read_sum(false);
+    if (!sum || symbols_.current() != Symbols::kEnd || !bracketed_) return std::nullopt;
+    return ExpandedLine{*sum, letter_order_};
+  }
+
+ private:
+  std::optional<Sum> read_sum(bool inside) {
+    Sum total;
+    bool first = true;
+    for (;;) {
+      float sign = 1;
+      bool signed_term = false;
+      for (; is_sign(symbols_.current()); symbols_.advance()) {
+        signed_term = true;
+        if (symbols_.current() == '-') sign = -sign;
+      }
+      if (!first && !signed_term) break;
+      first = false;
+      auto term = read_product();
+      if (!term) return std::nullopt;
+      for (Term& t : *term) t.number *= sign;
+      total.insert(total.end(), term->begin(), term->end());
+      const auto sum = gathered(total);
+      if (!sum || sum->size() > kMostTerms) return std::nullopt;
+      total = *sum;
+      const char next = symbols_.current();
+      if (next == Symbols::kEnd || (inside && next == ')')) break;
+      if (!is_sign(next)) return std::nullopt;
+    }
+    return total;
+  }
+
+  // The power after a letter or a bracket: 1 when there is none, 0 when it cannot be read.
+  int read_power() {
+    if (symbols_.current() == Symbols::kSquared) {
+      symbols_.advance();
+      return 2;
+    }
+    if (symbols_.current() != '^') return 1;
+    symbols_.advance();
+    const char digit = symbols_.current();
+    if (digit < '2' || digit > '9') return 0;
+    symbols_.advance();
+    return is_digit(symbols_.current()) ? 0 : digit - '0';
+  }
+
+  std::optional<Sum> read_product() {
+    Sum product_so_far{Term{1, {}}};
+    bool any = false;
+    for (;;) {
+      std::optional<Sum> factor;
+      const char c = symbols_.current();
+      if (is_digit(c) || c == '.') {
+        std::string digits;
+        for (char d = symbols_.current(); is_digit(d) || d == '.'; d = symbols_.current()) {
+          digits += d;
+          symbols_.advance();
+        }
+        const NumberLiteral literal = read_number_literal(digits);
+        if (literal.kind != LiteralKind::exact) return std::nullopt;
+        factor = Sum{Term{literal.value, {}}};
+      } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        const char letter = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        symbols_.advance();
+        const int power = read_power();
+        if (power == 0) return std::nullopt;
+        if (letter_order_.find(letter) == std::string::npos) letter_order_ += letter;
+        Term t{1, {}};
+        t.letters.power(letter) = static_cast<std::uint8_t>(power);
+        factor = Sum{t};
+      } else if (c == '(') {
+        if (inside_) return std::nullopt;
+        inside_ = true;
+        bracketed_ = true;
+        symbols_.advance();
+        auto inner = read_sum(true);
+        inside_ = false;
+        if (!inner || symbols_.current() != ')') return std::nullopt;
+        symbols_.advance();
+        const int power = read_power();
+        if (power == 0) return std::nullopt;
+        factor = Sum{Term{1, {}}};
+        for (int i = 0; i < power && factor; ++i) {
+          if (factor->size() * inner->size() > kMostProducts) return std::nullopt;
+          factor = product(*factor, *inner);
+          if (factor && factor->size() > kMostTerms) return std::nullopt;
+        }
+      } else if (c == '*' && any) {
+        symbols_.advance();
+        continue;
+      } else {
+        break;
+      }
+      if (!factor || product_so_far.size() * factor->size() > kMostProducts) return std::nullopt;
+      auto next = product(product_so_far, *factor);
+      if (!next || next->size() > kMostTerms) return std::nullopt;
+      product_so_far = *next;
+      any = true;
+    }
+    if (!any) return std::nullopt;
+    return product_so_far;
+  }
+
+  Symbols symbols_;
+  std::string letter_order_;
+  bool inside_ = false;
+  bool bracketed_ = false;
+};
+
+}  // namespace
+
+std::optional<ExpandedLine> expand_brackets(std::string_view typed) {
+  if (!has_opening_bracket(typed)) return std::nullopt;
+  return BracketReader(typed).read();
+}
+
+}  // namespace plindor

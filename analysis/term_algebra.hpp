@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "dialogue/working_state.hpp"
+
+namespace plindor {
+
+// Sums of terms multiplied out exactly: each result's numbers are 32-bit values, or nothing; also
+// nothing for a step of more than 1024 products.
+
+// The sum with like terms gathered, in the order each first comes, and zero terms left out.
+std::optional<std::vector<Term>> gathered(const std::vector<Term>& terms);
+
+// The product of two sums, multiplied out and gathered.
+std::optional<std::vector<Term>> product(const std::vector<Term>& a, const std::vector<Term>& b);
+
+// The sum with every power of `letter` replaced by that power of `group`, gathered.
+std::optional<std::vector<Term>> substituted(const std::vector<Term>& terms, char letter,
+                                             const std::vector<Term>& group);
+
+}  // namespace plindor

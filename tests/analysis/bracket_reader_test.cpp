@@ -1,0 +1,72 @@
+#include "analysis/bracket_reader.hpp"
+#include "analysis/group_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dialogue/expression_text.hpp"
+
+namespace plindor {
+namespace {
+
+TEST(BracketReader, MultipliesOutAndGathers) {
+  const struct {
+    const char* typed;
+    const char* expanded;  // nullptr for a line it does not take
+  } cases[] = {
+      {"(x+1)(x-3)+4", "xx-2x+1"},
+      {"x(x+3)-10", "xx+3x-10"},
+      {"2(a+b)-a(b+2)", "2b-ab"},
+      {"(x+y)^2-2xy", "xx+yy"},
+      {"（ｘ＋１）²−１", "xx+2x"},
+      {"(x+1)*(x+1)", "xx+2x+1"},
+      {"xx-1", nullptr},              // no bracket
+      {"((x+1))", nullptr},           // a bracket within a bracket
+      {"(x+1", nullptr},
+      {"(x+1)^10", nullptr},
+      {"(x+y+z+w)^9", nullptr},       // too many terms on the way
+      {"(4096x+4096)^3", nullptr},    // numbers beyond 32 bits
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto expanded = expand_brackets(c.typed);
+    if (c.expanded == nullptr) {
+      EXPECT_FALSE(expanded);
+    } else {
+      ASSERT_TRUE(expanded);
+      EXPECT_EQ(typed_form(expanded->terms, expanded->letter_order), c.expanded);
+    }
+  }
+}
+
+TEST(GroupReader, TakesAGroupThatRepeatsOrIsSquared) {
+  const struct {
+    const char* typed;
+    const char* group;       // nullptr for no substitution
+    const char* expression;  // in the new letter
+  } cases[] = {
+      {"(x+y)^2-5(x+y)+6", "x+y", "aa-5a+6"},
+      {"(a-1)^2-4", "a-1", "bb-4"},
+      {"(x+1)(x+1)-4", "x+1", "aa-4"},
+      {"-(x+1)-2(1+x)^2", "x+1", "-a-2aa"},
+      {"(x+1)(x+2)", nullptr, nullptr},    // two groups
+      {"(x+1)+3", nullptr, nullptr},       // once, not squared
+      {"(x+1)^2+y", nullptr, nullptr},     // a letter outside
+      {"-(9x+y)a+6a", nullptr, nullptr},   // a letter outside that is not the new one
+      {"(x+1)^2", nullptr, nullptr},       // one term in the new letter
+      {"(x)^2-1", nullptr, nullptr},       // a group of one term
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto reading = read_repeated_group(c.typed);
+    if (c.group == nullptr) {
+      EXPECT_FALSE(reading);
+    } else {
+      ASSERT_TRUE(reading);
+      EXPECT_EQ(typed_form(reading->group, reading->group_order), c.group);
+      EXPECT_EQ(typed_form(reading->terms, std::string(1, reading->letter)), c.expression);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plindor
