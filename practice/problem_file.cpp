@@ -11,6 +11,7 @@
 #include "dialogue/echo.hpp"
 #include "dialogue/line_reader.hpp"
 #include "dialogue/memory_screen.hpp"
+#include "dialogue/messages.hpp"
 #include "dialogue/screen.hpp"
 #include "dialogue/utf8.hpp"
 #include "dialogue/working_state.hpp"
@@ -34,12 +35,12 @@ bool answered_by_the_steps(std::string_view text, const DrillOptions& options) {
   return answered(work_pass(text, options));
 }
 
-// " as 2(xx+x+1)" for 2xx+2x+2: the whole common factor, with the sign of the square's;
-// nothing without one.
+// "2(xx+x+1)" for 2xx+2x+2: the whole common factor, with the sign of the square's; nothing
+// without one.
 std::string common_factor_taken_out(const Polynomial& polynomial) {
   const std::int64_t factor = signed_content(polynomial);
   if (factor == 1 || factor == -1) return {};
-  return " as " + std::to_string(factor) + "(" + typed_form(divided(polynomial, factor)) + ")";
+  return std::to_string(factor) + "(" + typed_form(divided(polynomial, factor)) + ")";
 }
 
 // A line in other letters, or with a power of x above 2, checked as a line in x is: it reads,
@@ -48,11 +49,15 @@ std::string common_factor_taken_out(const Polynomial& polynomial) {
 std::variant<Problem, std::string> check_letter_problem(std::string_view text,
                                                         const std::string& shown,
                                                         const LetterReading& reading,
-                                                        const DrillOptions& options) {
-  if (!reading.refusal.empty()) return shown + " does not read as an expression in letters";
+                                                        const DrillOptions& options,
+                                                        Language language) {
+  const auto refused = [&](const Message& message) {
+    return message_text(message, language, {shown});
+  };
+  if (!reading.refusal.empty()) return refused(messages::kNotInLetters);
   const auto polynomial = whole_polynomial(reading.terms);
-  if (!polynomial) return shown + " has a coefficient that is not a whole number";
-  const std::string beyond = shown + " is beyond what the practice judges in other letters";
+  if (!polynomial) return refused(messages::kNotWhole);
+  const std::string beyond = refused(messages::kBeyondTheLetters);
   const auto factorises = factorises_over_integers(*polynomial);
   if (!factorises) return beyond;
   const WorkingState pass = work_pass(text, options);
@@ -65,32 +70,35 @@ std::variant<Problem, std::string> check_letter_problem(std::string_view text,
   // 「できない」 would contradict.
   if (!*factorises) return beyond;
   if (!options.cross_method && answered(work_pass(text, {.cross_method = true, .letters = true}))) {
-    return shown + " factorises only with --tasukigake";
+    return refused(messages::kOnlyWithTasukigake);
   }
-  return shown + " factorises, but the steps end without an answer";
+  return refused(messages::kStepsEndWithout);
 }
 
 }  // namespace
 
 std::variant<Problem, std::string> check_problem(std::string_view text,
-                                                 const DrillOptions& options) {
+                                                 const DrillOptions& options, Language language) {
   const std::string shown = echo_shortened(text);
+  const auto refused = [&](const Message& message) {
+    return message_text(message, language, {shown});
+  };
   if (options.letters) {
     const LetterReading letters = read_letter_terms(text);
-    if (letters.beyond_x) return check_letter_problem(text, shown, letters, options);
+    if (letters.beyond_x) return check_letter_problem(text, shown, letters, options, language);
   }
   MemoryScreen discarded;
   const Reading reading = read_expression(text, false, discarded);
   const Coefficients& read = reading.coefficients;
   if (reading.refused) {
     if (has_other_letters(text)) {
-      return shown + " has letters other than x: practice problems in them take --letters";
+      return refused(messages::kOtherLetters);
     }
-    return shown + " does not read as an expression in x";
+    return refused(messages::kNotInX);
   }
   for (const Coefficient& coefficient : read) {
     if (std::trunc(coefficient.number) != coefficient.number) {
-      return shown + " has a coefficient that is not a whole number";
+      return refused(messages::kNotWhole);
     }
   }
   const auto whole = [&](int slot) { return static_cast<std::int64_t>(read[slot].number); };
@@ -100,14 +108,15 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
     return problem;
   }
   if (!options.cross_method && answered_by_the_steps(text, {.cross_method = true})) {
-    return shown + " factorises only with --tasukigake";
+    return refused(messages::kOnlyWithTasukigake);
   }
-  return shown + " factorises" + common_factor_taken_out(problem.polynomial) +
-         ", but the steps end without an answer";
+  const std::string factorised = common_factor_taken_out(problem.polynomial);
+  if (factorised.empty()) return refused(messages::kStepsEndWithout);
+  return message_text(messages::kStepsEndWithoutTheFactor, language, {shown, factorised});
 }
 
 std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_lines(
-    const NextLine& next_line, const DrillOptions& options) {
+    const NextLine& next_line, const DrillOptions& options, Language language) {
   std::vector<Problem> problems;
   std::vector<Refusal> refusals;
   std::size_t expressions = 0;
@@ -115,7 +124,7 @@ std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_lines(
     const auto typed = next_line();
     if (!typed) break;
     if (typed->too_long) {
-      refusals.push_back({number, "the line is longer than 4 MiB"});
+      refusals.push_back({number, message_text(messages::kLineTooLong, language)});
       break;
     }
     std::string_view line = typed->text;
@@ -123,11 +132,11 @@ std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_lines(
     line = without_outer_blanks(line);
     if (line.empty() || line.starts_with('#') || line.starts_with(kFullWidthNumberSign)) continue;
     if (expressions++ == kMostFileProblems) {
-      refusals.push_back(
-          {number, "more than " + std::to_string(kMostFileProblems) + " problems in the file"});
+      const std::string most = std::to_string(kMostFileProblems);
+      refusals.push_back({number, message_text(messages::kTooManyProblems, language, {most})});
       break;
     }
-    auto checked = check_problem(line, options);
+    auto checked = check_problem(line, options, language);
     if (auto* reason = std::get_if<std::string>(&checked)) {
       refusals.push_back({number, std::move(*reason)});
     } else {
@@ -135,7 +144,9 @@ std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_lines(
     }
   }
   if (!refusals.empty()) return refusals;
-  if (problems.empty()) return std::vector<Refusal>{{0, "no problems in the file"}};
+  if (problems.empty()) {
+    return std::vector<Refusal>{{0, message_text(messages::kNoProblems, language)}};
+  }
   return problems;
 }
 

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "dialogue/messages.hpp"
 #include "dialogue/screen.hpp"
 #include "drill/drill.hpp"
 #include "practice/problem.hpp"
@@ -17,15 +18,16 @@ namespace plindor {
 // Why a teacher's file, or a line of it, cannot be set.
 struct Refusal {
   std::size_t line = 0;  // counted from 1; 0 for the file as a whole
-  std::string reason;    // in English, after the file and line: "xx+y does not read ..."
+  std::string reason;    // after the file and line: "xx+y does not read ..."
 };
 
-// The problem of one expression, or the reason it is no usable problem. Usable: it reads as
-// the drill reads it, its coefficients are whole numbers, and either the drill's steps (with
-// the switches) answer it, or it has no factorisation over the integers at all, so that the
-// steps shown and the judgement always agree.
+// The problem of one expression, or the reason (in the language) it is no usable problem.
+// Usable: it reads as the drill reads it, its coefficients are whole numbers, and either the
+// drill's steps (with the switches) answer it, or it has no factorisation over the integers at
+// all, so that the steps shown and the judgement always agree.
 std::variant<Problem, std::string> check_problem(std::string_view text,
-                                                 const DrillOptions& options);
+                                                 const DrillOptions& options,
+                                                 Language language = Language::english);
 
 // The most problems a teacher's file may set: far more than any lesson takes, and few enough
 // that checking them all (each pass a few microseconds to a millisecond) takes under a second.
@@ -42,7 +44,8 @@ using NextLine = std::function<std::optional<TypedLine>()>;
 // kMostFileProblems, so that the checks stay bounded whatever the file. The lines are UTF-8: a
 // room that reads files in another encoding converts them first.
 std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_lines(
-    const NextLine& next_line, const DrillOptions& options);
+    const NextLine& next_line, const DrillOptions& options,
+    Language language = Language::english);
 
 // The same over a file's whole text, CR LF line ends taken, with the first line refused.
 std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "dialogue/echo.hpp"
+#include "dialogue/messages.hpp"
 #include "practice/problem_set.hpp"
 
 namespace plindor {
@@ -39,8 +40,8 @@ struct Option {
   std::string_view name;  // the long name, with its dashes
   char letter;            // the short name's letter, or 0 for none
   Kind kind;
-  // A value option: what it says when its value is missing or wrong, after its name.
-  std::string_view needs;
+  // A value option: what it says when its value is missing or wrong.
+  const Message* needs;
   // Puts the option, and a value option's value, into the command; false for a wrong value.
   bool (*take)(CommandLine& command, std::string_view value);
 };
@@ -49,7 +50,7 @@ constexpr std::array kOptions{
     Option{"--tasukigake",
            't',
            Kind::flag,
-           {},
+           nullptr,
            [](CommandLine& command, std::string_view) {
              command.options.cross_method = true;
              return true;
@@ -57,7 +58,7 @@ constexpr std::array kOptions{
     Option{"--letters",
            'l',
            Kind::flag,
-           {},
+           nullptr,
            [](CommandLine& command, std::string_view) {
              command.options.letters = true;
              return true;
@@ -65,7 +66,7 @@ constexpr std::array kOptions{
     Option{"--practice",
            'p',
            Kind::flag,
-           {},
+           nullptr,
            [](CommandLine& command, std::string_view) {
              command.action = Action::practice;
              return true;
@@ -73,23 +74,23 @@ constexpr std::array kOptions{
     Option{"--list",
            0,
            Kind::flag,
-           {},
+           nullptr,
            [](CommandLine& command, std::string_view) {
              command.practice.list = true;
              return true;
            }},
-    Option{"--count", 0, Kind::value, " needs a number from 1 to 100",
+    Option{"--count", 0, Kind::value, &messages::kCountNeeds,
            [](CommandLine& command, std::string_view value) {
              const auto count = number_in(value, 1, kLargestCount);
              if (count) command.practice.count = static_cast<int>(*count);
              return count.has_value();
            }},
-    Option{"--seed", 0, Kind::value, " needs a whole number from 0 to 999999",
+    Option{"--seed", 0, Kind::value, &messages::kSeedNeeds,
            [](CommandLine& command, std::string_view value) {
              command.practice.seed = number_in(value, 0, kLargestSeed);
              return command.practice.seed.has_value();
            }},
-    Option{"--problems", 0, Kind::value, " needs a file name",
+    Option{"--problems", 0, Kind::value, &messages::kFileNeeds,
            [](CommandLine& command, std::string_view value) {
              if (!value.empty()) command.practice.problems_file = std::string(value);
              return !value.empty();
@@ -97,7 +98,7 @@ constexpr std::array kOptions{
     Option{"--help",
            0,
            Kind::alone,
-           {},
+           nullptr,
            [](CommandLine& command, std::string_view) {
              command.action = Action::help;
              return true;
@@ -105,7 +106,7 @@ constexpr std::array kOptions{
     Option{"--version",
            0,
            Kind::alone,
-           {},
+           nullptr,
            [](CommandLine& command, std::string_view) {
              command.action = Action::version;
              return true;
@@ -122,7 +123,8 @@ constexpr std::size_t index_of(std::string_view name) {
 // Walks the arguments against the table of options and keeps the first thing that is wrong.
 class Parser {
  public:
-  explicit Parser(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+  Parser(std::span<const std::string_view> arguments, Language language)
+      : arguments_(arguments), language_(language) {}
 
   CommandLine parse() {
     if (arguments_.size() == 1) {
@@ -143,19 +145,19 @@ class Parser {
     if (argument.starts_with("--")) {
       const std::size_t equals = argument.find('=');
       const std::size_t option = index_of(argument.substr(0, equals));
-      if (option == kOptions.size()) return fail("unknown option " + quoted(argument));
+      if (option == kOptions.size()) return fail(messages::kUnknownOption, argument);
       std::optional<std::string_view> attached;
       if (equals != std::string_view::npos) attached = argument.substr(equals + 1);
       return take_option(option, attached);
     }
     if (argument.size() < 2 || !argument.starts_with('-')) {
-      return fail("unexpected argument " + quoted(argument));
+      return fail(messages::kUnexpectedArgument, argument);
     }
     const std::size_t option = index_of_letter(argument[1]);
-    if (option == kOptions.size()) return fail("unknown option " + quoted(argument));
+    if (option == kOptions.size()) return fail(messages::kUnknownOption, argument);
     // Short switches together, as "-tl"; anything else after a letter is no argument of it.
     if (!all_switches(argument.substr(1))) {
-      return fail(quoted(argument.substr(0, 2)) + " takes no argument");
+      return fail(messages::kTakesNoArgument, argument.substr(0, 2));
     }
     for (const char letter : argument.substr(1)) take_option(index_of_letter(letter), std::nullopt);
   }
@@ -179,19 +181,19 @@ class Parser {
     const Option& option = kOptions[index];
     switch (option.kind) {
       case Kind::alone:
-        return fail(quoted(option.name) + " stands alone");
+        return fail(messages::kStandsAlone, option.name);
       case Kind::flag:
-        if (attached) return fail(quoted(option.name) + " takes no argument");
+        if (attached) return fail(messages::kTakesNoArgument, option.name);
         option.take(command_, {});
         return;
       case Kind::value:
-        if (given_[index]) return fail(quoted(option.name) + " is given twice");
+        if (given_[index]) return fail(messages::kGivenTwice, option.name);
         given_[index] = true;
         if (!attached && next_ == arguments_.size()) {
-          return fail(quoted(option.name) + std::string(option.needs));
+          return fail(*option.needs, option.name);
         }
         const std::string_view value = attached ? *attached : arguments_[next_++];
-        if (!option.take(command_, value)) fail(quoted(option.name) + std::string(option.needs));
+        if (!option.take(command_, value)) fail(*option.needs, option.name);
         return;
     }
   }
@@ -204,24 +206,26 @@ class Parser {
     const bool problems = given("--problems");
     if (command_.action != Action::practice && (count || seed || problems)) {
       const char* first = count ? "--count" : seed ? "--seed" : "--problems";
-      return fail(quoted(first) + " works only with --practice");
+      return fail(messages::kOnlyWithPractice, first);
     }
     if (problems && (count || seed)) {
-      return fail(quoted(count ? "--count" : "--seed") + " sets a generated set, not a file's");
+      return fail(messages::kNotAFilesSet, count ? "--count" : "--seed");
     }
     if (command_.practice.list && command_.action != Action::practice) {
-      return fail("'--list' works only with --practice");
+      return fail(messages::kOnlyWithPractice, "--list");
     }
     if (command_.practice.list && !seed && !problems) {
-      return fail("'--list' needs the set's number (--seed N) or a file (--problems FILE)");
+      return fail(messages::kListNeedsASet, "--list");
     }
   }
 
-  void fail(std::string message) {
-    if (command_.error.empty()) command_.error = std::move(message);
+  // Keeps the first thing wrong: the message with the argument it names, quoted.
+  void fail(const Message& message, std::string_view named) {
+    if (command_.error.empty()) command_.error = message_text(message, language_, {quoted(named)});
   }
 
   std::span<const std::string_view> arguments_;
+  Language language_;
   std::size_t next_ = 0;
   CommandLine command_;
   std::array<bool, kOptions.size()> given_{};
@@ -229,44 +233,12 @@ class Parser {
 
 }  // namespace
 
-CommandLine parse_command_line(std::span<const std::string_view> arguments) {
-  return Parser(arguments).parse();
+CommandLine parse_command_line(std::span<const std::string_view> arguments, Language language) {
+  return Parser(arguments, language).parse();
 }
 
-std::string_view usage_text() {
-  return "Usage: plindor [--tasukigake | -t] [--letters | -l]\n"
-         "       plindor --practice | -p [--count N] [--seed N] [--tasukigake | -t]\n"
-         "               [--letters | -l]\n"
-         "       plindor --practice | -p --problems FILE [--tasukigake | -t]\n"
-         "               [--letters | -l]\n"
-         "       plindor --practice | -p --list (--seed N [--count N] | --problems FILE)\n"
-         "               [--tasukigake | -t] [--letters | -l]\n"
-         "       plindor --help | --version\n"
-         "\n"
-         "Plindor is an interactive tutor that factorises quadratic expressions in x and\n"
-         "explains every step in Japanese. Type an expression such as xx-5x-6 (x squared is\n"
-         "typed as xx) and press Enter; press a key to go on after each step.\n"
-         "An empty line ends the program.\n"
-         "\n"
-         "With --practice, Plindor sets the problems and the learner types each one\n"
-         "factorised, as (x+2)(x+3). Each answer is judged; after two tries, or at once on\n"
-         "an empty line, the steps are shown. The score comes at the end.\n"
-         "\n"
-         "  -t, --tasukigake  also try the cross method (tasukigake) when the coefficient of\n"
-         "                    x squared is not 1, as in 2xx+3x+1\n"
-         "  -l, --letters     also read other letters than x: any letter, two letters and a\n"
-         "                    common factor with letters, as in aa-9, xx+5xy+6yy, 3axx-12a\n"
-         "                    (short switches go together: -tl)\n"
-         "  -p, --practice    set problems to factorise, and judge the answers\n"
-         "  --count N         how many problems to set, 1 to 100 (default 10)\n"
-         "  --seed N          the number of the set, 0 to 999999: the same number sets the\n"
-         "                    same problems (without it, a number is drawn and shown)\n"
-         "  --problems FILE   set the problems in FILE instead, one expression a line;\n"
-         "                    blank lines and lines starting with # are skipped\n"
-         "  --list            print the set's problems and their answers, one a line with a\n"
-         "                    tab between, and exit: a sheet and its key\n"
-         "  --help            print this text\n"
-         "  --version         print the version\n";
+std::string_view usage_text(Language language) {
+  return messages::kUsage.in(language);
 }
 
 }  // namespace plindor

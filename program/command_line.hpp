@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/messages.hpp"
 #include "drill/drill.hpp"
 
 namespace plindor {
@@ -28,10 +29,11 @@ struct CommandLine {
   std::string error;
 };
 
-// Reads the arguments after the program's name.
-CommandLine parse_command_line(std::span<const std::string_view> arguments);
+// Reads the arguments after the program's name; a usage error is said in the language.
+CommandLine parse_command_line(std::span<const std::string_view> arguments,
+                               Language language = Language::english);
 
 // The usage text that --help prints, and a usage error too.
-std::string_view usage_text();
+std::string_view usage_text(Language language = Language::english);
 
 }  // namespace plindor

@@ -25,7 +25,9 @@ namespace {
 int print_on_standard_output(Room& room, std::string_view text) {
   if (room.write(Stream::output, text)) return 0;
   const std::string reason = room.reason(errno);
-  room.write(Stream::error, "plindor: cannot write standard output: " + reason + "\n");
+  room.write(Stream::error,
+             "plindor: " + message_text(messages::kCannotWriteOutput, room.language(), {reason}) +
+                 "\n");
   return 1;
 }
 
@@ -48,15 +50,16 @@ std::string problems_and_answers(const PracticeSet& set, const DrillOptions& opt
 int run_command(Room& room, std::string_view version) {
   const std::vector<std::string> arguments = room.arguments();
   const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-  const CommandLine command = parse_command_line(views);
+  const Language language = room.language();
+  const CommandLine command = parse_command_line(views, language);
   switch (command.action) {
     case CommandLine::Action::help:
-      return print_on_standard_output(room, usage_text());
+      return print_on_standard_output(room, usage_text(language));
     case CommandLine::Action::version:
       return print_on_standard_output(room, "plindor " + std::string(version) + "\n");
     case CommandLine::Action::usage_error:
       room.write(Stream::error, "plindor: " + command.error + "\n");
-      room.write(Stream::error, usage_text());
+      room.write(Stream::error, usage_text(language));
       return 2;
     case CommandLine::Action::practice: {
       const auto set = practice_set(command.practice, command.options, room);
@@ -84,14 +87,16 @@ int run_command(Room& room, std::string_view version) {
 
 // The refused lines of a teacher's file, each on a line of its own in the file's order, as
 // many as a screen shows; the count of the rest after them.
-std::string refusals_message(std::string_view file_name, const std::vector<Refusal>& refusals) {
+std::string refusals_message(std::string_view file_name, const std::vector<Refusal>& refusals,
+                             Language language) {
   std::string message;
   const std::size_t shown = std::min(refusals.size(), kMostRefusalsShown);
   for (std::size_t i = 0; i < shown; ++i) message += refusal_message(file_name, refusals[i]);
   if (shown < refusals.size()) {
-    message += refusal_message(file_name, {0, std::to_string(refusals.size() - shown) +
-                                                  " more lines refused (the first " +
-                                                  std::to_string(shown) + " are named)"});
+    const std::string rest = std::to_string(refusals.size() - shown);
+    const std::string named = std::to_string(shown);
+    message += refusal_message(
+        file_name, {0, message_text(messages::kMoreLinesRefused, language, {rest, named})});
   }
   return message;
 }
@@ -103,7 +108,8 @@ std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& reque
   if (request.problems_file) {
     const std::string& name = *request.problems_file;
     const auto cannot_read = [&] {
-      return refusal_message(name, {0, "cannot be read: " + room.reason(errno)});
+      return refusal_message(
+          name, {0, message_text(messages::kCannotBeRead, room.language(), {room.reason(errno)})});
     };
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(room.open_file(name), std::fclose);
     if (!file) return cannot_read();
@@ -121,10 +127,10 @@ std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& reque
           if (!line || failed) return std::nullopt;
           return room.file_line(std::move(*line));
         },
-        options);
+        options, room.language());
     if (failed) return cannot_read();
     if (const auto* refusals = std::get_if<std::vector<Refusal>>(&problems)) {
-      return refusals_message(name, *refusals);
+      return refusals_message(name, *refusals, room.language());
     }
     return PracticeSet{std::get<std::vector<Problem>>(std::move(problems)), std::nullopt};
   }
@@ -137,8 +143,10 @@ int run_program(Room& room, std::string_view version) {
   try {
     return run_command(room, version);
   } catch (const std::bad_alloc&) {
-    // Nothing is held any more that the message needs.
-    room.write(Stream::error, "plindor: out of memory\n");
+    // Nothing is held any more that the message needs, and it is written without a copy.
+    room.write(Stream::error, "plindor: ");
+    room.write(Stream::error, messages::kOutOfMemory.in(room.language()));
+    room.write(Stream::error, "\n");
     return 2;
   }
 }

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "dialogue/messages.hpp"
 #include "dialogue/screen.hpp"
 #include "practice/practice.hpp"
 #include "program/command_line.hpp"
@@ -43,6 +44,9 @@ class Room {
   // Puts a message (UTF-8) on a stream in the platform's encoding, all of it out of any
   // buffer; false when that fails, with errno saying why.
   virtual bool write(Stream stream, std::string_view text) = 0;
+
+  // The language of the messages around the dialogue: the user's, where the platform says.
+  virtual Language language() { return Language::english; }
 
   // The screen the dialogue runs on, made only when a dialogue runs.
   virtual std::unique_ptr<Screen> make_screen() = 0;

@@ -12,6 +12,11 @@
 
 namespace plindor {
 
+// The language of the messages as POSIX locales name it: the first of LC_ALL, LC_MESSAGES and
+// LANG that is set and not empty; Japanese when it starts with "ja", English otherwise (as
+// with none, "C" or "C.UTF-8"). Each argument may be null.
+Language language_of_locale(const char* lc_all, const char* lc_messages, const char* lang);
+
 // The program's room on a POSIX system: the arguments and the messages in the locale's
 // encoding, converted from and to UTF-8 as the screen converts; file names opened by the bytes
 // they were given as; and the TerminalScreen.
@@ -23,6 +28,7 @@ class TerminalRoom final : public Room {
   std::FILE* open_file(const std::string& path) override;
   std::string reason(int error) override;
   bool write(Stream stream, std::string_view text) override;
+  Language language() override;
   std::unique_ptr<Screen> make_screen() override;
 
  private:

@@ -106,6 +106,11 @@ bool ConsoleRoom::write(Stream stream, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
 }
 
+Language ConsoleRoom::language() {
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? Language::japanese
+                                                                     : Language::english;
+}
+
 std::unique_ptr<Screen> ConsoleRoom::make_screen() { return std::make_unique<ConsoleScreen>(); }
 
 }  // namespace plindor

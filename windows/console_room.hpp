@@ -25,6 +25,8 @@ class ConsoleRoom final : public Room {
   std::FILE* open_file(const std::string& path) override;
   TypedLine file_line(TypedLine line) override;
   bool write(Stream stream, std::string_view text) override;
+  // Japanese when the user interface language of Windows is.
+  Language language() override;
   std::unique_ptr<Screen> make_screen() override;
 };
 

@@ -66,6 +66,64 @@ TEST(Program, MessagesAndStatusWithoutAScreen) {
   }
 }
 
+// A room whose user reads Japanese has every message around the dialogue in Japanese.
+TEST(Program, MessagesInJapanese) {
+  const std::string usage(usage_text(Language::japanese));
+  std::string many;
+  for (int i = 0; i < 22; ++i) many += "xx+5\nxx\n";
+  const TestFile bad("xx-4\n++\nxx+y\n2xx+3x+1\n0.5xx+x\n2xx\nxx\n");
+  const TestFile lots(many);
+  const TestFile none("# なし\n");
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string output;
+    std::string error;
+  } cases[] = {
+      {{"--help"}, 0, usage, ""},
+      {{"--bogus"}, 2, "", "plindor: '--bogus' というオプションはありません\n" + usage},
+      {{"-p", "--count", "0"}, 2, "", "plindor: '--count' には 1 から 100 までの数を付けます\n" + usage},
+      {{"-p", "--list"},
+       2,
+       "",
+       "plindor: '--list' には問題の番号（--seed N）かファイル（--problems FILE）が要ります\n" +
+           usage},
+      {{"-p", "--problems", bad.path()},
+       2,
+       "",
+       "plindor: " + bad.path() + ":2: ++ は x の式として読めません\n" +
+           "plindor: " + bad.path() +
+           ":3: xx+y には x 以外の文字があります：その問題には --letters が要ります\n" +
+           "plindor: " + bad.path() + ":4: 2xx+3x+1 は --tasukigake を付けたときだけ因数分解できます\n" +
+           "plindor: " + bad.path() + ":5: 0.5xx+x には整数でない係数があります\n" +
+           "plindor: " + bad.path() +
+           ":6: 2xx は 2(xx) と因数分解できますが、手順は答えを出さずに終わります\n" +
+           "plindor: " + bad.path() + ":7: xx は因数分解できますが、手順は答えを出さずに終わります\n"},
+      {{"-p", "--problems", none.path()},
+       2,
+       "",
+       "plindor: " + none.path() + ": ファイルに問題がありません\n"},
+      {{"-p", "--problems", "/nonexistent/list.txt"},
+       2,
+       "",
+       "plindor: /nonexistent/list.txt: 読めません：No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    MemoryRoom room(c.arguments);
+    room.messages_language = Language::japanese;
+    EXPECT_EQ(run_program(room, "9.8.7"), c.status);
+    EXPECT_EQ(room.output, c.output);
+    EXPECT_EQ(room.error, c.error);
+  }
+  MemoryRoom room({"-p", "--problems", lots.path()});
+  room.messages_language = Language::japanese;
+  EXPECT_EQ(run_program(room, "9.8.7"), 2);
+  EXPECT_TRUE(room.error.ends_with(
+      "plindor: " + lots.path() + ": ほかにも 2 行が使えません（最初の 20 行だけを示しました）\n"))
+      << room.error;
+}
+
 TEST(Program, HelpThatCannotBeWrittenFailsWithTheReason) {
   for (const char* argument : {"--help", "--version"}) {
     SCOPED_TRACE(argument);

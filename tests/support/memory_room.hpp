@@ -33,6 +33,8 @@ class MemoryRoom final : public Room {
     return true;
   }
 
+  Language language() override { return messages_language; }
+
   std::unique_ptr<Screen> make_screen() override {
     ++screens_made;
     return std::make_unique<Shown>(screen_);
@@ -42,6 +44,7 @@ class MemoryRoom final : public Room {
   const std::string& shown() const { return screen_.transcript(); }
 
   bool output_writes = true;  // false: standard output cannot be written
+  Language messages_language = Language::english;  // what the room says language() is
   std::string output;
   std::string error;
   int screens_made = 0;

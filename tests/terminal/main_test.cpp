@@ -3,14 +3,22 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "program/command_line.hpp"
+#include "terminal/terminal_room.hpp"
 #include "tests/support/pty_session.hpp"
 
 namespace plindor::testing {
 namespace {
+
+// None of the variables that name the language of the messages.
+const EnvChanges kNoLocale{
+    {"LC_ALL", std::nullopt}, {"LC_MESSAGES", std::nullopt}, {"LANG", std::nullopt}};
 
 TEST(TerminalMain, HelpVersionAndAnythingElse) {
   const std::string usage(usage_text());
@@ -34,7 +42,8 @@ TEST(TerminalMain, HelpVersionAndAnythingElse) {
     SCOPED_TRACE(c.arguments[0]);
     std::vector<std::string> argv{PLINDOR_BINARY};
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-    const PipedRun run = run_piped(argv, "xx-5x-6\n");
+    // As a machine without a locale set runs it: English.
+    const PipedRun run = run_piped(argv, "xx-5x-6\n", kNoLocale);
     ASSERT_TRUE(run.status);
     EXPECT_TRUE(WIFEXITED(*run.status) && WEXITSTATUS(*run.status) == c.status);
     if (c.out_starts) {
@@ -43,6 +52,45 @@ TEST(TerminalMain, HelpVersionAndAnythingElse) {
       EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST(TerminalMain, TheLanguageOfTheLocalesMessages) {
+  const struct {
+    const char* name;
+    std::map<std::string, std::optional<std::string>> variables;
+    Language language;
+  } cases[] = {
+      {"none", {}, Language::english},
+      {"C.UTF-8", {{"LANG", "C.UTF-8"}}, Language::english},
+      {"Japanese", {{"LANG", "ja_JP.UTF-8"}}, Language::japanese},
+      {"Japanese messages", {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "C"}}, Language::japanese},
+      {"LC_ALL first", {{"LC_ALL", "C.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, Language::english},
+      {"an empty one does not count",
+       {{"LC_ALL", ""}, {"LC_MESSAGES", "en_GB.UTF-8"}, {"LANG", "ja_JP.UTF-8"}},
+       Language::english},
+      {"LC_ALL Japanese", {{"LC_ALL", "ja_JP.eucJP"}, {"LANG", "C.UTF-8"}}, Language::japanese},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnvChanges env = kNoLocale;
+    for (const auto& [name, value] : c.variables) env[name] = value;
+    const auto variable = [&](const char* name) -> const char* {
+      const auto& value = env.at(name);
+      return value ? value->c_str() : nullptr;
+    };
+    EXPECT_EQ(language_of_locale(variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")),
+              c.language);
+    // The program itself, on a locale the machine may not have: the messages are in UTF-8.
+    if (std::string_view(c.name) != "none" && std::string_view(c.name) != "Japanese") continue;
+    const bool japanese = c.language == Language::japanese;
+    const PipedRun bogus = run_piped({PLINDOR_BINARY, "--bogus"}, "", env);
+    EXPECT_EQ(bogus.err, std::string(japanese ? "plindor: '--bogus' というオプションはありません\n"
+                                              : "plindor: unknown option '--bogus'\n") +
+                             std::string(usage_text(c.language)));
+    const PipedRun help = run_piped({PLINDOR_BINARY, "--help"}, "", env);
+    EXPECT_TRUE(help.out.starts_with(japanese ? "使い方: plindor" : "Usage: plindor")) << help.out;
+    EXPECT_EQ(help.out, usage_text(c.language));
   }
 }
 

@@ -937,6 +937,7 @@ TEST_F(TerminalLegacy, PracticeAnswerOfTheLongestLineIsCountedInTheBytesAsTyped)
 
 // Standard error is in the locale's encoding as standard output is: the file's name as it was
 // given and the refused line (the file itself is UTF-8).
+// A Japanese locale has the messages in Japanese, in its encoding.
 TEST_F(TerminalLegacy, MessagesAreInTheLocaleEncoding) {
   for (const LegacyLocale& locale : kLegacyLocales) {
     SCOPED_TRACE(locale.name);
@@ -944,13 +945,13 @@ TEST_F(TerminalLegacy, MessagesAreInTheLocaleEncoding) {
     { std::ofstream(name) << "ｘｘ－４\nｘｘ＠\n"; }
     const PipedRun run = run_piped({kBinary, "-p", "--problems", name}, "", env(locale));
     EXPECT_TRUE(exited_with(run.status, 2));
-    EXPECT_EQ(run.err, "plindor: " + name + encode(locale.keyboard, ":2: ｘｘ＠") +
-                           " does not read as an expression in x\n");
+    EXPECT_EQ(run.err,
+              "plindor: " + name + encode(locale.keyboard, ":2: ｘｘ＠ は x の式として読めません\n"));
     // The C library's reason, in the locale's language, comes out in its encoding too.
     const std::string missing = folder_ + "/" + encode(locale.keyboard, "無い.txt");
     const PipedRun refused = run_piped({kBinary, "-p", "--problems", missing}, "", env(locale));
     EXPECT_TRUE(exited_with(refused.status, 2));
-    EXPECT_TRUE(refused.err.starts_with("plindor: " + missing + ": cannot be read: "));
+    EXPECT_TRUE(refused.err.starts_with("plindor: " + missing + encode(locale.keyboard, ": 読めません："))) << refused.err;
     EXPECT_EQ(refused.err.find('?'), std::string::npos) << refused.err;
   }
 }

@@ -58,10 +58,18 @@ const std::string& wine_prefix() {
   return prefix;
 }
 
+// In the locale the tests are run in (CI's): wine's console in UTF-8, and its user interface
+// language English.
 EnvChanges wine_env(const EnvChanges& changes = {}) {
-  EnvChanges env = {
-      {"WINEPREFIX", wine_prefix()},     {"WINEDEBUG", "-all"}, {"DISPLAY", std::nullopt},
-      {"WAYLAND_DISPLAY", std::nullopt}, {"TERM", "xterm"},     {"NO_COLOR", std::nullopt}};
+  EnvChanges env = {{"WINEPREFIX", wine_prefix()},
+                    {"WINEDEBUG", "-all"},
+                    {"DISPLAY", std::nullopt},
+                    {"WAYLAND_DISPLAY", std::nullopt},
+                    {"TERM", "xterm"},
+                    {"NO_COLOR", std::nullopt},
+                    {"LC_ALL", std::nullopt},
+                    {"LC_MESSAGES", std::nullopt},
+                    {"LANG", "C.UTF-8"}};
   for (const auto& [name, value] : changes) env[name] = value;
   return env;
 }
@@ -742,7 +750,7 @@ TEST_F(WineJapanese, ANameOutsideTheCodePageIsReadAndNamed) {
   const std::string missing = windows_path(folder_ + "/한글/問題.txt");
   const PipedRun refused = run_piped(plindor({"-p", "--problems", missing}), "", env());
   EXPECT_TRUE(exited_with(refused.status, 2));
-  EXPECT_EQ(refused.err, "plindor: " + missing + ": cannot be read: No such file or directory\n");
+  EXPECT_EQ(refused.err, "plindor: " + missing + ": 読めません：No such file or directory\n");
 }
 
 // A refused command line on a console of its own (a shortcut with a misspelt file, a file
@@ -750,9 +758,39 @@ TEST_F(WineJapanese, ANameOutsideTheCodePageIsReadAndNamed) {
 // until a key.
 TEST_F(WineJapanese, ARefusedCommandLineAloneOnItsConsoleIsShownAndWaits) {
   PtySession session(plindor({"-p", "--problems", "無い問題.txt"}), env());
-  ASSERT_TRUE(session.wait_for_text("plindor: 無い問題.txt: cannot be read")) << session.output();
+  ASSERT_TRUE(session.wait_for_text("plindor: 無い問題.txt: 読めません")) << session.output();
   ASSERT_NO_FATAL_FAILURE(close_alone(session, 0));
   EXPECT_TRUE(exited_with(session.wait_status(), 2)) << session.output();
+}
+
+// Windows in Japanese has the messages in Japanese: the usage, a bad option, a refused file
+// with every line named.
+TEST_F(WineJapanese, MessagesAreInJapanese) {
+  const std::string usage(usage_text(Language::japanese));
+  const std::string file = folder_ + "/refused.txt";
+  std::ofstream(file, std::ios::binary) << "xx-4\r\n++\r\nxx+y\r\n";
+  const std::string name = windows_path(file);
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"/?"}, 0, usage, ""},
+      {{"--bogus"}, 2, "", "plindor: '--bogus' というオプションはありません\n" + usage},
+      {{"-p", "--problems", name},
+       2,
+       "",
+       "plindor: " + name + ":2: ++ は x の式として読めません\nplindor: " + name +
+           ":3: xx+y には x 以外の文字があります：その問題には --letters が要ります\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const PipedRun run = run_piped(plindor(c.arguments), "", env());
+    EXPECT_TRUE(exited_with(run.status, c.status));
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
 }
 
 // After chcp 65001 a redirected line that is not UTF-8 is read in the ANSI code page.

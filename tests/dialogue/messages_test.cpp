@@ -1,0 +1,49 @@
+// The messages in both languages: each filled in as its language writes it.
+#include "dialogue/messages.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace plindor {
+namespace {
+
+std::size_t slots(std::string_view pattern) {
+  std::size_t count = 0;
+  for (auto at = pattern.find("{}"); at != std::string_view::npos; at = pattern.find("{}", at + 2)) {
+    ++count;
+  }
+  return count;
+}
+
+TEST(Messages, ValuesAreFilledInInOrder) {
+  const Message two{"{} more lines refused (the first {} are named)",
+                    "ほかにも {} 行（最初の {} 行）"};
+  EXPECT_EQ(message_text(two, Language::english, {"5", "20"}),
+            "5 more lines refused (the first 20 are named)");
+  EXPECT_EQ(message_text(two, Language::japanese, {"5", "20"}), "ほかにも 5 行（最初の 20 行）");
+  EXPECT_EQ(message_text({"{}{}", "{}"}, Language::english, {"a", "b"}), "ab");
+  EXPECT_EQ(message_text({"none", "なし"}, Language::japanese), "なし");
+  EXPECT_EQ(message_text({"{} at the end: {}", ""}, Language::english, {"one"}), "one at the end: ");
+}
+
+// A value the English takes, the Japanese takes too, so that nothing said is lost.
+TEST(Messages, BothLanguagesTakeTheSameValues) {
+  using namespace messages;
+  for (const Message* message :
+       {&kUnknownOption, &kUnexpectedArgument, &kTakesNoArgument, &kStandsAlone, &kGivenTwice,
+        &kCountNeeds, &kSeedNeeds, &kFileNeeds, &kOnlyWithPractice, &kNotAFilesSet,
+        &kListNeedsASet, &kCannotWriteOutput, &kOutOfMemory, &kCannotBeRead, &kNoProblems,
+        &kTooManyProblems, &kLineTooLong, &kMoreLinesRefused, &kNotInX, &kNotInLetters,
+        &kOtherLetters, &kNotWhole, &kBeyondTheLetters, &kOnlyWithTasukigake, &kStepsEndWithout,
+        &kStepsEndWithoutTheFactor, &kUsage}) {
+    SCOPED_TRACE(message->english);
+    EXPECT_EQ(slots(message->japanese), slots(message->english));
+    EXPECT_FALSE(message->japanese.empty());
+    EXPECT_NE(message->japanese, message->english);
+  }
+}
+
+}  // namespace
+}  // namespace plindor
