@@ -108,16 +108,12 @@ struct FormLetters {
   char main = '\0', second = '\0';
 };
 
-// The quadratic A·m²+B·m+C or A·m²+B·mn+C·n² left of a polynomial in letters once its common
-// factor (number and letters) is out, as the polynomial AXX+BX+C with A positive; nothing when
-// what is left has another shape or other letters.
-std::optional<Polynomial> quadratic_part(const PolynomialInLetters& polynomial,
-                                         const FormLetters& letters) {
-  if (polynomial.terms.empty()) return std::nullopt;
-  const auto number = static_cast<std::int64_t>(content(polynomial));
-  const PolynomialInLetters rest = divided(polynomial, number, monomial_content(polynomial));
-  std::int64_t k[3] = {0, 0, 0};
-  for (const WholeTerm& term : rest.terms) {
+// The coefficients {C, B, A} of a polynomial that is exactly A·m²+B·m+C or A·m²+B·mn+C·n² in
+// the letters, A not 0; nothing for any other.
+std::optional<std::array<std::int64_t, 3>> form_coefficients(const PolynomialInLetters& polynomial,
+                                                             const FormLetters& letters) {
+  std::array<std::int64_t, 3> k{0, 0, 0};
+  for (const WholeTerm& term : polynomial.terms) {
     Monomial others = term.letters;
     const int m = others.power(letters.main);
     others.power(letters.main) = 0;
@@ -127,17 +123,29 @@ std::optional<Polynomial> quadratic_part(const PolynomialInLetters& polynomial,
       others.power(letters.second) = 0;
     }
     if (!others.empty() || m > 2 || (letters.second != '\0' && m + n != 2)) return std::nullopt;
-    k[m] = term.coefficient;
+    k[static_cast<std::size_t>(m)] = term.coefficient;
   }
   if (k[2] == 0) return std::nullopt;
-  const std::int64_t sign = k[2] < 0 ? -1 : 1;
-  return quadratic(sign * k[2], sign * k[1], sign * k[0]);
+  return k;
 }
 
-// The answer's two brackets p·m + q·n (or p·m + q) with their common factors and signs out,
-// when its factors are two such brackets (one squared counts twice).
+// The quadratic A·m²+B·m+C or A·m²+B·mn+C·n² left of a polynomial in letters once its common
+// factor (number and letters) is out, as the polynomial AXX+BX+C with A positive; nothing when
+// what is left has another shape or other letters.
+std::optional<Polynomial> quadratic_part(const PolynomialInLetters& polynomial,
+                                         const FormLetters& letters) {
+  if (polynomial.terms.empty()) return std::nullopt;
+  const auto number = static_cast<std::int64_t>(content(polynomial));
+  const auto k = form_coefficients(divided(polynomial, number, monomial_content(polynomial)), letters);
+  if (!k) return std::nullopt;
+  const std::int64_t sign = (*k)[2] < 0 ? -1 : 1;
+  return quadratic(sign * (*k)[2], sign * (*k)[1], sign * (*k)[0]);
+}
+
+// The answer's two brackets p·m + q·n (or p·m + q), as typed or with their common factors and
+// signs out, when its factors are two such brackets (one squared counts twice).
 std::optional<std::array<LinearFactor, 2>> two_brackets(const LetterAnswer& answer,
-                                                        const FormLetters& letters) {
+                                                        const FormLetters& letters, bool as_typed) {
   std::vector<LinearFactor> brackets;
   Monomial main, rest;
   main.power(letters.main) = 1;
@@ -154,8 +162,9 @@ std::optional<std::array<LinearFactor, 2>> two_brackets(const LetterAnswer& answ
       }
     }
     if (bracket.p == 0) return std::nullopt;
-    const auto divisor =
-        static_cast<std::int64_t>(content(factor.polynomial)) * (bracket.p < 0 ? -1 : 1);
+    const auto divisor = as_typed ? std::int64_t{1}
+                                  : static_cast<std::int64_t>(content(factor.polynomial)) *
+                                        (bracket.p < 0 ? -1 : 1);
     for (int k = 0; k < factor.multiplicity; ++k) {
       if (brackets.size() == 2) return std::nullopt;
       brackets.push_back({bracket.p / divisor, bracket.q / divisor});
@@ -167,7 +176,7 @@ std::optional<std::array<LinearFactor, 2>> two_brackets(const LetterAnswer& answ
 
 // The cross method's first step that fails for (px+q)(rx+s) against ax²+bx+c.
 std::string cross_method(const std::array<LinearFactor, 2>& brackets, std::int64_t a, std::int64_t b,
-                         std::int64_t c) {
+                         std::int64_t c, const SecondLetter& written = {}, char main = 'x') {
   const auto [p, q] = brackets[0];
   const auto [r, s] = brackets[1];
   std::int64_t leading = 0, constant = 0, ps = 0, qr = 0, middle = 0;
@@ -177,10 +186,15 @@ std::string cross_method(const std::array<LinearFactor, 2>& brackets, std::int64
     return {};
   }
   const std::string line(kIndent);
-  if (leading != a) return line + "x の係数の積は " + text(leading) + " で，" + text(a) + " ではありません。";
-  if (constant != c) return line + "数の積は " + text(constant) + " で，" + text(c) + " ではありません。";
+  if (leading != a) {
+    return line + main + " の係数の積は " + text(leading) + " で，" + text(a) + " ではありません。";
+  }
+  if (constant != c) {
+    return line + "数の積は " + written(constant, 2) + " で，" + written(c, 2) + " ではありません。";
+  }
   if (middle != b) {
-    return line + "たすき掛けの ad+bc は " + text(middle) + " で，" + text(b) + " ではありません。";
+    return line + "たすき掛けの ad+bc は " + written(middle, 1) + " で，" + written(b, 1) +
+           " ではありません。";
   }
   return {};
 }
@@ -232,7 +246,7 @@ std::string diagnosis_line(const Polynomial& problem, const Answer& answer,
 namespace plindor {
 
 std::string diagnosis_line(const LetterProblem& problem, const LetterAnswer& answer,
-                           const PolynomialInLetters& expansion) {
+                           const PolynomialInLetters& expansion, const DrillOptions& options) {
   const std::string line(kIndent);
   const PolynomialInLetters& wanted_whole = problem.polynomial;
   const auto larger = whole_ratio(expansion, wanted_whole);
@@ -261,10 +275,29 @@ std::string diagnosis_line(const LetterProblem& problem, const LetterAnswer& ans
       return line + "aa+2ab+bb=(a+b)^2 の形です。";
     }
   }
-  const auto monic = two_brackets(answer, form);
+  const auto monic = two_brackets(answer, form, false);
+  if (!monic) return {};
   const auto& k = wanted->coefficients;
-  if (!monic || k[2] != 1 || (*monic)[0].p != 1 || (*monic)[1].p != 1) return {};
-  return sum_and_product((*monic)[0].q, (*monic)[1].q, k[1], k[0], SecondLetter{form.second});
+  const SecondLetter written{form.second};
+  if (k[2] == 1 && (*monic)[0].p == 1 && (*monic)[1].p == 1) {
+    return sum_and_product((*monic)[0].q, (*monic)[1].q, k[1], k[0], written);
+  }
+  // As for x: the brackets as typed, with no common factor or leading minus, against the
+  // problem divided by the answer's number and letters.
+  const auto typed = two_brackets(answer, form, true);
+  if (!options.cross_method || !typed || answer.number == 0) return {};
+  for (const LinearFactor& bracket : *typed) {
+    if (bracket.p < 0 || content(quadratic(0, bracket.p, bracket.q)) != 1) return {};
+  }
+  for (const WholeTerm& term : wanted_whole.terms) {
+    if (term.coefficient % answer.number != 0) return {};
+    for (std::size_t i = 0; i < term.letters.powers.size(); ++i) {
+      if (term.letters.powers[i] < answer.letters.powers[i]) return {};
+    }
+  }
+  const auto t = form_coefficients(divided(wanted_whole, answer.number, answer.letters), form);
+  if (!t) return {};
+  return cross_method(*typed, (*t)[2], (*t)[1], (*t)[0], written, form.main);
 }
 
 }  // namespace plindor

@@ -20,8 +20,8 @@ std::string diagnosis_line(const Polynomial& problem, const Answer& answer,
 // The same for a problem in letters, with the numbers of a two-letter quadratic carrying the
 // second letter as the drill carries them (「2y と 3y の積は 6yy で…」): the sign of the whole, a
 // lost or added number, a square for a difference of squares or the other way round, and the
-// sum and the product; no step of the cross method.
+// sum and the product, a step of the cross method (named by the main letter: 「a の係数の積は…」).
 std::string diagnosis_line(const LetterProblem& problem, const LetterAnswer& answer,
-                           const PolynomialInLetters& expansion);
+                           const PolynomialInLetters& expansion, const DrillOptions& options);
 
 }  // namespace plindor

@@ -94,7 +94,8 @@ Judgement judge_cannot(const LetterView& view) {
   return {Verdict::right, std::string(kRight)};
 }
 
-Judgement judge_product(const LetterView& view, std::string_view typed, const DrillOptions&) {
+Judgement judge_product(const LetterView& view, std::string_view typed,
+                        const DrillOptions& options) {
   const LetterAnswerReading reading = read_letter_answer(typed, view.letters);
   if (!reading.error.empty()) return {Verdict::unreadable, reading.error};
   const auto expansion = multiply_out(reading.answer);
@@ -104,7 +105,7 @@ Judgement judge_product(const LetterView& view, std::string_view typed, const Dr
   if (*expansion != problem) {
     return {Verdict::not_equal,
             "    展開すると " + typed_form(*expansion, order) + " になり，問題の式と違います。",
-            diagnosis_line(view.problem, reading.answer, *expansion)};
+            diagnosis_line(view.problem, reading.answer, *expansion, options)};
   }
   // Equal, so the problem's common number is the answer's number times the factors' and its
   // common letters the answer's letters times the factors' (both multiply over a product):

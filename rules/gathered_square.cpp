@@ -1,5 +1,6 @@
 #include "rules/gathered_square.hpp"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -47,14 +48,15 @@ struct SquareOfSum {
   float sign;
   std::vector<Term> root;
 };
-std::optional<SquareOfSum> square_of_sum(const std::vector<Term>& three) {
+// Three of the terms, by index, as sign·(P)²; `roots` holds each term's signed root.
+std::optional<SquareOfSum> square_of_sum(const std::vector<Term>& terms,
+                                         const std::array<std::optional<SignedRoot>, 4>& roots,
+                                         const std::array<std::size_t, 3>& three) {
   for (std::size_t cross = 0; cross < 3; ++cross) {
-    const Term& a = three[cross == 0 ? 1 : 0];
-    const Term& b = three[cross == 2 ? 1 : 2];
-    const auto p = signed_root(a);
-    const auto q = signed_root(b);
+    const auto& p = roots[three[cross == 0 ? 1 : 0]];
+    const auto& q = roots[three[cross == 2 ? 1 : 2]];
     if (!p || !q || p->sign != q->sign) continue;
-    const Term& middle = three[cross];
+    const Term& middle = terms[three[cross]];
     if (middle.letters != product(p->root.letters, q->root.letters)) continue;
     const double twice = 2.0 * p->root.number * q->root.number;
     if (std::fabs(middle.number) != twice) continue;
@@ -78,14 +80,17 @@ std::vector<Term> sum_of(std::vector<Term> a, const std::vector<Term>& b, float 
 std::optional<Factorisation> apply_gathered_square(const std::vector<Term>& terms,
                                                    std::string_view letter_order, Screen& screen) {
   if (terms.size() != 4) return std::nullopt;
+  std::array<std::optional<SignedRoot>, 4> roots;
+  for (std::size_t i = 0; i < 4; ++i) roots[i] = signed_root(terms[i]);
   for (std::size_t alone = 0; alone < 4; ++alone) {
-    std::vector<Term> three;
-    for (std::size_t i = 0; i < 4; ++i) {
-      if (i != alone) three.push_back(terms[i]);
+    const auto& other = roots[alone];
+    if (!other) continue;
+    std::array<std::size_t, 3> three{};
+    for (std::size_t i = 0, k = 0; i < 4; ++i) {
+      if (i != alone) three[k++] = i;
     }
-    const auto square = square_of_sum(three);
-    const auto other = signed_root(terms[alone]);
-    if (!square || !other || other->sign == square->sign) continue;
+    const auto square = square_of_sum(terms, roots, three);
+    if (!square || other->sign == square->sign) continue;
     const std::string bracket = "(" + typed_form(square->root, letter_order) + ")^2";
     Term other_square = terms[alone];
     other_square.number = std::fabs(other_square.number);

@@ -1,6 +1,7 @@
 #include "rules/grouping.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -16,7 +17,7 @@ namespace {
 // factor of the numbers with the first term's sign, and each letter to its lower power.
 struct Pair {
   Term factor;
-  std::vector<Term> bracket;
+  std::array<Term, 2> bracket;
 };
 
 Pair take_out(const Term& first, const Term& second) {
@@ -27,27 +28,24 @@ Pair take_out(const Term& first, const Term& second) {
   for (std::size_t i = 0; i < pair.factor.letters.powers.size(); ++i) {
     pair.factor.letters.powers[i] = std::min(first.letters.powers[i], second.letters.powers[i]);
   }
-  for (const Term& t : {first, second}) {
-    Term divided{t.number / pair.factor.number, t.letters};
+  const std::array<const Term*, 2> terms{&first, &second};
+  for (std::size_t k = 0; k < 2; ++k) {
+    Term& divided = pair.bracket[k];
+    divided = {terms[k]->number / pair.factor.number, terms[k]->letters};
     for (std::size_t i = 0; i < divided.letters.powers.size(); ++i) {
       divided.letters.powers[i] =
           static_cast<std::uint8_t>(divided.letters.powers[i] - pair.factor.letters.powers[i]);
     }
-    pair.bracket.push_back(divided);
   }
   return pair;
 }
 
-// True when the sums have the same terms, in any order.
-bool same_sum(const std::vector<Term>& a, const std::vector<Term>& b) {
-  return a.size() == b.size() && std::all_of(a.begin(), a.end(), [&](const Term& t) {
-           return std::find(b.begin(), b.end(), t) != b.end();
-         });
-}
-
-std::vector<Term> negated(std::vector<Term> terms) {
-  for (Term& t : terms) t.number = -t.number;
-  return terms;
+// True when the brackets have the same terms, in either order, each times `sign`.
+bool same_bracket(const std::array<Term, 2>& a, const std::array<Term, 2>& b, float sign) {
+  const auto equal = [sign](const Term& s, const Term& t) {
+    return s.letters == t.letters && s.number == sign * t.number;
+  };
+  return (equal(a[0], b[0]) && equal(a[1], b[1])) || (equal(a[0], b[1]) && equal(a[1], b[0]));
 }
 
 // f(B) as the grouped line writes it: "a(b+1)", "-(y-1)", "2x(x+y)".
@@ -92,25 +90,26 @@ std::optional<Factorisation> apply_grouping(const std::vector<Term>& terms,
     }
     const Pair first = take_out(terms[0], terms[partner]);
     Pair second = take_out(terms[others[0]], terms[others[1]]);
-    if (same_sum(second.bracket, negated(first.bracket))) {
+    if (same_bracket(second.bracket, first.bracket, -1)) {
       second.factor.number = -second.factor.number;
-    } else if (!same_sum(second.bracket, first.bracket)) {
+    } else if (!same_bracket(second.bracket, first.bracket, 1)) {
       continue;
     }
     const std::vector<Term> sum{first.factor, second.factor};
-    if (!is_linear_factor(sum) || !is_linear_factor(first.bracket)) continue;
+    const std::vector<Term> bracket(first.bracket.begin(), first.bracket.end());
+    if (!is_linear_factor(sum) || !is_linear_factor(bracket)) continue;
     screen.pause("項を２つずつ組にして，共通因数をくくり出します。", LineEnd::ended);
-    std::string grouped = factor_times_bracket(first.factor, first.bracket, letter_order);
-    const std::string later = factor_times_bracket(second.factor, first.bracket, letter_order);
+    std::string grouped = factor_times_bracket(first.factor, bracket, letter_order);
+    const std::string later = factor_times_bracket(second.factor, bracket, letter_order);
     if (later.front() != '-') grouped += '+';
     screen.print("    " + grouped + later, LineEnd::ended);
-    screen.print("    共通因数 " + typed_form(first.bracket, letter_order) + " をくくり出します。",
+    screen.print("    共通因数 " + typed_form(bracket, letter_order) + " をくくり出します。",
                  LineEnd::ended);
     return Factorisation{.kind = AnswerKind::polynomial_factors,
                          .first = {},
                          .second = {},
                          .rest = {},
-                         .factors = {sum, first.bracket}};
+                         .factors = {sum, bracket}};
   }
   return std::nullopt;
 }

@@ -153,6 +153,37 @@ TEST(Diagnosis, InLettersTheNumbersCarryTheSecondLetter) {
 namespace plindor {
 namespace {
 
+// With the cross method: its steps in the order of the drill's trial, named by the main letter,
+// the numbers carrying the second letter; only for brackets typed with no common factor.
+TEST(Diagnosis, InLettersTheCrossMethod) {
+  const struct {
+    const char* problem;
+    const char* typed;
+    std::string diagnosis;
+  } cases[] = {
+      {"6xx+5xy+yy", "(6x+y)(x+y)", "    たすき掛けの ad+bc は 7y で，5y ではありません。"},
+      {"6xx+5xy+yy", "(2x+y)(3x-y)", "    数の積は -yy で，yy ではありません。"},
+      {"6xx+xy-yy", "(2x+y)(2x-y)", "    x の係数の積は 4 で，6 ではありません。"},
+      {"6aa+5a+1", "(6a+1)(a+1)", "    たすき掛けの ad+bc は 7 で，5 ではありません。"},
+      {"6aa+5a+1", "(3a+1)(a+2)", "    a の係数の積は 3 で，6 ではありません。"},
+      {"12axx+10ax+2a", "2a(6x+1)(x+1)", "    たすき掛けの ad+bc は 7 で，5 ではありません。"},
+      {"6xx+5xy+yy", "(4x+2y)(x+y)", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.problem) + " answered " + c.typed);
+    const DrillOptions options{.cross_method = true, .letters = true};
+    const auto checked = check_problem(c.problem, options);
+    ASSERT_TRUE(std::holds_alternative<Problem>(checked)) << std::get<std::string>(checked);
+    const Judgement judgement = judge_answer(std::get<Problem>(checked), TypedLine{c.typed}, options);
+    EXPECT_EQ(judgement.verdict, Verdict::not_equal);
+    EXPECT_EQ(judgement.diagnosis, c.diagnosis);
+    // Without the cross method, none of these.
+    const Judgement without =
+        judge_answer(std::get<Problem>(checked), TypedLine{c.typed}, {.letters = true});
+    EXPECT_EQ(without.diagnosis, "");
+  }
+}
+
 // The second letter's numbers as the pair lines write them, worked out here on their own.
 std::string with_y(int number, int power) {
   if (number == 0) return "0";
