@@ -61,7 +61,8 @@ export class Keypad {
     for (const key of this.#element.querySelectorAll('.practice-key')) key.hidden = !practising;
   }
 
-  // The keys of the letters other than x the textbooks use most, while other letters are on.
+  // The keys of the letters other than x that the textbooks and the generated sets use, while
+  // other letters are on.
   set letters(shown) {
     for (const key of this.#element.querySelectorAll('.letter-key')) key.hidden = !shown;
   }

@@ -208,7 +208,7 @@ test('with other letters on, the keypad has their keys, and a tapped expression 
   await waitForState(off.page, 'prompt');
   assert.deepEqual(await letterKeys(off.page), []);
   await off.page.locator('#letters-label').tap();
-  assert.deepEqual(await letterKeys(off.page), ['y', 'a', 'b', 'c', 'm', 'n']);
+  assert.deepEqual(await letterKeys(off.page), ['y', 'a', 'b', 'c', 'm', 'n', 'p', 'q', 't']);
   await off.context.close();
 
   const line = 'xx+5xy+6yy';
@@ -217,10 +217,14 @@ test('with other letters on, the keypad has their keys, and a tapped expression 
   await continuePauses(typed.page, pressKey(typed.page));
   const tapped = await openPage('index.html?letters', phone);
   await waitForState(tapped.page, 'prompt');
-  assert.deepEqual(await letterKeys(tapped.page), ['y', 'a', 'b', 'c', 'm', 'n']);
+  assert.deepEqual(await letterKeys(tapped.page), ['y', 'a', 'b', 'c', 'm', 'n', 'p', 'q', 't']);
   await tapLine(tapped.page, keysOf(line));
   await continuePauses(tapped.page, tapEnter(tapped.page));
   await waitForState(tapped.page, 'prompt');
+  // The keypad with its letters fits a phone with the line.
+  const fits = await tapped.page.evaluate(() => [document.getElementById('keypad'), document.getElementById('line')]
+    .every((element) => element.getBoundingClientRect().top >= -1 && element.getBoundingClientRect().bottom <= innerHeight + 1));
+  assert.equal(fits, true);
   assert.ok((await screenText(tapped.page)).includes('xx+5xy+6yy = (x+ 3y)(x+ 2y)'));
   assert.equal(await screenText(tapped.page), await screenText(typed.page));
   await typed.context.close();
