@@ -4,9 +4,8 @@
 // NAME.screen the screen it must show, and NAME.options, for a session that needs them, the
 // command-line arguments it runs with, one a line, where "{transcripts}" stands for the folder
 // of the sessions (for a file of problems beside them). Sessions in a folder below are read
-// too: tests/transcripts/letters has those with other letters, which the page's suite, reading
-// the top folder only, leaves out until the page takes other letters. Header-only, for every
-// build of the tests.
+// too: tests/transcripts/letters has those with other letters. Header-only, for every build of
+// the tests.
 
 #include <algorithm>
 #include <filesystem>
