@@ -4,7 +4,7 @@ import { execFileSync } from 'node:child_process';
 import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launchChromium, serveSite, siteFolder } from '../tests/web/site.mjs';
+import { coreChangedBy, launchChromium, serveSite, siteFolder } from '../tests/web/site.mjs';
 
 const rounds = 20;
 const cases = [['reference', 'xx-5x-6', 200], ['most_divisors', 'xx+x-8648640', 20]];
@@ -15,7 +15,7 @@ function median(values) {
 }
 
 // Records when the screen first asks for a line, and keeps the core's module at hand.
-function instrument() {
+function recordFirstPrompt() {
   window.benchFirstPrompt = null;
   new MutationObserver(() => {
     const screen = document.getElementById('screen');
@@ -23,17 +23,14 @@ function instrument() {
       window.benchFirstPrompt = performance.now();
     }
   }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-state'] });
-  let create;
-  Object.defineProperty(window, 'createPlindor', {
-    configurable: true,
-    set(value) { create = value; },
-    get() {
-      return (...args) => create(...args).then((module) => {
-        window.benchCore = module;
-        return module;
-      });
-    },
-  });
+}
+const keepCore = coreChangedBy((module) => {
+  window.benchCore = module;
+  return module;
+});
+async function instrument(context) {
+  await context.addInitScript(recordFirstPrompt);
+  await context.addInitScript(keepCore);
 }
 
 // The time of one pass in the page, all in the page's own thread: the line typed, Enter, a key
@@ -105,7 +102,7 @@ const loaded = new Set();
 const firstPrompts = [];
 for (let round = 0; round < rounds; ++round) {
   const context = await browser.newContext();
-  await context.addInitScript(instrument);
+  await instrument(context);
   const page = await context.newPage();
   page.on('request', (request) => loaded.add(new URL(request.url()).pathname));
   await page.goto(`${site.origin}/index.html`);
@@ -121,7 +118,7 @@ for (const file of await readdir(siteFolder)) {
 }
 
 const context = await browser.newContext();
-await context.addInitScript(instrument);
+await instrument(context);
 const page = await context.newPage();
 await page.goto(`${site.origin}/index.html`);
 await page.waitForFunction(() => window.benchFirstPrompt !== null);

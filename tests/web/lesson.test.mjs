@@ -7,7 +7,7 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { siteFolder } from './site.mjs';
+import { coreChangedBy, siteFolder } from './site.mjs';
 import {
   continuePauses, pressKey, screenText, siteInChromium, state, typeLine, waitForState,
 } from './driver.mjs';
@@ -184,28 +184,19 @@ test('each text-size button is shown only where it changes the size', async () =
 
 // Counts the core's checks of a teacher's list. The module replaces each export by itself at its
 // first call: the count holds through that.
-function countChecks() {
+const countChecks = coreChangedBy((module) => {
   window.plindorChecks = 0;
-  let create;
-  Object.defineProperty(window, 'createPlindor', {
+  let check = module._plindor_check_list;
+  Object.defineProperty(module, '_plindor_check_list', {
     configurable: true,
-    set(value) { create = value; },
-    get() {
-      return (...args) => create(...args).then((module) => {
-        let check = module._plindor_check_list;
-        Object.defineProperty(module, '_plindor_check_list', {
-          configurable: true,
-          get: () => (...checked) => {
-            window.plindorChecks += 1;
-            return check(...checked);
-          },
-          set: (replacement) => { check = replacement; },
-        });
-        return module;
-      });
+    get: () => (...checked) => {
+      window.plindorChecks += 1;
+      return check(...checked);
     },
+    set: (replacement) => { check = replacement; },
   });
-}
+  return module;
+});
 
 test('the teacher\'s list is checked once typing pauses, not at each key', async () => {
   const { page, context } = await openPage('index.html');

@@ -6,7 +6,7 @@ import { createHash } from 'node:crypto';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium, serveSite, siteFolder } from './site.mjs';
+import { coreChangedBy, launchChromium, serveSite, siteFolder } from './site.mjs';
 import { continuePauses, pressKey, screenText, typeLine, waitForState } from './driver.mjs';
 
 let folder;
@@ -176,19 +176,10 @@ test('a core of another build fails to start a practice, says so and drops the o
   const own = await ownSite();
   const context = await browser.newContext();
   // An old core: no generated sets.
-  await context.addInitScript(() => {
-    let create;
-    Object.defineProperty(window, 'createPlindor', {
-      configurable: true,
-      set(value) { create = value; },
-      get() {
-        return (...args) => create(...args).then((module) => {
-          delete module._plindor_practice_generated;
-          return module;
-        });
-      },
-    });
-  });
+  await context.addInitScript(coreChangedBy((module) => {
+    delete module._plindor_practice_generated;
+    return module;
+  }));
   const page = await context.newPage();
   await page.goto(`${own.origin}/index.html`);
   await waitForState(page, 'prompt');

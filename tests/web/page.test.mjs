@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { typePasses } from './site.mjs';
+import { coreChangedBy, typePasses } from './site.mjs';
 import {
   continuePauses, pauseMessages, pressKey, screenText, siteInChromium, state, typeLine,
   waitForState,
@@ -270,28 +270,19 @@ test('a line over 4 MiB is refused and the next line is read', async () => {
 
 test('the cross method switch and its link set the drill option', async () => {
   // Records what the page passes to the core's start.
-  const recordStarts = () => {
+  const recordStarts = coreChangedBy((module) => {
     window.plindorStarts = [];
-    let create;
-    Object.defineProperty(window, 'createPlindor', {
-      configurable: true,
-      set(value) { create = value; },
-      get() {
-        return (...args) => create(...args).then((module) => {
-          // The module replaces its own export on the first call, so the record stays put.
-          let start = module._plindor_start;
-          Object.defineProperty(module, '_plindor_start', {
-            get: () => (crossMethod) => {
-              window.plindorStarts.push(crossMethod);
-              return start(crossMethod);
-            },
-            set: (replacement) => { start = replacement; },
-          });
-          return module;
-        });
+    // The module replaces its own export on the first call, so the record stays put.
+    let start = module._plindor_start;
+    Object.defineProperty(module, '_plindor_start', {
+      get: () => (crossMethod) => {
+        window.plindorStarts.push(crossMethod);
+        return start(crossMethod);
       },
+      set: (replacement) => { start = replacement; },
     });
-  };
+    return module;
+  });
   const starts = (page) => page.evaluate(() => window.plindorStarts);
 
   for (const [path, checked] of [['index.html', false], ['index.html?tasukigake#2xx+3x+1', true]]) {

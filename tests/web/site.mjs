@@ -7,6 +7,22 @@ import { chromium } from 'playwright-core';
 
 export const siteFolder = process.env.PLINDOR_SITE ?? 'build-web/site';
 
+// Runs in the page before its script: each core the page makes goes through `change` first.
+function changeEachCore(change) {
+  let create;
+  Object.defineProperty(window, 'createPlindor', {
+    configurable: true,
+    set(value) { create = value; },
+    get() { return (...args) => create(...args).then(change); },
+  });
+}
+
+// An init script (for addInitScript) that hands each core the page makes to `change`, which runs
+// in the page and returns the core the page gets.
+export function coreChangedBy(change) {
+  return { content: `(${changeEachCore})(${change});` };
+}
+
 const types = {
   '.html': 'text/html; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
