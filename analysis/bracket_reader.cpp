@@ -80,8 +80,8 @@ class BracketReader {
         const NumberLiteral literal = read_number_literal(digits);
         if (literal.kind != LiteralKind::exact) return std::nullopt;
         factor = Sum{Term{literal.value, {}}};
-      } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-        const char letter = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      } else if (is_letter(c)) {
+        const char letter = lower(c);
         symbols_.advance();
         const int power = read_power();
         if (power == 0) return std::nullopt;

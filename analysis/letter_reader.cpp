@@ -20,12 +20,6 @@ constexpr std::size_t kMostLetters = 4;
 // The highest power of a letter.
 constexpr int kHighestPower = 9;
 
-bool is_letter(char symbol) {
-  return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
-}
-
-char lower(char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; }
-
 // The power after a letter: "^n" with n from 2 to 9, "²", or 1 when there is none; 0 when what
 // follows "^" is no such power.
 int take_power(Symbols& symbols) {

@@ -8,6 +8,14 @@ namespace plindor {
 // The symbol classes both readers test.
 inline bool is_sign(char symbol) { return symbol == '+' || symbol == '-'; }
 inline bool is_digit(char symbol) { return symbol >= '0' && symbol <= '9'; }
+// A letter a to z in either case, as the symbol walker hands it on (full-width already ASCII).
+inline bool is_letter(char symbol) {
+  return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
+}
+// A letter read as its lower case: upper case is the same letter to every reader.
+inline char lower(char letter) {
+  return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
 
 // True when the typed text has an opening bracket, "(" or its full-width form: a quick test
 // before a bracket is looked for symbol by symbol.

@@ -51,10 +51,6 @@ constexpr std::string_view kProductSigns[] = {"\u00D7", "\u30FB", "\uFF65"};
 // The largest whole number an answer may hold, as in the drill's expressions.
 constexpr auto kLargestNumber = static_cast<std::int64_t>(kLargestCoefficient);
 
-bool is_letter(char symbol) {
-  return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
-}
-char lower(char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; }
 
 bool opens(char symbol) { return symbol == '(' || symbol == '['; }
 bool closes(char symbol) { return symbol == ')' || symbol == ']'; }
