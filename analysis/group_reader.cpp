@@ -44,7 +44,9 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
   const LetterReading group = read_letter_terms(insides.front());
   if (!group.refusal.empty() || group.terms.size() < 2) return std::nullopt;
   for (std::size_t i = 1; i < insides.size(); ++i) {
-    if (!same_terms(read_letter_terms(insides[i]).terms, group.terms)) return std::nullopt;
+    // A bracket the reader refuses (m-3-3 has like terms) holds no group, whatever it read first.
+    const LetterReading other = read_letter_terms(insides[i]);
+    if (!other.refusal.empty() || !same_terms(other.terms, group.terms)) return std::nullopt;
   }
   reading.group = group.terms;
   reading.group_order = group.letter_order;

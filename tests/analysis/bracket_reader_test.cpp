@@ -54,6 +54,7 @@ TEST(GroupReader, TakesAGroupThatRepeatsOrIsSquared) {
       {"-(9x+y)a+6a", nullptr, nullptr},   // a letter outside that is not the new one
       {"(x+1)^2", nullptr, nullptr},       // one term in the new letter
       {"(x)^2-1", nullptr, nullptr},       // a group of one term
+      {"-(m-3)^2+2(m-3-3)", nullptr, nullptr},  // the second bracket has like terms
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
