@@ -35,6 +35,11 @@ class Core {
     return decoder.decode(this.#module.HEAPU8.subarray(start, start + length));
   }
 
+  // Text the core ends with a zero byte.
+  #endedText(start) {
+    return this.#text(start, this.#module.HEAPU8.indexOf(0, start) - start);
+  }
+
   // Puts UTF-8 bytes in the core's line buffer, for the call that reads them.
   #pass(bytes) {
     // The room first: making it may grow the memory, and with it replace HEAPU8.
@@ -77,11 +82,9 @@ class Core {
     const bytes = encoder.encode(typed);
     this.#pass(bytes.subarray(0, Math.min(bytes.length, this.lineBytes)));
     const segments = this.#segments(this.#module._plindor_submit());
-    const figure = this.#module._plindor_figure();
-    const heap = this.#module.HEAPU8;
     return {
       segments,
-      figure: JSON.parse(this.#text(figure, heap.indexOf(0, figure) - figure)),
+      figure: JSON.parse(this.#endedText(this.#module._plindor_figure())),
       tooLong: bytes.length >= this.lineBytes,
     };
   }
@@ -99,6 +102,29 @@ class Core {
   startGenerated(seed, count, switches) {
     const shown = this.#module._plindor_practice_generated(seed, count, switchBits(switches));
     return shown < 0 ? null : this.#segments(shown);
+  }
+
+  // A set's sheet for printing, made beside the practice, which goes on: each problem with its
+  // answer as the drill writes it, { problem, answer, factorised }; null when the set cannot be
+  // made.
+  #sheet(count) {
+    const core = this.#module;
+    return count < 0 ? null : Array.from({ length: count }, (_, i) => ({
+      problem: this.#endedText(core._plindor_sheet_problem(i)),
+      answer: this.#endedText(core._plindor_sheet_answer(i)),
+      factorised: core._plindor_sheet_factorised(i) === 1,
+    }));
+  }
+
+  // The sheet of the generated set.
+  sheetOfGenerated(seed, count, switches) {
+    return this.#sheet(this.#module._plindor_sheet_generated(seed, count, switchBits(switches)));
+  }
+
+  // The sheet of a teacher's list.
+  sheetOfList(list, switches) {
+    this.#pass(encoder.encode(list));
+    return this.#sheet(this.#module._plindor_sheet_list(switchBits(switches)));
   }
 
   // The practice of a teacher's list; null when a line of it is refused.

@@ -9,6 +9,7 @@
 #include "dialogue/screen.hpp"
 #include "practice/problem_file.hpp"
 #include "practice/problem_set.hpp"
+#include "practice/written_answer.hpp"
 #include "web/page_drill.hpp"
 #include "web/page_practice.hpp"
 #include "web/pass_figure.hpp"
@@ -45,6 +46,11 @@ std::variant<std::vector<plindor::Problem>, std::vector<plindor::Refusal>> check
 // passes in, and what the page reads back after a call.
 class Page {
  public:
+  struct SheetLine {
+    std::string problem;
+    plindor::WrittenAnswer answer;
+  };
+
   int start_drill(const plindor::DrillOptions& options) {
     practising_ = false;
     return count(drill_.start(options));
@@ -98,6 +104,27 @@ class Page {
     return count(practice_.start({std::move(listed_), std::nullopt}, options));
   }
 
+  // The sheet of a set, for a teacher to print: its problems and their answers, as the drill
+  // writes them.
+  int make_sheet(const std::vector<plindor::Problem>& problems,
+                 const plindor::DrillOptions& options) {
+    sheet_.clear();
+    for (const plindor::Problem& problem : problems) {
+      sheet_.push_back({problem.text, plindor::written_answer(problem.text, options)});
+    }
+    return static_cast<int>(sheet_.size());
+  }
+
+  // The sheet of the checked list; -1 when a line of it is refused.
+  int make_sheet_of_list(const plindor::DrillOptions& options) {
+    if (!check_list(options)) return -1;
+    return make_sheet(listed_, options);
+  }
+
+  const SheetLine& sheet_line(int index) const {
+    return sheet_.at(static_cast<std::size_t>(index));
+  }
+
   int refusal_count() const { return static_cast<int>(refusals_.size()); }
 
   const plindor::Refusal& refusal(int index) const {
@@ -114,8 +141,9 @@ class Page {
   bool practising_ = false;  // since the last start
   std::string passed_;
   std::string figure_;
-  std::vector<plindor::Problem> listed_;  // the problems of the last list checked
+  std::vector<plindor::Problem> listed_;    // the problems of the last list checked
   std::vector<plindor::Refusal> refusals_;  // the refused lines of the last list checked
+  std::vector<SheetLine> sheet_;            // the last sheet made
 };
 
 Page& page() {
@@ -126,6 +154,13 @@ Page& page() {
 // The switches as the page passes them: 1 for the cross method, 2 for other letters.
 plindor::DrillOptions drill_options(int switches) {
   return {.cross_method = (switches & 1) != 0, .letters = (switches & 2) != 0};
+}
+
+// Whether a generated set's number (0 to kLargestSeed) and count (1 to kLargestCount) are in
+// range.
+bool generated_set_in_range(int seed, int count) {
+  return seed >= 0 && static_cast<std::uint32_t>(seed) <= plindor::kLargestSeed && count >= 1 &&
+         count <= plindor::kLargestCount;
 }
 
 }  // namespace
@@ -173,9 +208,33 @@ const char* plindor_figure() { return page().figure().c_str(); }
 // Starts the generated set of the number `seed` (0 to 999999) and `count` problems (1 to 100);
 // returns the number of segments to show, or -1 for a number out of range.
 int plindor_practice_generated(int seed, int count, int switches) {
-  if (seed < 0 || static_cast<std::uint32_t>(seed) > plindor::kLargestSeed) return -1;
-  if (count < 1 || count > plindor::kLargestCount) return -1;
+  if (!generated_set_in_range(seed, count)) return -1;
   return page().start_generated(static_cast<std::uint32_t>(seed), count, drill_options(switches));
+}
+
+// Makes the sheet of the generated set (as plindor_practice_generated takes it) for printing,
+// beside the practice, which goes on; returns its number of problems, or -1 for a number out of
+// range.
+int plindor_sheet_generated(int seed, int count, int switches) {
+  if (!generated_set_in_range(seed, count)) return -1;
+  const plindor::DrillOptions options = drill_options(switches);
+  return page().make_sheet(plindor::generate_problems(static_cast<std::uint32_t>(seed), count,
+                                                      options.cross_method, options.letters),
+                           options);
+}
+
+// Makes the sheet of the teacher's list in the line buffer; returns its number of problems, or
+// -1 when a line is refused.
+int plindor_sheet_list(int switches) { return page().make_sheet_of_list(drill_options(switches)); }
+
+// A problem of the last sheet, its answer as the drill writes it (its factorised form, or the
+// verdict), each ended by a zero byte, and whether the answer is a factorisation.
+const char* plindor_sheet_problem(int index) { return page().sheet_line(index).problem.c_str(); }
+
+const char* plindor_sheet_answer(int index) { return page().sheet_line(index).answer.text.c_str(); }
+
+int plindor_sheet_factorised(int index) {
+  return page().sheet_line(index).answer.factorised ? 1 : 0;
 }
 
 // Checks the teacher's list in the line buffer, one problem a line; returns the number of
