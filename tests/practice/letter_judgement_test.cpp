@@ -119,6 +119,98 @@ TEST(LetterJudgement, JudgesEachFormALearnerWrites) {
   }
 }
 
+// A substitution, four terms, powers beyond the square and three letters: right in any form a
+// learner writes, unfinished for a factor that still factorises (the problem typed back
+// included), and not equal for an answer that multiplies out to another polynomial.
+TEST(LetterJudgement, JudgesSubstitutionsGroupingsAndHigherPowers) {
+  const auto still = [](const std::string& factor) {
+    return kUnfinished + factor + " はさらに因数分解できます。";
+  };
+  const struct {
+    const char* problem;
+    const char* typed;
+    Verdict verdict;
+    std::string line;
+  } cases[] = {
+      {"(x+y)^2-5(x+y)+6", "(x+ y-2)(x+ y-3)", Verdict::right, kRight},
+      {"(x+y)^2-5(x+y)+6", "(x+y-3)(x+y-2)", Verdict::right, kRight},
+      {"(x+y)^2-5(x+y)+6", "-(y+x-2)(3-x-y)", Verdict::right, kRight},
+      {"(x+y)^2-5(x+y)+6", "（ｘ＋ｙ－２）×（ｘ＋ｙ－３）", Verdict::right, kRight},
+      {"(x+y)^2-5(x+y)+6", "(x+y)^2-5(x+y)+6 = (x+ y-2)(x+ y-3)", Verdict::right, kRight},
+      {"(x+y)^2-5(x+y)+6", "(x+y)^2-5(x+y)+6", Verdict::unfinished, still("xx+2xy+yy-5x-5y+6")},
+      {"(x+y)^2-5(x+y)+6", "(x+y-1)(x+y-6)", Verdict::not_equal,
+       "    展開すると xx+2xy+yy-7x-7y+6 になり，問題の式と違います。"},
+      {"(x+y)^2-5(x+y)+6", "できない", Verdict::factorises, "    この式は因数分解できます。"},
+      {"(a-1)^2-4", "(a+1)(a-3)", Verdict::right, kRight},
+      {"(a-1)^2-4", "(a-1+2)(a-1-2)", Verdict::right, kRight},
+      {"(a-1)^2-4", "(a-1)^2-4", Verdict::unfinished, still("aa-2a-3")},
+      {"ab+a+b+1", "(a+ 1)(b+ 1)", Verdict::right, kRight},
+      {"ab+a+b+1", "(b+1)(1+a)", Verdict::right, kRight},
+      {"ab+a+b+1", "a(b+1)+(b+1)", Verdict::unfinished, still("ab+a+b+1")},
+      {"ab+a+b+1", "ab+a+b+1", Verdict::unfinished, still("ab+a+b+1")},
+      {"ab+a+b+1", "(a+1)(b-1)", Verdict::not_equal,
+       "    展開すると ab-a+b-1 になり，問題の式と違います。"},
+      {"xy-x-y+1", "(1-x)(1-y)", Verdict::right, kRight},
+      {"xy-x-y+1", "x(y-1)-(y-1)", Verdict::unfinished, still("xy-x-y+1")},
+      {"ab+ac+b+c", "(a+1)(b+c)", Verdict::right, kRight},
+      {"ab+ac+b+c", "a(b+c)+b+c", Verdict::unfinished, still("ab+ac+b+c")},
+      {"xx-yy+2y-1", "(x+ y-1)(x-y+ 1)", Verdict::right, kRight},
+      {"xx-yy+2y-1", "(x-y+1)(x+y-1)", Verdict::right, kRight},
+      {"xx-yy+2y-1", "(x+(y-1))(x-(y-1))", Verdict::right, kRight},
+      {"xx-yy+2y-1", "xx-(y-1)^2", Verdict::unfinished, still("xx-yy+2y-1")},
+      {"xx-yy+2y-1", "(x+y+1)(x-y-1)", Verdict::not_equal,
+       "    展開すると xx-yy-2y-1 になり，問題の式と違います。"},
+      {"xx+2xy+yy-zz", "(x+y+z)(x+y-z)", Verdict::right, kRight},
+      {"xx+2xy+yy-zz", "(x+y)^2-zz", Verdict::unfinished, still("xx+2xy+yy-zz")},
+      {"(x+y)^2-z^2", "(z+x+y)(x+y-z)", Verdict::right, kRight},
+      {"x^4-1", "(xx+ 1)(x+ 1)(x-1)", Verdict::right, kRight},
+      {"x^4-1", "(x+1)(x-1)(xx+1)", Verdict::right, kRight},
+      {"x^4-1", "(x^2+1)(x+1)(x-1)", Verdict::right, kRight},
+      {"x^4-1", "(x²+1)(x+1)(x-1)", Verdict::right, kRight},
+      {"x^4-1", "-(1-x)(x+1)(xx+1)", Verdict::right, kRight},
+      {"x^4-1", "(x-1)(-x-1)(-xx-1)", Verdict::right, kRight},
+      {"x^4-1", "(xx+1)(xx-1)", Verdict::unfinished, still("xx-1")},
+      {"x^4-1", "(x^2-1)(x^2+1)", Verdict::unfinished, still("xx-1")},
+      {"x^4-1", "x^4-1", Verdict::unfinished, still("x^4-1")},
+      {"x^4-1", "(x+1)(x^3-xx+x-1)", Verdict::unfinished, still("x^3-xx+x-1")},
+      {"x^4-1", "(xx+1)(x+1)^2", Verdict::not_equal,
+       "    展開すると x^4+2x^3+2xx+2x+1 になり，問題の式と違います。"},
+      {"x^4-1", "できない", Verdict::factorises, "    この式は因数分解できます。"},
+      {"x^4-5xx+4", "(x+1)(x-1)(x+2)(x-2)", Verdict::right, kRight},
+      {"x^4-5xx+4", "(x-2)(x-1)(x+1)(x+2)", Verdict::right, kRight},
+      {"x^4-5xx+4", "(xx-1)(xx-4)", Verdict::unfinished, still("xx-1")},
+      {"x^4-5xx+4", "(x-1)(x+1)(xx-4)", Verdict::unfinished, still("xx-4")},
+      {"x^5-x", "x(xx+1)(x+1)(x-1)", Verdict::right, kRight},
+      {"x^5-x", "x(x^4-1)", Verdict::unfinished, still("x^4-1")},
+      {"x^3-8", "(x-2)(xx+2x+4)", Verdict::right, kRight},
+      {"x^3-8", "(x-2)(x^2+2x+4)", Verdict::right, kRight},
+      {"x^3-8", "(2-x)(-xx-2x-4)", Verdict::right, kRight},
+      {"x^3-8", "(x-2)(xx+4x+4)", Verdict::not_equal,
+       "    展開すると x^3+2xx-4x-8 になり，問題の式と違います。"},
+      {"x^3-8", "x^3-8", Verdict::unfinished, still("x^3-8")},
+      {"x^3+27", "(x+3)(xx-3x+9)", Verdict::right, kRight},
+      {"8a^3-1", "( 2a-1)(4aa+2a+1)", Verdict::right, kRight},
+      {"8a^3-1", "(2a-1)(4a^2+2a+1)", Verdict::right, kRight},
+      {"aaa+bbb", "(a+b)(aa-ab+bb)", Verdict::right, kRight},
+      {"aaa+bbb", "(b+a)(b²-ba+a²)", Verdict::right, kRight},
+      {"2x^3-16", "2(x-2)(xx+2x+4)", Verdict::right, kRight},
+      {"2x^3-16", "(2x-4)(xx+2x+4)", Verdict::unfinished, kUnfinished + "数の共通因数 2 がくくり出せます。"},
+      {"2x^3-4", "2(x^3-2)", Verdict::right, kRight},
+      {"3x^4-24x", "3x(x-2)(xx+2x+4)", Verdict::right, kRight},
+      {"3x^4-24x", "3x(x^3-8)", Verdict::unfinished, still("x^3-8")},
+      {"1-aa", "(a-1)(-a-1)", Verdict::right, kRight},
+      {"1-aa", "(1-a)(1+a)", Verdict::right, kRight},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.problem) + " answered " + c.typed);
+    const Problem problem = set_problem(c.problem);
+    ASSERT_TRUE(problem.in_letters);
+    const Judgement judgement = judge(problem, c.typed);
+    EXPECT_EQ(judgement.verdict, c.verdict);
+    EXPECT_EQ(judgement.line, c.line);
+  }
+}
+
 // Terms over the main letter m and the second n (in one letter, the number 1 for n).
 struct Builder {
   char m, n;
