@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/letter_reader.hpp"
 #include "drill/drill.hpp"
 #include "practice/judgement.hpp"
 #include "practice/problem_file.hpp"
@@ -217,6 +218,36 @@ TEST(LetterJudgement, JudgesSubstitutionsGroupingsAndHigherPowers) {
     EXPECT_EQ(judgement.verdict, c.verdict);
     EXPECT_EQ(judgement.line, c.line);
   }
+}
+
+// A problem whose factors are shown neither on their own nor by the drill (no file sets one):
+// an answer whose factors are told finished is right, and one that is not told either way, or
+// 「できない」, is neither right nor wrong: the judgement says it cannot tell.
+TEST(LetterJudgement, WhatCannotBeToldIsNeitherRightNorWrong) {
+  const auto problem = whole_polynomial(read_letter_terms("x^4+xx+1").terms);
+  ASSERT_TRUE(problem);
+  const LetterProblem in_letters{*problem, "x"};
+  const struct {
+    const char* typed;
+    Verdict verdict;
+    std::string line;
+  } cases[] = {
+      {"(xx+x+1)(xx-x+1)", Verdict::right, kRight},
+      {"x^4+xx+1", Verdict::undecided,
+       "    展開すると問題の式になりますが，これ以上因数分解できるかは判定できません。"},
+      {"(x+1)^4-4x^3-5xx-4x", Verdict::undecided,
+       "    展開すると問題の式になりますが，これ以上因数分解できるかは判定できません。"},
+      {"できない", Verdict::undecided, "    この式が因数分解できるかは判定できません。"},
+      {"(xx+x+1)(xx+x+1)", Verdict::not_equal,
+       "    展開すると x^4+2x^3+3xx+2x+1 になり，問題の式と違います。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const Judgement judgement = judge_answer(in_letters, c.typed, {.letters = true});
+    EXPECT_EQ(judgement.verdict, c.verdict);
+    EXPECT_EQ(judgement.line, c.line);
+  }
+  EXPECT_TRUE(std::holds_alternative<std::string>(check_problem("x^4+xx+1", {.letters = true})));
 }
 
 // Terms over the main letter m and the second n (in one letter, the number 1 for n).
