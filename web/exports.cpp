@@ -75,9 +75,7 @@ class Page {
                       const plindor::DrillOptions& options) {
     practising_ = true;
     return count(practice_.start(
-        {plindor::generate_problems(seed, count_of_problems, options.cross_method, options.letters),
-         seed},
-        options));
+        {plindor::generate_problems({seed, count_of_problems, options}), seed}, options));
   }
 
   // Checks the passed list; true when every line is set.
