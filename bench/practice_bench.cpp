@@ -35,7 +35,8 @@ void judge_letter_answer(benchmark::State& bench, const std::string& problem_tex
 void generate_set(benchmark::State& bench, bool letters) {
   std::uint32_t seed = 0;
   for (auto _ : bench) {
-    auto problems = plindor::generate_problems(seed, plindor::kLargestCount, true, letters);
+    auto problems = plindor::generate_problems(
+        {seed, plindor::kLargestCount, {.cross_method = true, .letters = letters}});
     benchmark::DoNotOptimize(problems);
     seed = (seed + 1) % (plindor::kLargestSeed + 1);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "dialogue/working_state.hpp"
@@ -23,8 +24,29 @@ enum class ProblemKind {
   common_factor_alone,   // a common factor and what is left, which does not factorise: 5ax+10ay
 };
 
+// Every kind in one fixed order: that of the list of their names (--kinds) and of the bits that
+// choose kinds on the page. New kinds come last, so that a bit keeps its kind.
+inline constexpr ProblemKind kEveryKind[] = {
+    ProblemKind::numeric_factor,        ProblemKind::common_x_factor,
+    ProblemKind::difference_of_squares, ProblemKind::perfect_square,
+    ProblemKind::sum_and_product,       ProblemKind::cross_method,
+    ProblemKind::no_factorisation,      ProblemKind::other_letter,
+    ProblemKind::two_letters,           ProblemKind::letter_common_factor,
+    ProblemKind::common_factor_alone,
+};
+
+// The switch without which a set has no problem of the kind.
+enum class KindSwitch { none, cross_method, letters };
+KindSwitch kind_switch(ProblemKind kind);
+
 // The kind's name as the score shows it: 「数の共通因数」.
 std::string_view kind_name(ProblemKind kind);
+
+// The kind's name in a list of kinds, the same in every language: "sum-product".
+std::string_view kind_list_name(ProblemKind kind);
+
+// The kind that a name of kind_list_name's names, if any.
+std::optional<ProblemKind> kind_of_list_name(std::string_view name);
 
 // The kind of a quadratic, told as the drill's route tells it: no factorisation over the
 // integers at all, else a common factor other than 1 first, else the rule that answers it.

@@ -18,14 +18,15 @@ export function refusalLines({ count, first }, what, unit) {
 }
 
 // A button that copies a link, and says in `status` whether it could; `failed` gives what to
-// say when it could not.
+// say when it could not, from the text it could not copy.
 export function copyOnClick(button, status, link, failed) {
   button.addEventListener('click', async () => {
+    const text = link();
     try {
-      await navigator.clipboard.writeText(link());
+      await navigator.clipboard.writeText(text);
       status.textContent = 'コピーしました';
     } catch {
-      status.textContent = failed();
+      status.textContent = failed(text);
     }
   });
 }
