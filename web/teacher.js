@@ -31,11 +31,14 @@ const drawings = () => {
   return qrModule;
 };
 
+// Whether a list is written: then it makes the link, not the set's number.
+const listWritten = () => problems.value.trim() !== '';
+
 // What the part sets now: { problems } of the list, { seed, count } of a generated set, or
 // { refused } with the lines that say why there is no link.
 function chosenSet(core) {
   const switches = { crossMethod: cross.checked, letters: letters.checked };
-  if (listedProblems(problems.value).length) {
+  if (listWritten()) {
     const refusals = core.checkList(problems.value, switches);
     if (refusals.count) return { refused: refusalLines(refusals, '行目', '行'), switches };
     return { problems: listedProblems(problems.value), switches };
@@ -81,7 +84,7 @@ export function startTeacherPart(core) {
     refused.replaceChildren();
     const set = chosenSet(core);
     // A list, once written, makes the link: the set's number is not used.
-    setFields.disabled = listedProblems(problems.value).length > 0;
+    setFields.disabled = listWritten();
     if ('refused' in set) {
       showLines(refused, ['出せない問題があります。', ...set.refused]);
       return;

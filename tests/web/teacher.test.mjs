@@ -109,7 +109,12 @@ test('a number or count out of range makes no link and says the range; a list ma
   await page.waitForFunction(() => document.getElementById('teacher-link').value !== '');
   assert.equal(await linkOf(page), `${chromium.site.origin}/index.html?problems=xx-4,xx+5x+6`);
   assert.equal(await page.locator('#teacher-seed').isDisabled(), true);
+  // A list of comments alone sets nothing, and says so.
   await page.locator('#teacher-problems').fill('# 今日の問題\n');
+  await page.waitForFunction(() => document.getElementById('teacher-refused').innerText.endsWith('問題がありません'));
+  assert.equal(await linkOf(page), '');
+  assert.equal(await page.locator('#teacher-seed').isDisabled(), true);
+  await page.locator('#teacher-problems').fill(' \n');
   await page.waitForFunction(() => !document.getElementById('teacher-seed').disabled);
   await page.locator('#teacher-seed').fill('7');
   await page.locator('#teacher-count').fill('3');
