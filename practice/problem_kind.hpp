@@ -39,7 +39,8 @@ inline constexpr ProblemKind kEveryKind[] = {
 enum class KindSwitch { none, cross_method, letters };
 KindSwitch kind_switch(ProblemKind kind);
 
-// The kind's name as the score shows it: 「数の共通因数」.
+// The kind's name as the score shows it: 「数の共通因数」. Both names are literals, ended by a
+// zero byte.
 std::string_view kind_name(ProblemKind kind);
 
 // The kind's name in a list of kinds, the same in every language: "sum-product".
