@@ -1,8 +1,11 @@
 #include "practice/hint.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "dialogue/expression_text.hpp"
+#include "dialogue/memory_screen.hpp"
 #include "practice/polynomial_in_letters.hpp"
 #include "practice/quadratic_shape.hpp"
 
@@ -32,9 +35,55 @@ std::string first_step(const Polynomial& problem, const DrillOptions& options) {
   return "aa+2ab+bb=(a+b)^2 の形か調べます。";
 }
 
+namespace {
+
+// The lines of the drill's steps that start a route of their own, in its words, and the hint
+// each gives.
+enum class Route { none, before_the_factor, after_the_factor };
+struct RouteStep {
+  Route route = Route::none;
+  std::string hint;
+};
+
+// The first line of the pass's steps that starts a substitution, an expansion, a grouping, a
+// gathered square or the formulas for cubes. A group in brackets is set before the common
+// factor is looked for, as is the expansion; the others come after it.
+RouteStep route_step(const std::string& steps, bool answered) {
+  constexpr std::string_view kCubes = "３乗の項があるので、";
+  constexpr std::string_view kConsider = " を考えます。";
+  constexpr std::string_view kCommonFactor = "数の共通因数を調べます。";
+  bool factor_looked_for = false;
+  for (std::size_t start = 0; start < steps.size();) {
+    const std::size_t end = std::min(steps.find('\n', start), steps.size());
+    const std::string_view line = std::string_view(steps).substr(start, end - start);
+    start = end + 1;
+    const Route route = factor_looked_for ? Route::after_the_factor : Route::before_the_factor;
+    factor_looked_for = factor_looked_for || line.starts_with(kCommonFactor);
+    if (line.starts_with(" ")) continue;
+    if (line.ends_with(" とおきます。") || line == "かっこをはずして整理します。" ||
+        line == "項を２つずつ組にして，共通因数をくくり出します。" ||
+        line == "平方の形にまとめます。") {
+      return {route, std::string(line)};
+    }
+    if (line.starts_with(kCubes) && line.ends_with(kConsider)) {
+      const std::string_view formula =
+          line.substr(kCubes.size(), line.size() - kCubes.size() - kConsider.size());
+      return {route, std::string(formula) + (answered ? " を使います。" : " の形か調べます。")};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string first_step(const Problem& problem, const DrillOptions& options) {
   if (!problem.in_letters) return first_step(problem.polynomial, options);
-  const WorkingState pass = work_pass(problem.text, {.cross_method = options.cross_method, .letters = true});
+  WorkingState pass;
+  pass.typed = problem.text;
+  MemoryScreen steps;
+  run_pass(pass, steps, {.cross_method = options.cross_method, .letters = true});
+  const RouteStep route = route_step(steps.transcript(), answered(pass));
+  if (route.route == Route::before_the_factor) return route.hint;
   const CommonFactor& factor = pass.common_factor;
   const auto whole = [](float number) { return static_cast<std::int64_t>(number); };
   if (factor.number != 1) {
@@ -44,6 +93,7 @@ std::string first_step(const Problem& problem, const DrillOptions& options) {
     return "まず文字の共通因数 " + monomial_text(factor.letters, pass.letter_order) +
            " をくくり出します。";
   }
+  if (route.route == Route::after_the_factor) return route.hint;
   const auto& k = pass.coefficients;
   const Letters& letters = pass.letters;
   const std::string main(1, letters.main);

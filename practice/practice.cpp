@@ -80,7 +80,8 @@ bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
     if (!judgement.note.empty()) screen.print(judgement.note, LineEnd::ended);
     screen.print(judgement.line, LineEnd::ended);
     if (!judgement.diagnosis.empty()) screen.print(judgement.diagnosis, LineEnd::ended);
-    if (judgement.verdict == Verdict::unreadable || judgement.verdict == Verdict::other_form) {
+    if (judgement.verdict == Verdict::unreadable || judgement.verdict == Verdict::other_form ||
+        judgement.verdict == Verdict::undecided) {
       return false;
     }
     if (judgement.verdict == Verdict::right) {

@@ -118,6 +118,26 @@ class Core {
     return shown < 0 ? null : this.#segments(shown);
   }
 
+  // The practice so far: the problems answered right (at either try, as the score counts them),
+  // the problems to do again, and each problem done with its kind (the core's number) and
+  // whether its first judged answer was right.
+  practiceResult() {
+    const core = this.#module;
+    return {
+      right: core._plindor_practice_right(),
+      missed: Array.from(
+          {length: core._plindor_practice_missed_count()},
+          (_, i) => (this.#text(
+              core._plindor_practice_missed_text(i), core._plindor_practice_missed_length(i)))),
+      done: Array.from(
+          {length: core._plindor_practice_done()},
+          (_, i) => ({
+            kind: core._plindor_practice_kind(i),
+            rightAtFirstTry: core._plindor_practice_right_at_first_try(i) !== 0,
+          })),
+    };
+  }
+
   // The practice of a teacher's list; null when a line of it is refused.
   startListed(list, switches) {
     this.#pass(encoder.encode(list));

@@ -102,6 +102,9 @@ class Page {
     return count(practice_.start({std::move(listed_), std::nullopt}, options));
   }
 
+  // The practice's score and problems, read after a submit.
+  const plindor::PagePractice& practice() const { return practice_; }
+
   int refusal_count() const { return static_cast<int>(refusals_.size()); }
 
   const plindor::Refusal& refusal(int index) const {
@@ -254,4 +257,31 @@ int plindor_refusal_line(int index) { return static_cast<int>(page().refusal(ind
 const char* plindor_refusal_text(int index) { return page().refusal(index).reason.data(); }
 
 std::size_t plindor_refusal_length(int index) { return page().refusal(index).reason.size(); }
+
+// The practice so far: the problems answered right (at either try, as its score counts them),
+// the problems done, each one's kind (ProblemKind's number) and whether its first judged answer
+// was right, and the problems to try again, in their order.
+int plindor_practice_right() { return page().practice().progress().right; }
+
+int plindor_practice_done() { return static_cast<int>(page().practice().outcomes().size()); }
+
+int plindor_practice_kind(int index) {
+  return static_cast<int>(page().practice().outcomes().at(static_cast<std::size_t>(index)).kind);
+}
+
+int plindor_practice_right_at_first_try(int index) {
+  return page().practice().outcomes().at(static_cast<std::size_t>(index)).right_at_first_try;
+}
+
+int plindor_practice_missed_count() {
+  return static_cast<int>(page().practice().progress().missed.size());
+}
+
+const char* plindor_practice_missed_text(int index) {
+  return page().practice().progress().missed.at(static_cast<std::size_t>(index)).text.data();
+}
+
+std::size_t plindor_practice_missed_length(int index) {
+  return page().practice().progress().missed.at(static_cast<std::size_t>(index)).text.size();
+}
 }

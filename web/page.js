@@ -1,14 +1,13 @@
 // The page around the core: it shows the segments of each step pause by pause, reads typed
 // lines at the prompt and keeps this visit's lines for Up and Down; its graph, its links and
 // the teacher's part.
-import { Kind, loadCore } from './core.js';
-import { graphShapes, graphStory } from './graph.js';
-import {
-  asksForCrossMethod, asksForLetters, asksForPractice, linkedLine, linkedPractice, listedProblems, passHash,
-  practiceSearch, problemsLink,
-} from './links.js';
-import { Keypad, editField } from './keypad.js';
-import { Screen } from './screen.js';
+import {Kind, loadCore} from './core.js';
+import {graphShapes, graphStory} from './graph.js';
+import {editField, Keypad} from './keypad.js';
+import {asksForCrossMethod, asksForLetters, asksForPractice, linkedLine, linkedPractice, listedProblems, passHash, practiceSearch, problemsLink,} from './links.js';
+import {Progress} from './progress.js';
+import {resultLine} from './result.js';
+import {Screen} from './screen.js';
 
 const screenElement = document.getElementById('screen');
 const screen = new Screen(screenElement);
@@ -26,6 +25,11 @@ const graph = document.getElementById('graph');
 const drawing = document.getElementById('graph-drawing');
 const caption = document.getElementById('graph-caption');
 const refused = document.getElementById('refused');
+const toPractice = document.getElementById('to-practice');
+const setEnded = document.getElementById('set-ended');
+const newSet = document.getElementById('new-set');
+const copyResult = document.getElementById('copy-result');
+const resultCopied = document.getElementById('result-copied');
 
 let core = null;
 let waiting = [];  // segments not shown yet
@@ -33,6 +37,7 @@ const typedLines = [];  // lines typed in this visit, oldest first
 let line = null;  // the text field while the page waits for a line
 let figure = null;  // what the last submitted line's pass draws, shown once the pass is
 let practice = null;  // the practice the address asks for: { seed, count } or { problems }, or none
+const kept = new Progress(sessionStorage);  // the practice's lines, for a reload to continue
 
 function setState(state) {
   screen.state = state;
@@ -96,8 +101,10 @@ function showPrompt(segment) {
   }
 }
 
-// Shows the waiting segments up to the next pause, prompt or end.
-function showOn() {
+// Shows the waiting segments up to the next pause, prompt or end; true at a prompt. Replaying
+// lines kept from before a reload, it shows a prompt as text alone; a replay and what follows
+// it pass over the pauses, as the learner has seen them.
+function showOn(replaying = false, passingPauses = replaying) {
   setState('busy');
   while (waiting.length) {
     const segment = waiting.shift();
@@ -110,20 +117,27 @@ function showOn() {
         break;
       case Kind.pause:
         // Projected, a pass appears whole: the pauses are passed over.
-        if (whole.checked) break;
+        if (whole.checked || passingPauses) break;
         setState('pause');
         hint.scrollIntoView({ block: 'nearest' });
-        return;
+        return false;
       case Kind.prompt:
-        showPrompt(segment);
-        return;
+        if (replaying) {
+          screen.startPass();
+          screen.appendText(segment.text, segment.colour);
+        } else {
+          showPrompt(segment);
+        }
+        return true;
       case Kind.end:
         showFigure();
+        showSetEnd();
         setState('ended');
         ended.scrollIntoView({ block: 'nearest' });
-        return;
+        return false;
     }
   }
+  return false;
 }
 
 function drawGraph(shapes) {
@@ -158,19 +172,38 @@ function hideFigure() {
   lettersNote.hidden = true;
 }
 
-function start() {
+// Starts the drill or the practice; a practice continues with the lines `saved` from before a
+// reload, if any ({ lines, recorded }).
+function start(saved = null) {
   line = null;
   keypad.practising = practice !== null;
   figure = null;
   hideFigure();
+  resultCopied.textContent = '';
   waiting = (practice ? startPractice() : core.startDrill(switches())) ?? [];
-  showOn();
+  if (practice) kept.begin(location.search, saved?.recorded);
+  const replayed = saved?.lines ?? [];
+  for (const typed of replayed) {
+    if (!showOn(true)) break;
+    enter(typed);
+  }
+  showOn(false, replayed.length > 0);
 }
 
 function submit(typed) {
   line.remove();
   line = null;
+  enter(typed);
+  hideFigure();
+  showOn();
+}
+
+// A line submitted to the core: kept for recall, and in practice for a reload.
+function enter(typed) {
   const passed = core.submit(typed);
+  // The core takes no more of a line than its first lineBytes bytes, which lie in as many
+  // characters: kept so, the line gives the same screen again.
+  if (practice) kept.keep(typed.slice(0, core.lineBytes));
   // A line the core refuses as too long is not kept for recall, nor put in the address.
   if (typed !== '' && !passed.tooLong) {
     typedLines.push(typed);
@@ -183,9 +216,7 @@ function submit(typed) {
     }
   }
   waiting = passed.segments;
-  figure = { typed, ...passed.figure };
-  hideFigure();
-  showOn();
+  figure = {typed, ...passed.figure};
 }
 
 function recall(step) {
@@ -255,6 +286,7 @@ again.addEventListener('click', start);
 // Each switch holds for this visit, from the next typed expression on: the screen stays.
 for (const [box, note] of [[cross, crossNote], [letters, lettersNote]]) {
   box.addEventListener('change', () => {
+    linkPracticeToSwitches();
     core.setSwitches(switches());
     keypad.letters = letters.checked;
     if (box.checked) note.hidden = true;
@@ -265,11 +297,18 @@ for (const [box, note] of [[cross, crossNote], [letters, lettersNote]]) {
 for (const [button, box, note] of [['cross-again', cross, crossNote], ['letters-again', letters, lettersNote]]) {
   document.getElementById(button).addEventListener('click', () => {
     box.checked = true;
+    linkPracticeToSwitches();
     core.setSwitches(switches());
     keypad.letters = letters.checked;
     note.hidden = true;
     if (screen.state === 'prompt' && figure) submit(figure.typed);
   });
+}
+
+// The way into practice sets its problems with the drill's switches.
+function linkPracticeToSwitches() {
+  toPractice.href =
+      `?practice${cross.checked ? '&tasukigake' : ''}${letters.checked ? '&letters' : ''}`;
 }
 
 whole.addEventListener('change', () => {
@@ -282,11 +321,12 @@ whole.checked = sessionStorage.getItem('plindor-whole') === '1';
 // say when it could not.
 function copyOnClick(button, status, link, failed) {
   button.addEventListener('click', async () => {
+    const text = link();
     try {
-      await navigator.clipboard.writeText(link());
+      await navigator.clipboard.writeText(text);
       status.textContent = 'コピーしました';
     } catch {
-      status.textContent = failed();
+      status.textContent = failed(text);
     }
   });
 }
@@ -351,13 +391,32 @@ function startPractice() {
 function linkedPracticeDrawn() {
   const asked = linkedPractice(location.search, core.limits);
   if (!asked || !('count' in asked) || 'seed' in asked) return asked;
+  return drawnSet(asked.count);
+}
+
+// A set of `count` problems with a number drawn, and the switches of the address.
+function drawnSet(count) {
   const seed = crypto.getRandomValues(new Uint32Array(1))[0] % (core.limits.largestSeed + 1);
-  const drawn = { seed, count: asked.count };
+  const drawn = {seed, count};
   const linked = { tasukigake: asksForCrossMethod(location.search), letters: asksForLetters(location.search) };
   const search = practiceSearch(drawn, linked, core.limits);
   history.replaceState(null, '', `${search}${location.hash}`);
   return drawn;
 }
+
+// The end of a set: a new one of a number drawn (for a generated set), and its result to hand in.
+function showSetEnd() {
+  setEnded.hidden = practice === null;
+  newSet.hidden = !(practice && 'seed' in practice);
+}
+newSet.addEventListener('click', () => {
+  practice = drawnSet(practice.count);
+  start();
+});
+copyOnClick(copyResult, resultCopied, () => {
+  const {right, missed, done} = core.practiceResult();
+  return resultLine({seed: practice.seed ?? null, count: done.length, right, missed}, new Date());
+}, (text) => `コピーできませんでした：${text}`);
 
 // A practice link: the set, or, for a problem the practice refuses, why, and nothing set.
 function runPractice() {
@@ -368,6 +427,7 @@ function runPractice() {
   }
   cross.disabled = true;
   letters.disabled = true;
+  toPractice.hidden = true;
   if ('refused' in practice) {
     refuse('このリンクの練習は出せません。先生に確かめてください。', practice.refused.map(({ name, value, low, high }) => (
       `${name}=${shortened(value)}：${name === 'seed' ? '練習の番号' : '問題の数'}は ${low} から ${high} までの整数です`)));
@@ -380,7 +440,7 @@ function runPractice() {
       return;
     }
   }
-  start();
+  start(kept.saved(location.search));
   // The address is the set's link, to hand out.
   copyLink.disabled = false;
 }
@@ -474,6 +534,7 @@ setTextStep(textStep);
 cross.checked = asksForCrossMethod(location.search);
 letters.checked = asksForLetters(location.search);
 keypad.letters = letters.checked;
+linkPracticeToSwitches();
 // Installed, the page works with no network after one visit.
 navigator.serviceWorker?.register('sw.js').catch(() => {});
 

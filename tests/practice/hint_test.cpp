@@ -69,6 +69,20 @@ TEST(Hint, TheFirstStepInLetters) {
       {"mm+4mn", false, "m でくくります。"},
       {"6xx+5xy+yy", true, "たすき掛けで，x の係数の積が 6，数の積が yy になる組を探します。"},
       {"xx+xy+yy", false, "積が yy，和が y になる２数を探します。"},
+      {"(x+y)^2-5(x+y)+6", false, "x+y を A とおきます。"},
+      {"(a-1)^2-4", false, "a-1 を B とおきます。"},
+      {"2(x+y)^2-10(x+y)+12", false, "x+y を A とおきます。"},
+      {"x^4-1", false, "xx を A とおきます。"},
+      {"x^4-5xx+4", false, "xx を A とおきます。"},
+      {"2x^4-2", false, "まず数の共通因数 2 をくくり出します。"},
+      {"x(x+3)-10", false, "かっこをはずして整理します。"},
+      {"ab+a+b+1", false, "項を２つずつ組にして，共通因数をくくり出します。"},
+      {"2ab+2a+2b+2", false, "まず数の共通因数 2 をくくり出します。"},
+      {"xx-yy+2y-1", false, "平方の形にまとめます。"},
+      {"x^3-8", false, "aaa-bbb=(a-b)(aa+ab+bb) を使います。"},
+      {"x^3+27", false, "aaa+bbb=(a+b)(aa-ab+bb) を使います。"},
+      {"2x^3-16", false, "まず数の共通因数 2 をくくり出します。"},
+      {"x^3-2", false, "aaa-bbb=(a-b)(aa+ab+bb) の形か調べます。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.problem);

@@ -64,6 +64,17 @@ const practiceStates = {
     await continuePauses(page, pressKey(page));
     await waitForState(page, 'ended');
   }],
+  'practice ended, its result copied': ['index.html?practice&seed=4711&count=1', async (page) => {
+    await typeLine(page, '');
+    await continuePauses(page, pressKey(page));
+    await page.locator('#copy-result').click();
+    await page.waitForFunction(() => document.getElementById('result-copied').textContent !== '');
+  }],
+  'practice continued after a reload': ['index.html?problems=xx-5x-6,xx+x+1', async (page) => {
+    await typeLine(page, '');
+    await page.reload();
+    await waitForState(page, 'prompt');
+  }],
   'refused link': ['index.html?problems=xx+y,2xx+3x+1', async (page) => waitForState(page, 'refused')],
   'teacher\'s part with a refused line': ['index.html', async (page) => {
     await waitForState(page, 'prompt');
