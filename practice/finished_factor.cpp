@@ -24,8 +24,7 @@ int degree_of(const Monomial& letters) {
 
 int degree_in(const PolynomialInLetters& polynomial, char letter) {
   int degree = 0;
-  for (const WholeTerm& term : polynomial.terms)
-    degree = std::max(degree, int{term.letters.power(letter)});
+  for (const WholeTerm& term : polynomial.terms) degree = std::max(degree, int{term.letters.power(letter)});
   return degree;
 }
 
@@ -46,8 +45,7 @@ std::optional<std::vector<Wide>> in_one_letter(const PolynomialInLetters& polyno
 
 // A homogeneous polynomial in the letters m and n with n set to 1: the same factorisations,
 // since neither letter divides it.
-std::optional<std::vector<Wide>> dehomogenised(const PolynomialInLetters& polynomial, char m,
-                                               char n) {
+std::optional<std::vector<Wide>> dehomogenised(const PolynomialInLetters& polynomial, char m, char n) {
   const int degree = total_degree(polynomial);
   std::vector<Wide> coefficients(static_cast<std::size_t>(degree) + 1);
   for (const WholeTerm& term : polynomial.terms) {
@@ -196,8 +194,7 @@ Finished finished_in_degree_one(const PolynomialInLetters& factor, char v) {
 Finished finished_in_degree_two(const PolynomialInLetters& factor, char m, char n) {
   Wide a = 0, b = 0, c = 0, d = 0, e = 0, g = 0;
   for (const WholeTerm& term : factor.terms) {
-    // Within 2^40 the discriminant's parts stay far inside 128 bits; only its last check can leave
-    // them.
+    // Within 2^40 the discriminant's parts stay far inside 128 bits; only its last check can leave them.
     if (magnitude_of(term.coefficient) > kLargestWithinBounds) return Finished::unknown;
     const int mp = term.letters.power(m), np = n == '\0' ? 0 : term.letters.power(n);
     Wide* slot = mp == 2 ? &a : mp == 1 ? (np == 1 ? &b : &d) : (np == 2 ? &c : np == 1 ? &e : &g);
@@ -205,9 +202,7 @@ Finished finished_in_degree_two(const PolynomialInLetters& factor, char m, char 
   }
   const auto whole = [](Wide value) { return static_cast<std::int64_t>(value); };
   const Wide k = b * b - 4 * a * c, l = 2 * b * d - 4 * a * e, c0 = d * d - 4 * a * g;
-  if (k == 0)
-    return l == 0 && has_rational_root(quadratic(whole(a), whole(d), whole(g))) ? Finished::no
-                                                                                : Finished::yes;
+  if (k == 0) return l == 0 && has_rational_root(quadratic(whole(a), whole(d), whole(g))) ? Finished::no : Finished::yes;
   if (!has_rational_root(quadratic(whole(a), whole(b), whole(c)))) return Finished::yes;
   Wide l_squared = 0, four_k_c = 0;
   if (__builtin_mul_overflow(l, l, &l_squared) || __builtin_mul_overflow(4 * k, c0, &four_k_c)) {

@@ -61,8 +61,7 @@ RouteStep route_step(const std::string& steps, bool answered) {
     factor_looked_for = factor_looked_for || line.starts_with(kCommonFactor);
     if (line.starts_with(" ")) continue;
     if (line.ends_with(" とおきます。") || line == "かっこをはずして整理します。" ||
-        line == "項を２つずつ組にして，共通因数をくくり出します。" ||
-        line == "平方の形にまとめます。") {
+        line == "項を２つずつ組にして，共通因数をくくり出します。" || line == "平方の形にまとめます。") {
       return {route, std::string(line)};
     }
     if (line.starts_with(kCubes) && line.ends_with(kConsider)) {

@@ -271,8 +271,7 @@ std::optional<std::vector<PolynomialInLetters>> finished_factors(std::string_vie
     if (!reading.error.empty() || multiply_out(reading.answer) != problem) return std::nullopt;
     for (const LetterAnswerFactor& factor : reading.answer.factors) {
       if (finished_on_its_own(factor.polynomial) != Finished::yes) return std::nullopt;
-      factors.insert(factors.end(), static_cast<std::size_t>(factor.multiplicity),
-                     factor.polynomial);
+      factors.insert(factors.end(), static_cast<std::size_t>(factor.multiplicity), factor.polynomial);
     }
     return factors;
   }
@@ -291,8 +290,7 @@ std::optional<bool> factorises_over_integers(const PolynomialInLetters& problem,
   if (total_degree(rest) < 1) return false;
   const Finished alone = finished_on_its_own(rest);
   if (alone != Finished::unknown) return alone == Finished::no;
-  const std::string typed =
-      text.empty() ? typed_form(problem, letters_of(problem)) : std::string(text);
+  const std::string typed = text.empty() ? typed_form(problem, letters_of(problem)) : std::string(text);
   const auto factors = finished_factors(typed, problem, options);
   if (!factors) return std::nullopt;
   return factors->size() > 1;

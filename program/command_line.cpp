@@ -49,22 +49,34 @@ struct Option {
 };
 
 constexpr std::array kOptions{
-    Option{"--tasukigake", 't', Kind::flag, nullptr,
+    Option{"--tasukigake",
+           't',
+           Kind::flag,
+           nullptr,
            [](CommandLine& command, std::string_view) {
              command.options.cross_method = true;
              return true;
            }},
-    Option{"--letters", 'l', Kind::flag, nullptr,
+    Option{"--letters",
+           'l',
+           Kind::flag,
+           nullptr,
            [](CommandLine& command, std::string_view) {
              command.options.letters = true;
              return true;
            }},
-    Option{"--practice", 'p', Kind::flag, nullptr,
+    Option{"--practice",
+           'p',
+           Kind::flag,
+           nullptr,
            [](CommandLine& command, std::string_view) {
              command.action = Action::practice;
              return true;
            }},
-    Option{"--list", 0, Kind::flag, nullptr,
+    Option{"--list",
+           0,
+           Kind::flag,
+           nullptr,
            [](CommandLine& command, std::string_view) {
              command.practice.list = true;
              return true;
@@ -88,12 +100,18 @@ constexpr std::array kOptions{
              if (!value.empty()) command.practice.problems_file = std::string(value);
              return !value.empty();
            }},
-    Option{"--help", 0, Kind::alone, nullptr,
+    Option{"--help",
+           0,
+           Kind::alone,
+           nullptr,
            [](CommandLine& command, std::string_view) {
              command.action = Action::help;
              return true;
            }},
-    Option{"--version", 0, Kind::alone, nullptr,
+    Option{"--version",
+           0,
+           Kind::alone,
+           nullptr,
            [](CommandLine& command, std::string_view) {
              command.action = Action::version;
              return true;

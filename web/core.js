@@ -33,14 +33,12 @@ class Core {
     // in a list (as --kinds takes it and a link may carry it), its name as the score shows it,
     // and the switch it needs (crossMethod, letters or null).
     const needs = [null, 'crossMethod', 'letters'];
-    this.kinds = Array.from(
-        {length: module._plindor_kind_count()},
-        (_, i) => ({
-          bit: 1 << i,
-          listName: this.#zeroEnded(module._plindor_kind_list_name(i)),
-          name: this.#zeroEnded(module._plindor_kind_name(i)),
-          needs: needs[module._plindor_kind_switch(i)],
-        }));
+    this.kinds = Array.from({ length: module._plindor_kind_count() }, (_, i) => ({
+      bit: 1 << i,
+      listName: this.#zeroEnded(module._plindor_kind_list_name(i)),
+      name: this.#zeroEnded(module._plindor_kind_name(i)),
+      needs: needs[module._plindor_kind_switch(i)],
+    }));
   }
 
   #text(start, length) {
@@ -113,8 +111,7 @@ class Core {
   // The practice of the generated set, of the kinds whose bits `kinds` sets (0: every kind the
   // switches allow); null for a number out of the limits or a kind the switches do not allow.
   startGenerated(seed, count, switches, kinds = 0) {
-    const shown =
-        this.#module._plindor_practice_generated(seed, count, switchBits(switches), kinds);
+    const shown = this.#module._plindor_practice_generated(seed, count, switchBits(switches), kinds);
     return shown < 0 ? null : this.#segments(shown);
   }
 
@@ -125,16 +122,12 @@ class Core {
     const core = this.#module;
     return {
       right: core._plindor_practice_right(),
-      missed: Array.from(
-          {length: core._plindor_practice_missed_count()},
-          (_, i) => (this.#text(
-              core._plindor_practice_missed_text(i), core._plindor_practice_missed_length(i)))),
-      done: Array.from(
-          {length: core._plindor_practice_done()},
-          (_, i) => ({
-            kind: core._plindor_practice_kind(i),
-            rightAtFirstTry: core._plindor_practice_right_at_first_try(i) !== 0,
-          })),
+      missed: Array.from({ length: core._plindor_practice_missed_count() }, (_, i) => (
+        this.#text(core._plindor_practice_missed_text(i), core._plindor_practice_missed_length(i)))),
+      done: Array.from({ length: core._plindor_practice_done() }, (_, i) => ({
+        kind: core._plindor_practice_kind(i),
+        rightAtFirstTry: core._plindor_practice_right_at_first_try(i) !== 0,
+      })),
     };
   }
 

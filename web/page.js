@@ -1,13 +1,16 @@
 // The page around the core: it shows the segments of each step pause by pause, reads typed
 // lines at the prompt and keeps this visit's lines for Up and Down; its graph, its links and
 // the teacher's part.
-import {Kind, loadCore} from './core.js';
-import {graphShapes, graphStory} from './graph.js';
-import {editField, Keypad} from './keypad.js';
-import {asksForCrossMethod, asksForLetters, asksForPractice, linkedLine, linkedPractice, listedProblems, passHash, practiceSearch, problemsLink,} from './links.js';
-import {Progress} from './progress.js';
-import {resultLine} from './result.js';
-import {Screen} from './screen.js';
+import { Kind, loadCore } from './core.js';
+import { graphShapes, graphStory } from './graph.js';
+import {
+  asksForCrossMethod, asksForLetters, asksForPractice, linkedLine, linkedPractice, listedProblems, passHash,
+  practiceSearch, problemsLink,
+} from './links.js';
+import { Keypad, editField } from './keypad.js';
+import { Progress } from './progress.js';
+import { resultLine } from './result.js';
+import { Screen } from './screen.js';
 
 const screenElement = document.getElementById('screen');
 const screen = new Screen(screenElement);
@@ -216,7 +219,7 @@ function enter(typed) {
     }
   }
   waiting = passed.segments;
-  figure = {typed, ...passed.figure};
+  figure = { typed, ...passed.figure };
 }
 
 function recall(step) {
@@ -307,8 +310,7 @@ for (const [button, box, note] of [['cross-again', cross, crossNote], ['letters-
 
 // The way into practice sets its problems with the drill's switches.
 function linkPracticeToSwitches() {
-  toPractice.href =
-      `?practice${cross.checked ? '&tasukigake' : ''}${letters.checked ? '&letters' : ''}`;
+  toPractice.href = `?practice${cross.checked ? '&tasukigake' : ''}${letters.checked ? '&letters' : ''}`;
 }
 
 whole.addEventListener('change', () => {
@@ -397,7 +399,7 @@ function linkedPracticeDrawn() {
 // A set of `count` problems with a number drawn, and the switches of the address.
 function drawnSet(count) {
   const seed = crypto.getRandomValues(new Uint32Array(1))[0] % (core.limits.largestSeed + 1);
-  const drawn = {seed, count};
+  const drawn = { seed, count };
   const linked = { tasukigake: asksForCrossMethod(location.search), letters: asksForLetters(location.search) };
   const search = practiceSearch(drawn, linked, core.limits);
   history.replaceState(null, '', `${search}${location.hash}`);
@@ -414,8 +416,8 @@ newSet.addEventListener('click', () => {
   start();
 });
 copyOnClick(copyResult, resultCopied, () => {
-  const {right, missed, done} = core.practiceResult();
-  return resultLine({seed: practice.seed ?? null, count: done.length, right, missed}, new Date());
+  const { right, missed, done } = core.practiceResult();
+  return resultLine({ seed: practice.seed ?? null, count: done.length, right, missed }, new Date());
 }, (text) => `コピーできませんでした：${text}`);
 
 // A practice link: the set, or, for a problem the practice refuses, why, and nothing set.

@@ -23,7 +23,7 @@ export class Progress {
       const saved = JSON.parse(this.#storage.getItem(key));
       if (saved?.search !== search || !Array.isArray(saved.lines)) return null;
       if (!saved.lines.every((line) => typeof line === 'string')) return null;
-      return {lines: saved.lines, recorded: saved.recorded === true};
+      return { lines: saved.lines, recorded: saved.recorded === true };
     } catch {
       return null;
     }
@@ -32,7 +32,7 @@ export class Progress {
   // The set of `search` started: nothing submitted yet; `recorded` when its end has gone into
   // the record already.
   begin(search, recorded = false) {
-    this.#kept = {search, lines: [], recorded};
+    this.#kept = { search, lines: [], recorded };
     this.#save();
   }
 

@@ -76,9 +76,9 @@ TEST(FinishedFactor, ToldOnItsOwn) {
 // Finished factors in x and y; the product of any two is never told finished, and none of them
 // that the tests' own polynomials tell finished is told not finished.
 TEST(FinishedFactor, NoProductIsToldFinished) {
-  const char* pieces[] = {"x+1",  "x-2",      "2x+3",     "x+y",     "x-y+1",    "3x-2y",
-                          "xx+1", "xx+x+1",   "xx+xy+yy", "y+3",     "xy+1",     "x^3-2",
-                          "xx+y", "xx-xy+yy", "2xx+3",    "xxy+x+y", "4xx+2x+1", "xx+yy+1"};
+  const char* pieces[] = {"x+1",     "x-2",   "2x+3",   "x+y",     "x-y+1",  "3x-2y",
+                          "xx+1",    "xx+x+1", "xx+xy+yy", "y+3",     "xy+1",   "x^3-2",
+                          "xx+y",    "xx-xy+yy", "2xx+3",  "xxy+x+y", "4xx+2x+1", "xx+yy+1"};
   for (const char* piece : pieces) {
     SCOPED_TRACE(piece);
     const auto bracket = testing::expand(piece);

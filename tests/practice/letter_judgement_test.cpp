@@ -203,8 +203,7 @@ TEST(LetterJudgement, JudgesSubstitutionsGroupingsAndHigherPowers) {
       {"aaa+bbb", "(a+b)(aa-ab+bb)", Verdict::right, kRight},
       {"aaa+bbb", "(b+a)(b²-ba+a²)", Verdict::right, kRight},
       {"2x^3-16", "2(x-2)(xx+2x+4)", Verdict::right, kRight},
-      {"2x^3-16", "(2x-4)(xx+2x+4)", Verdict::unfinished,
-       kUnfinished + "数の共通因数 2 がくくり出せます。"},
+      {"2x^3-16", "(2x-4)(xx+2x+4)", Verdict::unfinished, kUnfinished + "数の共通因数 2 がくくり出せます。"},
       {"2x^3-4", "2(x^3-2)", Verdict::right, kRight},
       {"3x^4-24x", "3x(x-2)(xx+2x+4)", Verdict::right, kRight},
       {"3x^4-24x", "3x(x^3-8)", Verdict::unfinished, still("x^3-8")},
@@ -408,8 +407,7 @@ void check_answered_shape(const std::string& text, int& answered_count) {
     const auto factor = testing::expand(
         named.substr(kUnfinished.size(), named.size() - kUnfinished.size() - tail.size()));
     ASSERT_TRUE(factor) << judgement.line;
-    EXPECT_TRUE(*factor == joined[0] ||
-                testing::times(*factor, testing::expand("-1").value()) == joined[0])
+    EXPECT_TRUE(*factor == joined[0] || testing::times(*factor, testing::expand("-1").value()) == joined[0])
         << typed << ": " << judgement.line;
   }
 }
@@ -436,9 +434,7 @@ TEST(LetterJudgement, EveryAnswerOfTheNewShapesTypedBackIsRight) {
           std::string typed = k + g + "^2";
           const int sign = k == "-" ? -1 : k == "2" ? 2 : 1;
           const int middle = sign * (p + q), constant = sign * p * q;
-          if (middle != 0)
-            typed += (middle > 0 ? "+" : "-") +
-                     (std::abs(middle) == 1 ? std::string() : std::to_string(std::abs(middle))) + g;
+          if (middle != 0) typed += (middle > 0 ? "+" : "-") + (std::abs(middle) == 1 ? std::string() : std::to_string(std::abs(middle))) + g;
           if (constant != 0) typed += signed_number(constant, false);
           check_answered_shape(typed, answered_count);
         }
@@ -462,10 +458,9 @@ TEST(LetterJudgement, EveryAnswerOfTheNewShapesTypedBackIsRight) {
       for (int a = 1; a <= 3; ++a) {
         for (int b = 1; b <= 4; ++b) {
           for (const char* sign : {"+", "-"}) {
-            const std::string second =
-                std::to_string(b * b * b) + (n == '\0' ? "" : std::string(3, n));
-            check_answered_shape(multiplied_out(k + "(" + std::to_string(a * a * a) +
-                                                std::string(3, m) + sign + second + ")"),
+            const std::string second = std::to_string(b * b * b) + (n == '\0' ? "" : std::string(3, n));
+            check_answered_shape(multiplied_out(k + "(" + std::to_string(a * a * a) + std::string(3, m) +
+                                                sign + second + ")"),
                                  answered_count);
           }
         }
@@ -481,9 +476,8 @@ TEST(LetterJudgement, EveryAnswerOfTheNewShapesTypedBackIsRight) {
           for (int c = 1; c <= 3; ++c) {
             for (int d = -3; d <= 3; ++d) {
               if (b == 0 || d == 0 || std::gcd(a, b) != 1 || std::gcd(c, d) != 1) continue;
-              const std::string product = k + "(" + std::to_string(a) + m +
-                                          signed_number(b, false) + n + ")(" + std::to_string(c) +
-                                          p + signed_number(d, false) + q + ")";
+              const std::string product = k + "(" + std::to_string(a) + m + signed_number(b, false) +
+                                          n + ")(" + std::to_string(c) + p + signed_number(d, false) + q + ")";
               const std::string typed = multiplied_out(product);
               if (testing::expand(typed)->size() == 4) check_answered_shape(typed, answered_count);
             }

@@ -83,18 +83,9 @@ TEST(Program, MessagesInJapanese) {
   } cases[] = {
       {{"--help"}, 0, usage, ""},
       {{"--bogus"}, 2, "", "plindor: '--bogus' というオプションはありません\n" + usage},
-      {{"-p", "--count", "0"},
-       2,
-       "",
-       "plindor: '--count' には 1 から 100 までの数を付けます\n" + usage},
-      {{"-p", "--kinds", "cross"},
-       2,
-       "",
-       "plindor: '--kinds cross' には --tasukigake が要ります\n" + usage},
-      {{"-p", "--kinds", "tasuki"},
-       2,
-       "",
-       "plindor: 'tasuki' という問題の種類はありません（--kinds）\n" + usage},
+      {{"-p", "--count", "0"}, 2, "", "plindor: '--count' には 1 から 100 までの数を付けます\n" + usage},
+      {{"-p", "--kinds", "cross"}, 2, "", "plindor: '--kinds cross' には --tasukigake が要ります\n" + usage},
+      {{"-p", "--kinds", "tasuki"}, 2, "", "plindor: 'tasuki' という問題の種類はありません（--kinds）\n" + usage},
       {{"-p", "--kinds", "x,"},
        2,
        "",
@@ -108,13 +99,14 @@ TEST(Program, MessagesInJapanese) {
       {{"-p", "--problems", bad.path()},
        2,
        "",
-       "plindor: " + bad.path() + ":2: ++ は x の式として読めません\n" + "plindor: " + bad.path() +
-           ":3: xx+y には x 以外の文字があります：その問題には --letters が要ります\n" +
+       "plindor: " + bad.path() + ":2: ++ は x の式として読めません\n" +
            "plindor: " + bad.path() +
-           ":4: 2xx+3x+1 は --tasukigake を付けたときだけ因数分解できます\n" + "plindor: " +
-           bad.path() + ":5: 0.5xx+x には整数でない係数があります\n" + "plindor: " + bad.path() +
-           ":6: 2xx は 2(xx) と因数分解できますが、手順は答えを出さずに終わります\n" + "plindor: " +
-           bad.path() + ":7: xx は因数分解できますが、手順は答えを出さずに終わります\n"},
+           ":3: xx+y には x 以外の文字があります：その問題には --letters が要ります\n" +
+           "plindor: " + bad.path() + ":4: 2xx+3x+1 は --tasukigake を付けたときだけ因数分解できます\n" +
+           "plindor: " + bad.path() + ":5: 0.5xx+x には整数でない係数があります\n" +
+           "plindor: " + bad.path() +
+           ":6: 2xx は 2(xx) と因数分解できますが、手順は答えを出さずに終わります\n" +
+           "plindor: " + bad.path() + ":7: xx は因数分解できますが、手順は答えを出さずに終わります\n"},
       {{"-p", "--problems", none.path()},
        2,
        "",
