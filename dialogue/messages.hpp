@@ -7,17 +7,21 @@
 namespace plindor {
 
 // The language of the messages a teacher reads around the dialogue: the refusals of a file,
-// the bad options and the usage. The dialogue itself is always Japanese.
-enum class Language { english, japanese };
+// the bad options and the usage. The dialogue itself is always Japanese. The page reads
+// Japanese that names its own controls where a command line names an option.
+enum class Language { english, japanese, japanese_on_the_page };
 
-// A message in both languages; each "{}" stands for a value filled in, in order.
+// A message in both languages, and where the page words it otherwise, as the page words it;
+// each "{}" stands for a value filled in, in order.
 struct Message {
   std::string_view english;
   std::string_view japanese;
+  std::string_view on_the_page = {};
 
   // The message in the language, its "{}" as they stand.
   constexpr std::string_view in(Language language) const {
-    return language == Language::japanese ? japanese : english;
+    if (language == Language::japanese_on_the_page && !on_the_page.empty()) return on_the_page;
+    return language == Language::english ? english : japanese;
   }
 };
 
@@ -63,9 +67,11 @@ inline constexpr Message kOutOfMemory{"out of memory", "メモリが足りませ
 
 // A teacher's file, after its name and line.
 inline constexpr Message kCannotBeRead{"cannot be read: {}", "読めません：{}"};
-inline constexpr Message kNoProblems{"no problems in the file", "ファイルに問題がありません"};
+inline constexpr Message kNoProblems{"no problems in the file", "ファイルに問題がありません",
+                                     "問題がありません"};
 inline constexpr Message kTooManyProblems{"more than {} problems in the file",
-                                          "ファイルの問題が {} 問を超えています"};
+                                          "ファイルの問題が {} 問を超えています",
+                                          "問題が {} 問を超えています"};
 inline constexpr Message kLineTooLong{"the line is longer than 4 MiB",
                                       "行が 4 MiB より長くなっています"};
 inline constexpr Message kMoreLinesRefused{
@@ -77,14 +83,16 @@ inline constexpr Message kNotInLetters{"{} does not read as an expression in let
                                        "{} は文字の式として読めません"};
 inline constexpr Message kOtherLetters{
     "{} has letters other than x: practice problems in them take --letters",
-    "{} には x 以外の文字があります：その問題には --letters が要ります"};
+    "{} には x 以外の文字があります：その問題には --letters が要ります",
+    "{} には x 以外の文字があります：「x 以外の文字も使う」を入れてください"};
 inline constexpr Message kNotWhole{"{} has a coefficient that is not a whole number",
                                    "{} には整数でない係数があります"};
 inline constexpr Message kBeyondTheLetters{
     "{} is beyond what the practice judges in other letters",
     "{} は x 以外の文字の練習では扱えない式です"};
 inline constexpr Message kOnlyWithTasukigake{"{} factorises only with --tasukigake",
-                                             "{} は --tasukigake を付けたときだけ因数分解できます"};
+                                             "{} は --tasukigake を付けたときだけ因数分解できます",
+                                             "{} はたすき掛けで因数分解します：「たすき掛けも使う」を入れてください"};
 inline constexpr Message kStepsEndWithout{
     "{} factorises, but the steps end without an answer",
     "{} は因数分解できますが、手順は答えを出さずに終わります"};

@@ -175,8 +175,8 @@ std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_lines(
   return problems;
 }
 
-std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
-                                                              const DrillOptions& options) {
+std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_text(
+    std::string_view contents, const DrillOptions& options, Language language) {
   LineReader lines(
       [&](std::span<char> block) {
         const std::size_t size = std::min(block.size(), contents.size());
@@ -185,7 +185,12 @@ std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view c
         return size;
       },
       LineReader::Rest::unread);
-  auto read = read_problem_lines([&] { return lines.next(); }, options);
+  return read_problem_lines([&] { return lines.next(); }, options, language);
+}
+
+std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
+                                                              const DrillOptions& options) {
+  auto read = read_problem_text(contents, options);
   if (auto* refusals = std::get_if<std::vector<Refusal>>(&read)) {
     return std::move(refusals->front());
   }

@@ -19,32 +19,6 @@
 
 namespace {
 
-// A teacher's list checked as the program checks a file of it, with every refused line, each
-// line read once: the whole list, which alone decides what is set, and if a line of it is
-// refused, each line after that one alone (a list of it alone skips a blank or comment line).
-std::variant<std::vector<plindor::Problem>, std::vector<plindor::Refusal>> checked_list(
-    std::string_view list, const plindor::DrillOptions& options) {
-  auto whole = plindor::read_problem_file(list, options);
-  if (auto* problems = std::get_if<std::vector<plindor::Problem>>(&whole)) {
-    return std::move(*problems);
-  }
-  std::vector<plindor::Refusal> refused{std::get<plindor::Refusal>(std::move(whole))};
-  if (refused.front().line == 0) return refused;
-  std::size_t from = 0;
-  for (std::size_t number = 1; number <= refused.front().line && from <= list.size(); ++number) {
-    from = std::min(list.find('\n', from), list.size()) + 1;
-  }
-  for (std::size_t number = refused.front().line + 1; from <= list.size(); ++number) {
-    const std::size_t end = std::min(list.find('\n', from), list.size());
-    auto alone = plindor::read_problem_file(list.substr(from, end - from), options);
-    if (auto* refusal = std::get_if<plindor::Refusal>(&alone); refusal && refusal->line != 0) {
-      refused.push_back({number, std::move(refusal->reason)});
-    }
-    from = end + 1;
-  }
-  return refused;
-}
-
 // One visit to the page: its drill and its practice, which of them runs, the text the page
 // passes in, and what the page reads back after a call.
 class Page {
@@ -86,7 +60,9 @@ class Page {
 
   // Checks the passed list; true when every line is set.
   bool check_list(const plindor::DrillOptions& options) {
-    auto checked = checked_list(passed_, options);
+    // Every refused line in one read, in the page's words.
+    auto checked =
+        plindor::read_problem_text(passed_, options, plindor::Language::japanese_on_the_page);
     passed_ = {};
     refusals_.clear();
     if (auto* refused = std::get_if<std::vector<plindor::Refusal>>(&checked)) {

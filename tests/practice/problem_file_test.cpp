@@ -207,6 +207,31 @@ TEST(ProblemFile, ACommonFactorAloneIsAnAnswerThatCanBeSet) {
   }
 }
 
+// A whole text read at once: every refused line, in the language asked for, CR LF taken.
+TEST(ProblemFile, AWholeTextGivesEveryRefusedLineInItsLanguage) {
+  const std::string text = "xx-5x-6\r\nxx+y\n\n2xx+3x+1\r\n# a comment\n0.5xx+x\n";
+  const auto lines = [&](Language language) {
+    std::vector<std::string> refused;
+    const auto read = read_problem_text(text, {}, language);
+    for (const Refusal& refusal : std::get<std::vector<Refusal>>(read)) {
+      refused.push_back(std::to_string(refusal.line) + " " + refusal.reason);
+    }
+    return refused;
+  };
+  EXPECT_EQ(lines(Language::english),
+            (std::vector<std::string>{"2 xx+y has letters other than x: practice problems in them take --letters",
+                                      "4 2xx+3x+1 factorises only with --tasukigake",
+                                      "6 0.5xx+x has a coefficient that is not a whole number"}));
+  EXPECT_EQ(lines(Language::japanese_on_the_page),
+            (std::vector<std::string>{"2 xx+y には x 以外の文字があります：「x 以外の文字も使う」を入れてください",
+                                      "4 2xx+3x+1 はたすき掛けで因数分解します：「たすき掛けも使う」を入れてください",
+                                      "6 0.5xx+x には整数でない係数があります"}));
+  const auto set = read_problem_text("xx-5x-6\r\n2xx+3x+1\n", {.cross_method = true});
+  ASSERT_TRUE(std::holds_alternative<std::vector<Problem>>(set));
+  EXPECT_EQ(texts_of(std::get<std::vector<Problem>>(set)),
+            (std::vector<std::string>{"xx-5x-6", "2xx+3x+1"}));
+}
+
 TEST(ProblemFile, TheMessageNamesTheFileAndTheLine) {
   EXPECT_EQ(refusal_message("problems.txt", {3, "2xx+3x+1 factorises only with --tasukigake"}),
             "plindor: problems.txt:3: 2xx+3x+1 factorises only with --tasukigake\n");

@@ -257,3 +257,41 @@ test('a reload at a pause shows the steps whole, and another link or the same se
   assert.deepEqual(trouble.errors, []);
   await context.close();
 });
+
+// The refusals of a list, in the teacher's part and in a link, in Japanese and naming the
+// page's own switches.
+test('a refused list says why in Japanese, naming the page\'s switches', async () => {
+  const { page, context, trouble } = await openPage('index.html');
+  await waitForState(page, 'prompt');
+  await page.locator('#teacher summary').click();
+  const refusals = () => page.locator('#teacher-refused p').allInnerTexts();
+  for (const [list, lines] of [
+    ['xx+5x+6\nxx+y\n2xx+3x+1\n0.5xx+x\n5x+1', [
+      '2 行目：xx+y には x 以外の文字があります：「x 以外の文字も使う」を入れてください',
+      '3 行目：2xx+3x+1 はたすき掛けで因数分解します：「たすき掛けも使う」を入れてください',
+      '4 行目：0.5xx+x には整数でない係数があります',
+      '5 行目：5x+1 は x の式として読めません',
+    ]],
+    ['# 今日の問題\n＃ 明日の問題', ['問題がありません']],
+    [`${'xx-1\n'.repeat(1001)}`, ['1001 行目：問題が 1000 問を超えています']],
+  ]) {
+    await page.locator('#teacher-problems').fill(list);
+    // Checked once typing pauses: until then the refusals of the list before stand.
+    await page.waitForFunction((last) => document.getElementById('teacher-refused').innerText.endsWith(last), lines.at(-1));
+    assert.deepEqual(await refusals(), ['出せない問題があります。', ...lines], list.slice(0, 40));
+    assert.ok(lines.every((line) => !line.includes('--')));
+  }
+  await context.close();
+
+  for (const [path, shown] of [
+    ['index.html?problems=xx-1,6xx+5x+1', '2 問目：6xx+5x+1 はたすき掛けで因数分解します：「たすき掛けも使う」を入れてください'],
+    ['index.html?problems=aa-9', '1 問目：aa-9 には x 以外の文字があります：「x 以外の文字も使う」を入れてください'],
+  ]) {
+    const linked = await openPage(path);
+    await waitForState(linked.page, 'refused');
+    assert.deepEqual(await linked.page.locator('#refused p').allInnerTexts(),
+      ['このリンクの問題は出せません。先生に確かめてください。', shown]);
+    await linked.context.close();
+  }
+  assert.deepEqual(trouble.errors, []);
+});
