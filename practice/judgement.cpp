@@ -159,8 +159,9 @@ Judgement judge_product(const LetterView& view, std::string_view typed,
   for (const LetterAnswerFactor& factor : reading.answer.factors) {
     const Finished finished = finished_factor(factor.polynomial, view, options, factors);
     if (finished == Finished::no) {
-      return {Verdict::unfinished, std::string(kUnfinished) + typed_form(factor.polynomial, order) +
-                                       " はさらに因数分解できます。"};
+      const std::string named = typed_form(factor.polynomial, order);
+      return {Verdict::unfinished, std::string(kUnfinished) + named + " はさらに因数分解できます。",
+              {}, {}, factor.polynomial};
     }
     undecided = undecided || finished == Finished::unknown;
   }

@@ -27,6 +27,9 @@ struct Judgement {
   // For an answer judged on a part of it, the line before the judgement's that says what was
   // left out ("=0"); else empty.
   std::string note = {};
+  // For an unfinished answer to a problem in letters, the factor named as still factorising;
+  // else nothing.
+  std::optional<PolynomialInLetters> factor_left = {};
   friend bool operator==(const Judgement&, const Judgement&) = default;
 };
 

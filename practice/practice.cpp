@@ -97,6 +97,14 @@ bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
       }
       progress.hinted = true;
     }
+    if (judgement.factor_left && !progress.hinted) {
+      const std::string step =
+          step_after_unfinished(problem, typed.text, *judgement.factor_left, options);
+      if (!step.empty()) {
+        screen.print(std::string(kHintLead) + step, LineEnd::ended);
+        progress.hinted = true;
+      }
+    }
     if (++progress.tries < kTries) return false;
   }
   show_steps(state, screen, problem, options, progress);

@@ -133,7 +133,7 @@ std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& reque
     return PracticeSet{std::get<std::vector<Problem>>(std::move(problems)), std::nullopt};
   }
   const std::uint32_t seed = request.seed.value_or(std::random_device{}() % (kLargestSeed + 1));
-  return PracticeSet{generate_problems({seed, request.count, options}), seed};
+  return PracticeSet{generate_problems({seed, request.count, options, request.kinds}), seed};
 }
 
 int run_program(Room& room, std::string_view version) {

@@ -29,14 +29,23 @@ class Core {
       largestCount: module._plindor_largest_count(),
       defaultCount: module._plindor_default_count(),
     };
+    // The kinds a generated set may be drawn from, in the order of their bits: each one's name
+    // in a list (as --kinds takes it and a link may carry it), its name as the score shows it,
+    // and the switch it needs (crossMethod, letters or null).
+    const needs = [null, 'crossMethod', 'letters'];
+    this.kinds = Array.from({ length: module._plindor_kind_count() }, (_, i) => ({
+      bit: 1 << i,
+      listName: this.#zeroEnded(module._plindor_kind_list_name(i)),
+      name: this.#zeroEnded(module._plindor_kind_name(i)),
+      needs: needs[module._plindor_kind_switch(i)],
+    }));
   }
 
   #text(start, length) {
     return decoder.decode(this.#module.HEAPU8.subarray(start, start + length));
   }
 
-  // Text the core ends with a zero byte.
-  #endedText(start) {
+  #zeroEnded(start) {
     return this.#text(start, this.#module.HEAPU8.indexOf(0, start) - start);
   }
 
@@ -82,9 +91,10 @@ class Core {
     const bytes = encoder.encode(typed);
     this.#pass(bytes.subarray(0, Math.min(bytes.length, this.lineBytes)));
     const segments = this.#segments(this.#module._plindor_submit());
+    const figure = this.#module._plindor_figure();
     return {
       segments,
-      figure: JSON.parse(this.#endedText(this.#module._plindor_figure())),
+      figure: JSON.parse(this.#zeroEnded(figure)),
       tooLong: bytes.length >= this.lineBytes,
     };
   }
@@ -98,9 +108,10 @@ class Core {
     return { count, first: this.#refusals(count) };
   }
 
-  // The practice of the generated set; null for a number out of the limits.
-  startGenerated(seed, count, switches) {
-    const shown = this.#module._plindor_practice_generated(seed, count, switchBits(switches));
+  // The practice of the generated set, of the kinds whose bits `kinds` sets (0: every kind the
+  // switches allow); null for a number out of the limits or a kind the switches do not allow.
+  startGenerated(seed, count, switches, kinds = 0) {
+    const shown = this.#module._plindor_practice_generated(seed, count, switchBits(switches), kinds);
     return shown < 0 ? null : this.#segments(shown);
   }
 
@@ -110,15 +121,15 @@ class Core {
   #sheet(count) {
     const core = this.#module;
     return count < 0 ? null : Array.from({ length: count }, (_, i) => ({
-      problem: this.#endedText(core._plindor_sheet_problem(i)),
-      answer: this.#endedText(core._plindor_sheet_answer(i)),
+      problem: this.#zeroEnded(core._plindor_sheet_problem(i)),
+      answer: this.#zeroEnded(core._plindor_sheet_answer(i)),
       factorised: core._plindor_sheet_factorised(i) === 1,
     }));
   }
 
-  // The sheet of the generated set.
-  sheetOfGenerated(seed, count, switches) {
-    return this.#sheet(this.#module._plindor_sheet_generated(seed, count, switchBits(switches)));
+  // The sheet of the generated set, of the kinds whose bits `kinds` sets (as startGenerated).
+  sheetOfGenerated(seed, count, switches, kinds = 0) {
+    return this.#sheet(this.#module._plindor_sheet_generated(seed, count, switchBits(switches), kinds));
   }
 
   // The sheet of a teacher's list.

@@ -50,7 +50,7 @@ TEST(PagePractice, PracticeGoldenSessionsAnswerByAnswer) {
     run_practice(state, memory, std::get<PracticeSet>(set), command.options);
     EXPECT_EQ(shown.pauses, memory.pauses());
   }
-  EXPECT_EQ(practised, 6);
+  EXPECT_EQ(practised, 7);
 }
 
 // The graph of a problem comes once it is finished, never beside a try still to come.
