@@ -92,11 +92,7 @@ export function startTeacherPart(core) {
     box.type = 'checkbox';
     box.value = listName;
     box.autocomplete = 'off';
-    label.append(box, ` ${name}`);
-    const shown = document.createElement('span');
-    shown.className = 'kind-list-name';
-    shown.textContent = `（${listName}）`;
-    label.append(shown);
+    label.append(box, ` ${name}（${listName}）`);
     return label;
   }));
 
