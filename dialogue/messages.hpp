@@ -52,6 +52,13 @@ inline constexpr Message kNotAFilesSet{
 inline constexpr Message kListNeedsASet{
     "{} needs the set's number (--seed N) or a file (--problems FILE)",
     "{} には問題の番号（--seed N）かファイル（--problems FILE）が要ります"};
+// A list of kinds: the usage after the message names them all.
+inline constexpr Message kKindsNeeds{
+    "{} needs kinds, comma-separated, as in square,sum-product",
+    "{} には問題の種類をコンマで区切って付けます（square,sum-product など）"};
+inline constexpr Message kUnknownKind{"unknown kind {} in --kinds",
+                                      "{} という問題の種類はありません（--kinds）"};
+inline constexpr Message kKindNeedsSwitch{"{} needs {}", "{} には {} が要ります"};
 
 // The program's own failures.
 inline constexpr Message kCannotWriteOutput{"cannot write standard output: {}",
@@ -96,12 +103,12 @@ inline constexpr Message kStepsEndWithoutTheFactor{
 // What --help prints, and a usage error after its line.
 inline constexpr Message kUsage{
     "Usage: plindor [--tasukigake | -t] [--letters | -l]\n"
-    "       plindor --practice | -p [--count N] [--seed N] [--tasukigake | -t]\n"
-    "               [--letters | -l]\n"
+    "       plindor --practice | -p [--count N] [--seed N] [--kinds LIST]\n"
+    "               [--tasukigake | -t] [--letters | -l]\n"
     "       plindor --practice | -p --problems FILE [--tasukigake | -t]\n"
     "               [--letters | -l]\n"
-    "       plindor --practice | -p --list (--seed N [--count N] | --problems FILE)\n"
-    "               [--tasukigake | -t] [--letters | -l]\n"
+    "       plindor --practice | -p --list (--seed N [--count N] [--kinds LIST] |\n"
+    "               --problems FILE) [--tasukigake | -t] [--letters | -l]\n"
     "       plindor --help | --version\n"
     "\n"
     "Plindor is an interactive tutor that factorises quadratic expressions in x and\n"
@@ -122,6 +129,11 @@ inline constexpr Message kUsage{
     "  --count N         how many problems to set, 1 to 100 (default 10)\n"
     "  --seed N          the number of the set, 0 to 999999: the same number sets the\n"
     "                    same problems (without it, a number is drawn and shown)\n"
+    "  --kinds LIST      the kinds of problems to set, comma-separated, in any order\n"
+    "                    (default all): common (a number in common), x (x in common),\n"
+    "                    difference, square, sum-product, none (does not factorise);\n"
+    "                    cross with -t; letter, two-letters, letter-factor and\n"
+    "                    factor-alone with -l\n"
     "  --problems FILE   set the problems in FILE instead, one expression a line;\n"
     "                    blank lines and lines starting with # are skipped\n"
     "  --list            print the set's problems and their answers, one a line with a\n"
@@ -129,12 +141,12 @@ inline constexpr Message kUsage{
     "  --help            print this text\n"
     "  --version         print the version\n",
     "使い方: plindor [--tasukigake | -t] [--letters | -l]\n"
-    "        plindor --practice | -p [--count N] [--seed N] [--tasukigake | -t]\n"
-    "                [--letters | -l]\n"
+    "        plindor --practice | -p [--count N] [--seed N] [--kinds LIST]\n"
+    "                [--tasukigake | -t] [--letters | -l]\n"
     "        plindor --practice | -p --problems FILE [--tasukigake | -t]\n"
     "                [--letters | -l]\n"
-    "        plindor --practice | -p --list (--seed N [--count N] | --problems FILE)\n"
-    "                [--tasukigake | -t] [--letters | -l]\n"
+    "        plindor --practice | -p --list (--seed N [--count N] [--kinds LIST] |\n"
+    "                --problems FILE) [--tasukigake | -t] [--letters | -l]\n"
     "        plindor --help | --version\n"
     "\n"
     "Plindor は x の２次式を因数分解し、その手順を一つずつ日本語で説明します。\n"
@@ -156,6 +168,11 @@ inline constexpr Message kUsage{
     "  --count N         出す問題の数、1 から 100（ふだんは 10）\n"
     "  --seed N          問題の番号、0 から 999999：同じ番号なら同じ問題になります\n"
     "                    （ないときは番号を選んで示します）\n"
+    "  --kinds LIST      出す問題の種類、コンマで区切って順は自由（ふだんはすべて）：\n"
+    "                    common（数の共通因数）、x（x の共通因数）、difference\n"
+    "                    （２乗の差）、square（完全平方式）、sum-product（和と積）、\n"
+    "                    none（因数分解できない式）、-t で cross（たすき掛け）、\n"
+    "                    -l で letter、two-letters、letter-factor、factor-alone\n"
     "  --problems FILE   FILE の問題を出します。１行に一つの式、空の行と # で\n"
     "                    始まる行は飛ばします\n"
     "  --list            問題とその答えをタブで区切って１行に一つずつ表示して\n"
