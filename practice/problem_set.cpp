@@ -325,7 +325,9 @@ std::string draw_substitution_text(Draw& draw) {
     const auto [m, n] = pick(kLetterPairs, draw);
     group = std::string{m, draw.below(2) == 0 ? '+' : '-', n};
   } else {
-    group = pick(kSubstitutionLetters, draw) + signed_number(draw.nonzero(kLargestFactor));
+    // Drawn one after the other: the operands of + come in no fixed order.
+    const char letter = pick(kSubstitutionLetters, draw);
+    group = letter + signed_number(draw.nonzero(kLargestFactor));
   }
   const std::string bracket = "(" + group + ")";
   const std::int64_t middle = r + s;
