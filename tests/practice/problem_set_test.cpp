@@ -174,6 +174,28 @@ TEST(ProblemSet, SubstitutionAndGroupingAnsweredByTheLettersDrill) {
   }
 }
 
+// The drill's answer to each problem of a set with letters, or 「できない」 after its verdict,
+// typed in the practice as a learner would: every one right at once.
+TEST(ProblemSet, TheDrillsAnswersTypedInThePracticeScoreFull) {
+  const DrillOptions options{.cross_method = true, .letters = true};
+  const std::vector<std::vector<ProblemKind>> choices{
+      {}, {ProblemKind::substitution, ProblemKind::grouping}};
+  for (const auto& kinds : choices) {
+    for (std::uint32_t seed = 0; seed < 20; ++seed) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + (kinds.empty() ? "" : " of two kinds"));
+      const auto problems = generate_problems({seed, 30, options, kinds});
+      std::vector<std::string> lines;
+      for (const Problem& problem : problems) {
+        const auto answer = testing::answer_of(testing::run_pass_on(problem.text, options).screen);
+        lines.push_back(answer.value_or("できない"));
+      }
+      const std::string screen = testing::run_practice_dialogue(lines, {problems, seed}, options);
+      EXPECT_NE(screen.find("\n30 問中 30 問正解でした。\n"), std::string::npos) << screen;
+      EXPECT_EQ(screen.find("もう一度"), std::string::npos) << screen;
+    }
+  }
+}
+
 TEST(ProblemSet, EveryCountFromOneTo100) {
   for (const std::uint32_t seed : {0u, 4711u, 999999u}) {
     for (int count = 1; count <= kLargestCount; ++count) {
