@@ -1,5 +1,6 @@
 #include "practice/finished_factor.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <optional>
@@ -15,7 +16,7 @@ namespace {
 
 __extension__ using Wide = __int128;
 
-// The largest coefficient the tests here take in whole numbers: beyond it a factor is not told.
+// The largest coefficient the checks here take: beyond it a factor is not told either way.
 constexpr Wide kLargestWithinBounds = Wide{1} << 40;
 
 int degree_of(const Monomial& letters) {
@@ -194,7 +195,7 @@ Finished finished_in_degree_one(const PolynomialInLetters& factor, char v) {
 Finished finished_in_degree_two(const PolynomialInLetters& factor, char m, char n) {
   Wide a = 0, b = 0, c = 0, d = 0, e = 0, g = 0;
   for (const WholeTerm& term : factor.terms) {
-    // Within 2^40 the discriminant's parts stay far inside 128 bits; only its last check can leave them.
+    // Within 2^40 the discriminant's parts stay inside 128 bits; only the last check can leave them.
     if (magnitude_of(term.coefficient) > kLargestWithinBounds) return Finished::unknown;
     const int mp = term.letters.power(m), np = n == '\0' ? 0 : term.letters.power(n);
     Wide* slot = mp == 2 ? &a : mp == 1 ? (np == 1 ? &b : &d) : (np == 2 ? &c : np == 1 ? &e : &g);

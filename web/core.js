@@ -115,6 +115,29 @@ class Core {
     return shown < 0 ? null : this.#segments(shown);
   }
 
+  // A set's sheet for printing, made beside the practice, which goes on: each problem with its
+  // answer as the drill writes it, { problem, answer, factorised }; null when the set cannot be
+  // made.
+  #sheet(count) {
+    const core = this.#module;
+    return count < 0 ? null : Array.from({ length: count }, (_, i) => ({
+      problem: this.#zeroEnded(core._plindor_sheet_problem(i)),
+      answer: this.#zeroEnded(core._plindor_sheet_answer(i)),
+      factorised: core._plindor_sheet_factorised(i) === 1,
+    }));
+  }
+
+  // The sheet of the generated set, of the kinds whose bits `kinds` sets (as startGenerated).
+  sheetOfGenerated(seed, count, switches, kinds = 0) {
+    return this.#sheet(this.#module._plindor_sheet_generated(seed, count, switchBits(switches), kinds));
+  }
+
+  // The sheet of a teacher's list.
+  sheetOfList(list, switches) {
+    this.#pass(encoder.encode(list));
+    return this.#sheet(this.#module._plindor_sheet_list(switchBits(switches)));
+  }
+
   // The practice so far: the problems answered right (at either try, as the score counts them),
   // the problems to do again, and each problem done with its kind (the core's number) and
   // whether its first judged answer was right.

@@ -13,6 +13,7 @@
 #include "dialogue/screen.hpp"
 #include "practice/problem_file.hpp"
 #include "practice/problem_set.hpp"
+#include "practice/written_answer.hpp"
 #include "web/page_drill.hpp"
 #include "web/page_practice.hpp"
 #include "web/pass_figure.hpp"
@@ -23,6 +24,11 @@ namespace {
 // passes in, and what the page reads back after a call.
 class Page {
  public:
+  struct SheetLine {
+    std::string problem;
+    plindor::WrittenAnswer answer;
+  };
+
   int start_drill(const plindor::DrillOptions& options) {
     practising_ = false;
     return count(drill_.start(options));
@@ -49,13 +55,10 @@ class Page {
 
   const std::string& figure() const { return figure_; }
 
-  int start_generated(std::uint32_t seed, int count_of_problems,
-                      const plindor::DrillOptions& options,
-                      std::vector<plindor::ProblemKind> kinds) {
+  int start_generated(const plindor::ProblemSetRequest& request) {
     practising_ = true;
-    return count(practice_.start(
-        {plindor::generate_problems({seed, count_of_problems, options, std::move(kinds)}), seed},
-        options));
+    return count(
+        practice_.start({plindor::generate_problems(request), request.seed}, request.switches));
   }
 
   // Checks the passed list; true when every line is set.
@@ -78,6 +81,27 @@ class Page {
     return count(practice_.start({std::move(listed_), std::nullopt}, options));
   }
 
+  // The sheet of a set, for a teacher to print: its problems and their answers, as the drill
+  // writes them.
+  int make_sheet(const std::vector<plindor::Problem>& problems,
+                 const plindor::DrillOptions& options) {
+    sheet_.clear();
+    for (const plindor::Problem& problem : problems) {
+      sheet_.push_back({problem.text, plindor::written_answer(problem.text, options)});
+    }
+    return static_cast<int>(sheet_.size());
+  }
+
+  // The sheet of the checked list; -1 when a line of it is refused.
+  int make_sheet_of_list(const plindor::DrillOptions& options) {
+    if (!check_list(options)) return -1;
+    return make_sheet(listed_, options);
+  }
+
+  const SheetLine& sheet_line(int index) const {
+    return sheet_.at(static_cast<std::size_t>(index));
+  }
+
   // The practice's score and problems, read after a submit.
   const plindor::PagePractice& practice() const { return practice_; }
 
@@ -97,8 +121,9 @@ class Page {
   bool practising_ = false;  // since the last start
   std::string passed_;
   std::string figure_;
-  std::vector<plindor::Problem> listed_;  // the problems of the last list checked
+  std::vector<plindor::Problem> listed_;    // the problems of the last list checked
   std::vector<plindor::Refusal> refusals_;  // the refused lines of the last list checked
+  std::vector<SheetLine> sheet_;            // the last sheet made
 };
 
 Page& page() {
@@ -142,6 +167,20 @@ std::optional<std::vector<plindor::ProblemKind>> chosen_kinds(int bits, int swit
     kinds.push_back(kind_at(index));
   }
   return kinds;
+}
+
+// The request of a generated set as the page passes it: its number `seed` (0 to 999999),
+// `count` problems (1 to 100), the switches (see drill_options) and the bits of its kinds (see
+// plindor_kind_count; 0 for every kind the switches allow); none for a number out of range or a
+// kind that is not there or not allowed by the switches.
+std::optional<plindor::ProblemSetRequest> generated_request(int seed, int count, int switches,
+                                                            int kinds) {
+  if (seed < 0 || static_cast<std::uint32_t>(seed) > plindor::kLargestSeed) return std::nullopt;
+  if (count < 1 || count > plindor::kLargestCount) return std::nullopt;
+  auto chosen = chosen_kinds(kinds, switches);
+  if (!chosen) return std::nullopt;
+  return plindor::ProblemSetRequest{static_cast<std::uint32_t>(seed), count,
+                                    drill_options(switches), std::move(*chosen)};
 }
 
 }  // namespace
@@ -205,12 +244,30 @@ int plindor_kind_switch(int index) { return switch_bit(kind_at(index)); }
 // switches allow); returns the number of segments to show, or -1 for a number out of range or
 // a kind that is not there or not allowed by the switches.
 int plindor_practice_generated(int seed, int count, int switches, int kinds) {
-  if (seed < 0 || static_cast<std::uint32_t>(seed) > plindor::kLargestSeed) return -1;
-  if (count < 1 || count > plindor::kLargestCount) return -1;
-  auto chosen = chosen_kinds(kinds, switches);
-  if (!chosen) return -1;
-  return page().start_generated(static_cast<std::uint32_t>(seed), count, drill_options(switches),
-                                std::move(*chosen));
+  const auto request = generated_request(seed, count, switches, kinds);
+  return request ? page().start_generated(*request) : -1;
+}
+
+// Makes the sheet of the generated set (as plindor_practice_generated takes it) for printing,
+// beside the practice, which goes on; returns its number of problems, or -1 when the set is
+// refused.
+int plindor_sheet_generated(int seed, int count, int switches, int kinds) {
+  const auto request = generated_request(seed, count, switches, kinds);
+  return request ? page().make_sheet(plindor::generate_problems(*request), request->switches) : -1;
+}
+
+// Makes the sheet of the teacher's list in the line buffer; returns its number of problems, or
+// -1 when a line is refused.
+int plindor_sheet_list(int switches) { return page().make_sheet_of_list(drill_options(switches)); }
+
+// A problem of the last sheet, its answer as the drill writes it (its factorised form, or the
+// verdict), each ended by a zero byte, and whether the answer is a factorisation.
+const char* plindor_sheet_problem(int index) { return page().sheet_line(index).problem.c_str(); }
+
+const char* plindor_sheet_answer(int index) { return page().sheet_line(index).answer.text.c_str(); }
+
+int plindor_sheet_factorised(int index) {
+  return page().sheet_line(index).answer.factorised ? 1 : 0;
 }
 
 // Checks the teacher's list in the line buffer, one problem a line; returns the number of

@@ -4,13 +4,15 @@
 import { Kind, loadCore } from './core.js';
 import { graphShapes, graphStory } from './graph.js';
 import {
-  asksForCrossMethod, asksForLetters, asksForPractice, linkedLine, linkedPractice, listedProblems, passHash,
-  practiceSearch, problemsLink,
+  asksForCrossMethod, asksForLetters, asksForPractice, drawnSeed, linkedLine, linkedPractice, passHash,
+  practiceSearch, rangeReason,
 } from './links.js';
 import { Keypad, editField } from './keypad.js';
+import { copyOnClick, refusalLines, showLines } from './notices.js';
 import { Progress } from './progress.js';
 import { resultLine } from './result.js';
 import { Screen } from './screen.js';
+import { startTeacherPart } from './teacher.js';
 
 const screenElement = document.getElementById('screen');
 const screen = new Screen(screenElement);
@@ -319,19 +321,6 @@ whole.addEventListener('change', () => {
 });
 whole.checked = sessionStorage.getItem('plindor-whole') === '1';
 
-// A button that copies a link, and says in `status` whether it could; `failed` gives what to
-// say when it could not.
-function copyOnClick(button, status, link, failed) {
-  button.addEventListener('click', async () => {
-    const text = link();
-    try {
-      await navigator.clipboard.writeText(text);
-      status.textContent = 'コピーしました';
-    } catch {
-      status.textContent = failed(text);
-    }
-  });
-}
 copyOnClick(copyLink, copied, () => location.href, () => `コピーできませんでした：${location.href}`);
 
 // The text size: steps over the size that fits the width, kept for the visit. The graph and the
@@ -354,22 +343,6 @@ function stepTextBy(change, button, other) {
 }
 smaller.addEventListener('click', () => stepTextBy(-1, smaller, larger));
 larger.addEventListener('click', () => stepTextBy(1, larger, smaller));
-
-// Lines of text, a paragraph each, in `region`.
-function showLines(region, lines) {
-  region.replaceChildren(...lines.map((text) => {
-    const paragraph = document.createElement('p');
-    paragraph.textContent = text;
-    return paragraph;
-  }));
-}
-
-// The refused lines of a list, each with its reason, and how many more there are.
-function refusalLines({ count, first }, what, unit) {
-  const lines = first.map(({ line: number, reason }) => (number === 0 ? reason : `${number} ${what}：${reason}`));
-  if (count > first.length) lines.push(`ほかに ${count - first.length} ${unit}，出せない問題があります。`);
-  return lines;
-}
 
 // A value from a link as a refusal shows it: its first 64 characters.
 const shortened = (text) => ([...text].length > 64 ? `${[...text].slice(0, 64).join('')}…` : text);
@@ -398,8 +371,7 @@ function linkedPracticeDrawn() {
 
 // A set of `count` problems with a number drawn, and the switches of the address.
 function drawnSet(count) {
-  const seed = crypto.getRandomValues(new Uint32Array(1))[0] % (core.limits.largestSeed + 1);
-  const drawn = { seed, count };
+  const drawn = { seed: drawnSeed(core.limits), count };
   const linked = { tasukigake: asksForCrossMethod(location.search), letters: asksForLetters(location.search) };
   const search = practiceSearch(drawn, linked, core.limits);
   history.replaceState(null, '', `${search}${location.hash}`);
@@ -431,8 +403,8 @@ function runPractice() {
   letters.disabled = true;
   toPractice.hidden = true;
   if ('refused' in practice) {
-    refuse('このリンクの練習は出せません。先生に確かめてください。', practice.refused.map(({ name, value, low, high }) => (
-      `${name}=${shortened(value)}：${name === 'seed' ? '練習の番号' : '問題の数'}は ${low} から ${high} までの整数です`)));
+    refuse('このリンクの練習は出せません。先生に確かめてください。', practice.refused.map((field) => (
+      `${field.name}=${shortened(field.value)}：${rangeReason(field)}`)));
     return;
   }
   if ('problems' in practice) {
@@ -446,54 +418,6 @@ function runPractice() {
   // The address is the set's link, to hand out.
   copyLink.disabled = false;
 }
-
-// The teacher's part: the problems one a line, checked as the program checks a file of them,
-// and the link that sets them.
-const teacherProblems = document.getElementById('teacher-problems');
-const teacherCross = document.getElementById('teacher-cross');
-const teacherLetters = document.getElementById('teacher-letters');
-const teacherRefused = document.getElementById('teacher-refused');
-const teacherLink = document.getElementById('teacher-link');
-const teacherCopy = document.getElementById('teacher-copy');
-const teacherCopied = document.getElementById('teacher-copied');
-function makeTeacherLink() {
-  teacherCopied.textContent = '';
-  teacherLink.value = '';
-  teacherCopy.disabled = true;
-  teacherRefused.replaceChildren();
-  if (!core || teacherProblems.value.trim() === '') return;
-  const chosen = { crossMethod: teacherCross.checked, letters: teacherLetters.checked };
-  const refusals = core.checkList(teacherProblems.value, chosen);
-  if (refusals.count) {
-    showLines(teacherRefused, ['出せない問題があります。', ...refusalLines(refusals, '行目', '行')]);
-    return;
-  }
-  teacherLink.value = problemsLink(location.href, listedProblems(teacherProblems.value),
-    { tasukigake: chosen.crossMethod, letters: chosen.letters });
-  teacherCopy.disabled = false;
-}
-// The list is checked once typing pauses, not at each key: a long list takes a while.
-const typingPause = 300;
-let pendingCheck = null;
-function checkTeacherList() {
-  clearTimeout(pendingCheck);
-  pendingCheck = null;
-  makeTeacherLink();
-}
-teacherProblems.addEventListener('input', () => {
-  // The link of the list before is no link to this one.
-  teacherLink.value = '';
-  teacherCopy.disabled = true;
-  teacherCopied.textContent = '';
-  clearTimeout(pendingCheck);
-  pendingCheck = setTimeout(checkTeacherList, typingPause);
-});
-teacherCross.addEventListener('change', checkTeacherList);
-teacherLetters.addEventListener('change', checkTeacherList);
-copyOnClick(teacherCopy, teacherCopied, () => teacherLink.value, () => {
-  teacherLink.select();
-  return 'コピーできませんでした。選んだリンクをコピーしてください。';
-});
 
 // A link carries an expression: index.html#xx-5x-6 starts that pass.
 function runLinked() {
@@ -565,7 +489,7 @@ loadCore().then((loaded) => {
   letters.disabled = false;
   if (asksForPractice(location.search)) runPractice();
   else runLinked();
-  checkTeacherList();
+  startTeacherPart(core);
 }).catch(() => {
   core = null;
   cross.disabled = true;

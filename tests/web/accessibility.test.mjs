@@ -89,6 +89,29 @@ const practiceStates = {
     await page.locator('#teacher-cross').check();
     await page.waitForSelector('#teacher-copy:not([disabled])');
   }],
+  'teacher\'s part with a set\'s link and its QR code': ['index.html', async (page) => {
+    await waitForState(page, 'prompt');
+    await page.locator('#teacher summary').click();
+    await page.locator('#teacher-seed').fill('4711');
+    await page.locator('#teacher-count').fill('200');
+    await page.waitForSelector('#teacher-refused p');
+    await page.locator('#teacher-count').fill('20');
+    await page.waitForSelector('#teacher-qr .qr-code');
+  }],
+  'the QR code shown big': ['index.html?practice&seed=4711', async (page) => {
+    await waitForState(page, 'prompt');
+    await page.locator('#teacher summary').click();
+    await page.locator('#teacher-qr-large').click();
+    await page.waitForSelector('#qr-dialog .qr-code');
+  }],
+  'the sheet as it prints': ['index.html', async (page) => {
+    await page.evaluate(() => { window.print = () => {}; });
+    await waitForState(page, 'prompt');
+    await page.locator('#teacher summary').click();
+    await page.locator('#teacher-print').click();
+    await page.waitForSelector('#sheet .qr-code', { state: 'attached' });
+    await page.emulateMedia({ media: 'print' });
+  }],
 };
 
 test('no axe violation in practice and in the teacher\'s part, in either theme, phone or wide', async () => {
