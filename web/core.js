@@ -139,7 +139,7 @@ class Core {
   }
 
   // The practice so far: the problems answered right (at either try, as the score counts them),
-  // the problems to do again, and each problem done with its kind (the core's number) and
+  // the problems to do again, and each problem done with its kind (its place in `kinds`) and
   // whether its first judged answer was right.
   practiceResult() {
     const core = this.#module;

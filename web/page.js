@@ -10,6 +10,7 @@ import {
 import { Keypad, editField } from './keypad.js';
 import { copyOnClick, refusalLines, showLines } from './notices.js';
 import { Progress } from './progress.js';
+import { Record, RecordView } from './record.js';
 import { resultLine } from './result.js';
 import { Screen } from './screen.js';
 import { startTeacherPart } from './teacher.js';
@@ -43,6 +44,7 @@ let line = null;  // the text field while the page waits for a line
 let figure = null;  // what the last submitted line's pass draws, shown once the pass is
 let practice = null;  // the practice the address asks for: { seed, count } or { problems }, or none
 const kept = new Progress(sessionStorage);  // the practice's lines, for a reload to continue
+let record = null;  // the learner's record on this device, once the core names the kinds
 
 function setState(state) {
   screen.state = state;
@@ -382,6 +384,11 @@ function drawnSet(count) {
 function showSetEnd() {
   setEnded.hidden = practice === null;
   newSet.hidden = !(practice && 'seed' in practice);
+  // Recorded once, whatever reloads follow.
+  if (practice && !kept.recorded) {
+    record.add(core.practiceResult().done);
+    kept.markRecorded();
+  }
 }
 newSet.addEventListener('click', () => {
   practice = drawnSet(practice.count);
@@ -481,8 +488,19 @@ async function fail() {
   document.getElementById('failed').hidden = false;
 }
 
+// The device's storage for the record; none where the browser keeps nothing.
+function deviceStorage() {
+  try {
+    return localStorage;
+  } catch {
+    return null;
+  }
+}
+
 loadCore().then((loaded) => {
   core = loaded;
+  record = new RecordView(new Record(deviceStorage()), core.kinds);
+  record.show();
   // A browser that runs the page from a folder after all needs no word that it cannot.
   document.getElementById('unserved').hidden = true;
   cross.disabled = false;

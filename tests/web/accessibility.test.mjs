@@ -70,6 +70,21 @@ const practiceStates = {
     await page.locator('#copy-result').click();
     await page.waitForFunction(() => document.getElementById('result-copied').textContent !== '');
   }],
+  'the record after a set, and the start page with it': ['index.html?problems=xx-5x-6,xx-49', async (page) => {
+    await typeLine(page, '(x+1)(x-6)');
+    await waitForState(page, 'prompt');
+    await typeLine(page, '');
+    await continuePauses(page, pressKey(page));
+    await page.waitForSelector('#record:not([hidden])');
+    await page.goto(page.url().replace(/\?.*/, ''));
+    await page.waitForSelector('#record:not([hidden])');
+  }],
+  'the record cleared, to undo': ['index.html?problems=xx-5x-6', async (page) => {
+    await typeLine(page, '(x+1)(x-6)');
+    await page.waitForSelector('#record:not([hidden])');
+    await page.locator('#clear-record').click();
+    await page.waitForSelector('#undo-clear:not([hidden])');
+  }],
   'practice continued after a reload': ['index.html?problems=xx-5x-6,xx+x+1', async (page) => {
     await typeLine(page, '');
     await page.reload();

@@ -138,6 +138,8 @@ test('on a phone the cross-method note that appears is brought into view with th
 
 test('the graph and its texts grow with the text-size control', async () => {
   const { page, context } = await openPage('index.html#xx-5x-6', { viewport: { width: 1920, height: 1080 } });
+  // The linked pass starts once the core has loaded.
+  await waitForState(page, 'pause');
   await continuePauses(page, pressKey(page));
   await waitForState(page, 'prompt');
   const sizes = () => page.evaluate(() => ({

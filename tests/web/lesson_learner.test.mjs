@@ -295,3 +295,59 @@ test('a refused list says why in Japanese, naming the page\'s switches', async (
   }
   assert.deepEqual(trouble.errors, []);
 });
+
+const recordRows = (page) => page.locator('#record-table tbody tr').evaluateAll((rows) => rows.map(
+  (row) => [...row.cells].map((cell) => cell.textContent)));
+
+// Answers a set from a fresh start to its end, each problem's lines in turn.
+async function finishSet(page, path, lines) {
+  await page.goto(`${chromium.site.origin}/${path}`);
+  await waitForState(page, 'prompt');
+  for (const each of lines) await answer(page, each);
+  await waitForState(page, 'ended');
+}
+
+test('the record: each kind right at the first try over the sets, kept through reloads, cleared and undone', async () => {
+  const { page, context, trouble } = await openPage('index.html');
+  await waitForState(page, 'prompt');
+  assert.equal(await page.locator('#record').isVisible(), false, 'no record before a set');
+
+  await finishSet(page, 'index.html?problems=xx+5x+6,xx-49,xx+x+1', [['(x+2)(x+3)'], [wrong, '(x+7)(x-7)'], ['']]);
+  assert.equal(await page.locator('#record-heading').innerText(), 'これまでの記録');
+  assert.equal(await page.locator('#record-caption').innerText(), '最近 1 回の練習で，１回目の答えで正解した問題');
+  const first = [['２乗の差', '0 / 1', '0 %'], ['和と積', '1 / 1', '100 %'], ['因数分解できない式', '0 / 1', '0 %']];
+  assert.deepEqual(await recordRows(page), first);
+  // A reload at the end shows the set's end again, and does not count it twice.
+  await page.reload();
+  await waitForState(page, 'ended');
+  assert.deepEqual(await recordRows(page), first);
+
+  await finishSet(page, 'index.html?problems=xx-49,xx-16,xx-9,xx-4,xx+x+1',
+    [['(x+7)(x-7)'], ['(x+4)(x-4)'], ['(x+3)(x-3)'], ['(x+2)(x-2)'], ['できない']]);
+  const both = [['２乗の差', '4 / 5', '80 %'], ['和と積', '1 / 1', '100 %'], ['因数分解できない式', '1 / 2', '50 %']];
+  assert.deepEqual(await recordRows(page), both);
+  assert.equal(await page.locator('#record-caption').innerText(), '最近 2 回の練習で，１回目の答えで正解した問題');
+  // The drill's start page shows it too.
+  await page.goto(`${chromium.site.origin}/index.html`);
+  await waitForState(page, 'prompt');
+  assert.deepEqual(await recordRows(page), both);
+
+  // Cleared, and undone; cleared again, it stays so after a reload.
+  await page.goto(`${chromium.site.origin}/index.html`);
+  await waitForState(page, 'prompt');
+  await page.locator('#clear-record').click();
+  assert.equal(await page.locator('#record').isVisible(), false);
+  assert.equal(await page.locator('#record-status').innerText(), '記録を消しました。');
+  assert.equal(await page.evaluate(() => localStorage.getItem('plindor-record')), null);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'undo-clear');
+  await page.locator('#undo-clear').click();
+  assert.equal(await page.locator('#record-status').innerText(), '記録を元に戻しました。');
+  assert.deepEqual(await recordRows(page), both);
+  assert.equal(await page.locator('#undo-clear').isVisible(), false);
+  await page.locator('#clear-record').click();
+  await page.reload();
+  await waitForState(page, 'prompt');
+  assert.equal(await page.locator('#record').isVisible(), false);
+  assert.deepEqual(trouble.errors, []);
+  await context.close();
+});
