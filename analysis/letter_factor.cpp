@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "analysis/common_factor.hpp"
 
@@ -79,6 +80,7 @@ std::optional<CubeTerms> as_cube_terms(const std::vector<Term>& terms,
 }
 
 std::vector<Term> divided_by(std::vector<Term> terms, float number, const Monomial& letters) {
+  if (number == 1 && letters.empty()) return terms;
   for (Term& t : terms) {
     t.number = static_cast<float>(static_cast<double>(t.number) / number);
     for (std::size_t i = 0; i < t.letters.powers.size(); ++i) {
@@ -93,13 +95,25 @@ float sign_of_square(const LetterQuadratic& quadratic) {
   return quadratic.coefficients[0].number < 0 ? -1 : 1;
 }
 
+// The whole common factor of the terms' numbers.
+float whole_common_factor_of(const std::vector<Term>& terms) {
+  // Nearly every expression here has a few terms: their numbers on the stack.
+  constexpr std::size_t kHeld = 16;
+  if (terms.size() > kHeld) {
+    std::vector<float> numbers;
+    for (const Term& t : terms) numbers.push_back(t.number);
+    return whole_common_factor(numbers);
+  }
+  std::array<float, kHeld> numbers;
+  for (std::size_t i = 0; i < terms.size(); ++i) numbers[i] = terms[i].number;
+  return whole_common_factor(std::span<const float>(numbers.data(), terms.size()));
+}
+
 }  // namespace
 
 LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_view letter_order) {
   LetterFactors factors;
-  std::vector<float> numbers;
-  for (const Term& t : terms) numbers.push_back(t.number);
-  const float whole = whole_common_factor(numbers);
+  const float whole = whole_common_factor_of(terms);
   if (const auto quadratic = as_quadratic(terms, letter_order)) {
     factors.factor.number = sign_of_square(*quadratic) * whole;
   } else if (terms.size() == 1) {

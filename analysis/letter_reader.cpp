@@ -48,6 +48,7 @@ LetterReading read_letter_terms(std::string_view typed) {
     reading.refusal = why;
     return reading;
   };
+  reading.terms.reserve(kMostTerms + 1);
   Symbols symbols(typed);
   for (;;) {
     float sign = 1;

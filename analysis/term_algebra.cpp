@@ -17,9 +17,10 @@ struct WideTerm {
   Monomial letters;
 };
 
-std::optional<std::vector<Term>> gather(const std::vector<WideTerm>& wide) {
-  std::vector<WideTerm> sums;
-  sums.reserve(wide.size());
+// The sums of like terms of `wide` in `sums`, in the order each first comes, zero sums left
+// out; false when a sum is no exact 32-bit value of at most 2^24.
+bool gather_into(const std::vector<WideTerm>& wide, std::vector<WideTerm>& sums) {
+  sums.clear();
   for (const WideTerm& t : wide) {
     const auto like = std::find_if(sums.begin(), sums.end(),
                                    [&](const WideTerm& s) { return s.letters == t.letters; });
@@ -29,16 +30,20 @@ std::optional<std::vector<Term>> gather(const std::vector<WideTerm>& wide) {
       like->number += t.number;
     }
   }
+  std::erase_if(sums, [](const WideTerm& s) { return s.number == 0; });
+  return std::all_of(sums.begin(), sums.end(), [](const WideTerm& s) {
+    return static_cast<double>(static_cast<float>(s.number)) == s.number &&
+           std::fabs(s.number) <= 0x1p24;
+  });
+}
+
+std::optional<std::vector<Term>> gather(const std::vector<WideTerm>& wide) {
+  std::vector<WideTerm> sums;
+  sums.reserve(wide.size());
+  if (!gather_into(wide, sums)) return std::nullopt;
   std::vector<Term> terms;
   terms.reserve(sums.size());
-  for (const WideTerm& s : sums) {
-    if (s.number == 0) continue;
-    const auto narrow = static_cast<float>(s.number);
-    if (static_cast<double>(narrow) != s.number || std::fabs(s.number) > 0x1p24) {
-      return std::nullopt;
-    }
-    terms.push_back({narrow, s.letters});
-  }
+  for (const WideTerm& s : sums) terms.push_back({static_cast<float>(s.number), s.letters});
   return terms;
 }
 
@@ -88,21 +93,21 @@ std::optional<std::vector<Term>> substituted(const std::vector<Term>& terms, cha
                                              const std::vector<Term>& group) {
   const std::vector<WideTerm> wide_group = widened(group);
   std::vector<WideTerm> sum;
+  // Each term's product so far and the next one, kept for every term and step.
+  std::vector<WideTerm> part;
+  std::vector<WideTerm> next;
   for (const Term& t : terms) {
     WideTerm rest{t.number, t.letters};
     const int power = rest.letters.power(letter);
     rest.letters.power(letter) = 0;
     // rest times the group `power` times, gathered after each product.
-    std::vector<WideTerm> part{rest};
+    part.assign(1, rest);
     for (int i = 0; i < power; ++i) {
-      std::vector<WideTerm> next;
-      next.reserve(part.size() * wide_group.size());
+      next.clear();
       for (const WideTerm& p : part) {
         if (!add_products(p, wide_group, next)) return std::nullopt;
       }
-      const auto gathered_part = next.size() <= kMostProducts ? gather(next) : std::nullopt;
-      if (!gathered_part) return std::nullopt;
-      part = widened(*gathered_part);
+      if (next.size() > kMostProducts || !gather_into(next, part)) return std::nullopt;
     }
     sum.insert(sum.end(), part.begin(), part.end());
   }

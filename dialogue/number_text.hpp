@@ -51,6 +51,16 @@ inline char* write_whole_number(char* out, double value) {
   return std::to_chars(out, out + (kWholeNumberRoom - 1), magnitude).ptr;
 }
 
+// Appends number_to_text(value) to `text`, a whole number without a text of its own.
+inline void append_number(std::string& text, double value) {
+  if (!is_plain_whole(value)) {
+    text += number_to_text(value);
+    return;
+  }
+  char digits[kWholeNumberRoom];
+  text.append(digits, write_whole_number(digits, value));
+}
+
 // Writes number_item(value) of a plain whole value from `out`, which has room for
 // kWholeItemRoom bytes; returns the end.
 inline char* write_whole_item(char* out, double value) {

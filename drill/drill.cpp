@@ -19,6 +19,7 @@
 #include "analysis/term_algebra.hpp"
 #include "analysis/term_count.hpp"
 #include "dialogue/expression_text.hpp"
+#include "dialogue/line_text.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/number_text.hpp"
 #include "rules/answer_writer.hpp"
@@ -131,6 +132,7 @@ struct ProductForm {
 
 std::vector<Term> bracket_terms(const Bracket& bracket, const Letters& letters) {
   std::vector<Term> terms;
+  terms.reserve(2);
   Term main{bracket.main, {}};
   main.letters.power(letters.main) = 1;
   if (main.number != 0) terms.push_back(main);
@@ -148,24 +150,29 @@ ProductForm product_form(const WorkingState& state, const Factorisation& answer)
   switch (answer.kind) {
     case AnswerKind::letter_and_bracket:
       ++form.factor.letters.power(letters.main);
-      form.factors = {bracket_terms(answer.first, letters)};
+      form.factors.push_back(bracket_terms(answer.first, letters));
       break;
     case AnswerKind::two_brackets:
     case AnswerKind::cross_brackets:
-      form.factors = {bracket_terms(answer.first, letters), bracket_terms(answer.second, letters)};
+      form.factors.reserve(2);
+      form.factors.push_back(bracket_terms(answer.first, letters));
+      form.factors.push_back(bracket_terms(answer.second, letters));
       break;
     case AnswerKind::square:
-      form.factors = {bracket_terms(answer.first, letters), bracket_terms(answer.first, letters)};
+      form.factors.reserve(2);
+      form.factors.push_back(bracket_terms(answer.first, letters));
+      form.factors.push_back(form.factors.front());
       break;
     case AnswerKind::cube_brackets:
-      form.factors = {bracket_terms(answer.first, letters),
-                      quadratic_terms(quadratic_of_cubes(answer.first), letters)};
+      form.factors.reserve(2);
+      form.factors.push_back(bracket_terms(answer.first, letters));
+      form.factors.push_back(quadratic_terms(quadratic_of_cubes(answer.first), letters));
       break;
     case AnswerKind::polynomial_factors:
       form.factors = answer.factors;
       break;
     case AnswerKind::factor_and_rest:
-      form.factors = {read_letter_terms(answer.rest).terms};
+      form.factors.push_back(read_letter_terms(answer.rest).terms);
       break;
   }
   return form;
@@ -210,6 +217,7 @@ bool certainly_finished(const std::vector<Term>& terms, std::string_view letter_
          !has_integer_factorisation(apart.quadratic->coefficients);
 }
 
+// The text with the new letter written as its capital.
 std::string with_capital(std::string text, char letter) {
   std::replace(text.begin(), text.end(), letter, static_cast<char>(letter - 'a' + 'A'));
   return text;
@@ -243,11 +251,20 @@ Outcome inner_failure(const WorkingState& inner) {
 Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
                           const std::vector<Term>& terms, char letter, CommonFactor outside,
                           Screen& screen, int depth) {
-  const std::string capital(1, static_cast<char>(letter - 'a' + 'A'));
+  const char capital_letter = static_cast<char>(letter - 'a' + 'A');
+  const std::string_view capital(&capital_letter, 1);
   const std::string group_text = typed_form(group, state.letter_order);
-  screen.print(group_text + " を " + capital + " とおきます。", LineEnd::ended);
-  const std::string expression = with_capital(typed_form(terms, std::string(1, letter)), letter);
-  screen.print("    " + capital + " の式にすると " + expression + " です。", LineEnd::ended);
+  {
+    LineText line;
+    screen.print(line.add(group_text).add(" を ").add(capital).add(" とおきます。").text(),
+                 LineEnd::ended);
+  }
+  const std::string expression = with_capital(typed_form(terms, std::string_view(&letter, 1)), letter);
+  {
+    LineText line;
+    screen.print(line.add("    ").add(capital).add(" の式にすると ").add(expression).add(" です。").text(),
+                 LineEnd::ended);
+  }
   WorkingState inner;
   work_inner_steps(state, inner, expression, screen, depth + 1);
   const auto* answer = std::get_if<Factorisation>(&inner.outcome);
@@ -255,65 +272,76 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
     const Outcome failure = inner_failure(inner);
     if (std::get<Failure>(failure).reason == FailureReason::beyond_the_rules &&
         std::get<Failure>(inner.outcome).reason != FailureReason::beyond_the_rules) {
-      screen.print(capital + " の式では因数分解できません。", LineEnd::ended);
+      LineText line;
+      screen.print(line.add(capital).add(" の式では因数分解できません。").text(), LineEnd::ended);
     }
     return failure;
   }
-  screen.print("    " + expression + " = " + with_capital(factorised_form(inner, *answer), letter),
-               LineEnd::ended);
-  screen.print(capital + " を " + group_text + " にもどします。", LineEnd::ended);
+  {
+    LineText line;
+    line.add("    ").add(expression).add(" = ").add(with_capital(factorised_form(inner, *answer), letter));
+    screen.print(line.text(), LineEnd::ended);
+  }
+  {
+    LineText line;
+    screen.print(line.add(capital).add(" を ").add(group_text).add(" にもどします。").text(),
+                 LineEnd::ended);
+  }
   ProductForm form = product_form(inner, *answer);
   CommonFactor& factor = outside;
   factor.number *= form.factor.number;
   std::vector<std::vector<Term>> factors;
+  factors.reserve(form.factor.letters.power(letter) + form.factors.size());
   for (int i = 0; i < form.factor.letters.power(letter); ++i) factors.push_back(group);
   for (const auto& f : form.factors) {
-    const auto back = substituted(f, letter, group);
+    auto back = substituted(f, letter, group);
     if (!back) return Failure{FailureReason::beyond_the_rules};
-    factors.push_back(*back);
+    factors.push_back(std::move(*back));
   }
   std::erase_if(factors, [&](std::vector<Term>& f) {
     take_out_of_factor(f, factor);
     return f.empty();
   });
-  const auto written = [&](const std::vector<std::vector<Term>>& parts) {
-    WorkingState shown;
-    shown.letter_order = state.letter_order;
-    shown.common_factor = factor;
-    return factorised_form(shown, Factorisation{.kind = AnswerKind::polynomial_factors,
-                                                .first = {},
-                                                .second = {},
-                                                .rest = {},
-                                                .factors = parts});
-  };
-  screen.print("    " + written(factors), LineEnd::ended);
+  {
+    LineText line;
+    line.add("    ").add(product_of_sums_form(factor, factors, state.letter_order));
+    screen.print(line.text(), LineEnd::ended);
+  }
   std::vector<std::vector<Term>> finished;
-  for (const auto& f : factors) {
+  finished.reserve(factors.size());
+  for (auto& f : factors) {
     if (certainly_finished(f, state.letter_order)) {
-      finished.push_back(f);
+      finished.push_back(std::move(f));
       continue;
     }
     const std::string typed = typed_form(f, state.letter_order);
-    screen.print(typed + " を因数分解します。", LineEnd::ended);
+    {
+      LineText line;
+      screen.print(line.add(typed).add(" を因数分解します。").text(), LineEnd::ended);
+    }
     WorkingState taken;
     work_inner_steps(state, taken, typed, screen, depth + 1);
     const auto* part = std::get_if<Factorisation>(&taken.outcome);
     if (part == nullptr) return inner_failure(taken);
-    screen.print("    " + typed + " = " + factorised_form(taken, *part), LineEnd::ended);
-    const ProductForm parts = product_form(taken, *part);
+    {
+      LineText line;
+      line.add("    ").add(typed).add(" = ").add(factorised_form(taken, *part));
+      screen.print(line.text(), LineEnd::ended);
+    }
+    ProductForm parts = product_form(taken, *part);
     factor.number *= parts.factor.number;
     for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
       factor.letters.powers[i] =
           static_cast<std::uint8_t>(factor.letters.powers[i] + parts.factor.letters.powers[i]);
     }
-    finished.insert(finished.end(), parts.factors.begin(), parts.factors.end());
+    for (auto& p : parts.factors) finished.push_back(std::move(p));
   }
   state.common_factor = factor;
   return Factorisation{.kind = AnswerKind::polynomial_factors,
                        .first = {},
                        .second = {},
                        .rest = {},
-                       .factors = finished};
+                       .factors = std::move(finished)};
 }
 
 // The new letter for a substitution: the first of a to z that the expression does not use.
