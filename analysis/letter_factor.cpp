@@ -20,6 +20,8 @@ std::string letters_used(const std::vector<Term>& terms, std::string_view letter
   return used;
 }
 
+}  // namespace
+
 std::optional<LetterQuadratic> as_quadratic(const std::vector<Term>& terms,
                                             std::string_view letter_order) {
   const std::string used = letters_used(terms, letter_order);
@@ -52,6 +54,8 @@ std::optional<LetterQuadratic> as_quadratic(const std::vector<Term>& terms,
   }
   return quadratic;
 }
+
+namespace {
 
 // The letter of a term that is a number times one letter cubed; '\0' for a number alone; and
 // nothing for any other term.
@@ -116,7 +120,17 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
   const float whole = whole_common_factor_of(terms);
   if (const auto quadratic = as_quadratic(terms, letter_order)) {
     factors.factor.number = sign_of_square(*quadratic) * whole;
-  } else if (terms.size() == 1) {
+    factors.divided = divided_by(terms, factors.factor.number, {});
+    factors.rest = factors.divided;
+    // The same letters and powers, each number divided: still the quadratic, and no cubes.
+    factors.quadratic = quadratic;
+    for (const Term& t : factors.rest) {
+      const int power = t.letters.power(quadratic->letters.main);
+      factors.quadratic->coefficients[static_cast<std::size_t>(2 - power)].number = t.number;
+    }
+    return factors;
+  }
+  if (terms.size() == 1) {
     // A single term is no sum to take a factor out of.
     factors.factor.number = (terms.front().number < 0 ? -1 : 1) * whole;
   } else {

@@ -17,49 +17,58 @@ struct WideTerm {
   Monomial letters;
 };
 
-// The sums of like terms of `wide` in `sums`, in the order each first comes, zero sums left
-// out; false when a sum is no exact 32-bit value of at most 2^24.
-bool gather_into(const std::vector<WideTerm>& wide, std::vector<WideTerm>& sums) {
-  sums.clear();
-  for (const WideTerm& t : wide) {
-    const auto like = std::find_if(sums.begin(), sums.end(),
-                                   [&](const WideTerm& s) { return s.letters == t.letters; });
-    if (like == sums.end()) {
-      sums.push_back(t);
-    } else {
-      like->number += t.number;
-    }
-  }
-  std::erase_if(sums, [](const WideTerm& s) { return s.number == 0; });
-  return std::all_of(sums.begin(), sums.end(), [](const WideTerm& s) {
-    return static_cast<double>(static_cast<float>(s.number)) == s.number &&
-           std::fabs(s.number) <= 0x1p24;
-  });
+// True when the term's number is an exact 32-bit value of at most 2^24.
+bool fits(const WideTerm& term) {
+  return static_cast<double>(static_cast<float>(term.number)) == term.number &&
+         std::fabs(term.number) <= 0x1p24;
 }
 
-std::optional<std::vector<Term>> gather(const std::vector<WideTerm>& wide) {
-  std::vector<WideTerm> sums;
-  sums.reserve(wide.size());
-  if (!gather_into(wide, sums)) return std::nullopt;
+// The sums of like terms in place, in the order each first comes, zero sums left out; false
+// when a sum is no exact 32-bit value of at most 2^24.
+bool gather_in_place(std::vector<WideTerm>& terms) {
+  auto gathered_end = terms.begin();
+  for (auto t = terms.begin(); t != terms.end(); ++t) {
+    const auto like = std::find_if(terms.begin(), gathered_end,
+                                   [&](const WideTerm& s) { return s.letters == t->letters; });
+    if (like == gathered_end) {
+      *gathered_end++ = *t;
+    } else {
+      like->number += t->number;
+    }
+  }
+  terms.erase(gathered_end, terms.end());
+  std::erase_if(terms, [](const WideTerm& s) { return s.number == 0; });
+  return std::all_of(terms.begin(), terms.end(), fits);
+}
+
+std::optional<std::vector<Term>> gather(std::vector<WideTerm> sums) {
+  if (!gather_in_place(sums)) return std::nullopt;
   std::vector<Term> terms;
   terms.reserve(sums.size());
   for (const WideTerm& s : sums) terms.push_back({static_cast<float>(s.number), s.letters});
   return terms;
 }
 
+// Multiplies `p` by `t`; false when the number or a power grows beyond what is kept exactly.
+bool multiply(WideTerm& p, const Term& t) {
+  p.number *= static_cast<double>(t.number);
+  // Below 2^40 each, sums of up to 2^13 products stay exact in a double.
+  if (std::fabs(p.number) > 0x1p40) return false;
+  for (std::size_t i = 0; i < p.letters.powers.size(); ++i) {
+    const int power = p.letters.powers[i] + t.letters.powers[i];
+    if (power > 255) return false;
+    p.letters.powers[i] = static_cast<std::uint8_t>(power);
+  }
+  return true;
+}
+
 // Adds the products of `factor` with each term of `sum` to `out`; false when a number or a
 // power grows beyond what is kept exactly.
-bool add_products(const WideTerm& factor, const std::vector<WideTerm>& sum,
+bool add_products(const WideTerm& factor, const std::vector<Term>& sum,
                   std::vector<WideTerm>& out) {
-  for (const WideTerm& t : sum) {
-    WideTerm p{factor.number * t.number, factor.letters};
-    // Below 2^40 each, sums of up to 2^13 products stay exact in a double.
-    if (std::fabs(p.number) > 0x1p40) return false;
-    for (std::size_t i = 0; i < p.letters.powers.size(); ++i) {
-      const int power = p.letters.powers[i] + t.letters.powers[i];
-      if (power > 255) return false;
-      p.letters.powers[i] = static_cast<std::uint8_t>(power);
-    }
+  for (const Term& t : sum) {
+    WideTerm p = factor;
+    if (!multiply(p, t)) return false;
     out.push_back(p);
   }
   return true;
@@ -80,19 +89,18 @@ std::optional<std::vector<Term>> gathered(const std::vector<Term>& terms) {
 
 std::optional<std::vector<Term>> product(const std::vector<Term>& a, const std::vector<Term>& b) {
   if (a.size() * b.size() > kMostProducts) return std::nullopt;
-  const std::vector<WideTerm> wide_b = widened(b);
   std::vector<WideTerm> wide;
   wide.reserve(a.size() * b.size());
   for (const Term& s : a) {
-    if (!add_products({s.number, s.letters}, wide_b, wide)) return std::nullopt;
+    if (!add_products({s.number, s.letters}, b, wide)) return std::nullopt;
   }
-  return gather(wide);
+  return gather(std::move(wide));
 }
 
 std::optional<std::vector<Term>> substituted(const std::vector<Term>& terms, char letter,
                                              const std::vector<Term>& group) {
-  const std::vector<WideTerm> wide_group = widened(group);
   std::vector<WideTerm> sum;
+  sum.reserve(terms.size());
   // Each term's product so far and the next one, kept for every term and step.
   std::vector<WideTerm> part;
   std::vector<WideTerm> next;
@@ -100,18 +108,31 @@ std::optional<std::vector<Term>> substituted(const std::vector<Term>& terms, cha
     WideTerm rest{t.number, t.letters};
     const int power = rest.letters.power(letter);
     rest.letters.power(letter) = 0;
+    if (group.size() == 1) {
+      // A group of one term makes one product a step, with nothing to gather but a zero.
+      bool kept = true;
+      for (int i = 0; i < power && kept; ++i) {
+        if (!multiply(rest, group.front())) return std::nullopt;
+        kept = rest.number != 0;
+        if (kept && !fits(rest)) return std::nullopt;
+      }
+      if (kept) sum.push_back(rest);
+      continue;
+    }
     // rest times the group `power` times, gathered after each product.
     part.assign(1, rest);
     for (int i = 0; i < power; ++i) {
       next.clear();
       for (const WideTerm& p : part) {
-        if (!add_products(p, wide_group, next)) return std::nullopt;
+        if (!add_products(p, group, next)) return std::nullopt;
       }
-      if (next.size() > kMostProducts || !gather_into(next, part)) return std::nullopt;
+      if (next.size() > kMostProducts) return std::nullopt;
+      std::swap(part, next);
+      if (!gather_in_place(part)) return std::nullopt;
     }
     sum.insert(sum.end(), part.begin(), part.end());
   }
-  return gather(sum);
+  return gather(std::move(sum));
 }
 
 }  // namespace plindor

@@ -191,18 +191,23 @@ void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
   }
   if (terms.front().number < 0) number = -number;
   Monomial common = terms.front().letters;
-  for (const Term& t : terms) {
+  // Most sums have a term without letters, or no letter in all of them: nothing to take out.
+  for (auto t = terms.begin() + 1; t != terms.end() && !common.empty(); ++t) {
     for (std::size_t i = 0; i < common.powers.size(); ++i) {
-      common.powers[i] = std::min(common.powers[i], t.letters.powers[i]);
+      common.powers[i] = std::min(common.powers[i], t->letters.powers[i]);
     }
   }
+  const bool letters_common = !common.empty();
   for (Term& t : terms) {
     t.number /= number;
+    if (!letters_common) continue;
     for (std::size_t i = 0; i < common.powers.size(); ++i) t.letters.powers[i] -= common.powers[i];
   }
   factor.number *= number;
-  for (std::size_t i = 0; i < common.powers.size(); ++i) {
-    factor.letters.powers[i] = static_cast<std::uint8_t>(factor.letters.powers[i] + common.powers[i]);
+  if (letters_common) {
+    for (std::size_t i = 0; i < common.powers.size(); ++i) {
+      factor.letters.powers[i] = static_cast<std::uint8_t>(factor.letters.powers[i] + common.powers[i]);
+    }
   }
   if (terms.size() == 1) terms.clear();
 }
@@ -212,9 +217,13 @@ void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
 bool certainly_finished(const std::vector<Term>& terms, std::string_view letter_order) {
   if (is_linear_factor(terms)) return true;
   if (!all_whole(terms)) return false;
-  const LetterFactors apart = take_letters_apart(terms, letter_order);
-  return apart.quadratic && apart.factor.number == 1 && apart.factor.letters.empty() &&
-         !has_integer_factorisation(apart.quadratic->coefficients);
+  // Without a common factor: the square's coefficient positive and no whole number dividing all.
+  const auto quadratic = as_quadratic(terms, letter_order);
+  if (!quadratic || quadratic->coefficients[0].number < 0) return false;
+  const auto& c = quadratic->coefficients;
+  return std::gcd(std::gcd(static_cast<std::int64_t>(c[0].number), static_cast<std::int64_t>(c[1].number)),
+                  static_cast<std::int64_t>(c[2].number)) == 1 &&
+         !has_integer_factorisation(c);
 }
 
 // The text with the new letter written as its capital.
@@ -515,8 +524,10 @@ Outcome work_steps(WorkingState& state, Screen& screen, int depth) {
     if (depth < kDeepestSubstitution) {
       if (const auto expanded = expand_brackets(state.typed)) return work_expanded(state, *expanded, screen, depth);
     }
-    const LetterReading reading = read_letter_terms(state.typed);
-    if (reading.beyond_x) return work_letter_steps(state, reading, screen, depth);
+    if (!plainly_in_x(state.typed)) {
+      const LetterReading reading = read_letter_terms(state.typed);
+      if (reading.beyond_x) return work_letter_steps(state, reading, screen, depth);
+    }
   }
   const Reading reading = read_expression(state.typed, state.line_too_long, screen);
   state.read = reading.coefficients;

@@ -64,17 +64,21 @@ std::string factor_times_bracket(const Term& factor, const std::vector<Term>& br
 
 bool is_linear_factor(const std::vector<Term>& terms) {
   if (terms.size() < 2) return false;
-  for (std::size_t letter = 0; letter < 26; ++letter) {
-    int highest = 0;
-    int with = 0;
-    for (const Term& t : terms) {
-      highest = std::max<int>(highest, t.letters.powers[letter]);
-      with += t.letters.powers[letter] != 0 ? 1 : 0;
+  // Each letter's highest power and the number of terms it is in, gathered term by term.
+  std::array<std::uint8_t, 26> highest{};
+  std::array<std::size_t, 26> with{};
+  for (const Term& t : terms) {
+    for (std::size_t letter = 0; letter < 26; ++letter) {
+      const std::uint8_t power = t.letters.powers[letter];
+      highest[letter] = std::max(highest[letter], power);
+      with[letter] += power != 0 ? 1 : 0;
     }
-    // a·L + b with a or b a single term: a factor free of L divides both, so it divides that
-    // term, and the sum has no common number or letter.
-    const int size = static_cast<int>(terms.size());
-    if (highest == 1 && (with == 1 || with == size - 1)) return true;
+  }
+  // a·L + b with a or b a single term: a factor free of L divides both, so it divides that
+  // term, and the sum has no common number or letter.
+  const std::size_t size = terms.size();
+  for (std::size_t letter = 0; letter < 26; ++letter) {
+    if (highest[letter] == 1 && (with[letter] == 1 || with[letter] + 1 == size)) return true;
   }
   return false;
 }
