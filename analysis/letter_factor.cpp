@@ -133,6 +133,8 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
   if (terms.size() == 1) {
     // A single term is no sum to take a factor out of.
     factors.factor.number = (terms.front().number < 0 ? -1 : 1) * whole;
+    factors.divided = divided_by(terms, factors.factor.number, {});
+    factors.rest = factors.divided;
   } else {
     // Each letter to its lowest power over all terms.
     Monomial& common = factors.factor.letters;
@@ -141,7 +143,7 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
       for (const Term& t : terms) lowest = std::min(lowest, t.letters.power(letter));
       common.power(letter) = lowest;
     }
-    const std::vector<Term> rest_terms = divided_by(terms, 1, common);
+    std::vector<Term> rest_terms = divided_by(terms, 1, common);
     const auto rest = as_quadratic(rest_terms, letter_order);
     const auto cubes = as_cube_terms(rest_terms, letter_order);
     const float lead = rest    ? rest->coefficients[0].number
@@ -149,9 +151,9 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
                                : terms.front().number;
     const float sign = lead < 0 ? -1 : 1;
     factors.factor.number = sign * whole;
+    factors.divided = divided_by(terms, factors.factor.number, {});
+    factors.rest = divided_by(std::move(rest_terms), factors.factor.number, {});
   }
-  factors.divided = divided_by(terms, factors.factor.number, {});
-  factors.rest = divided_by(factors.divided, 1, factors.factor.letters);
   factors.quadratic = as_quadratic(factors.rest, letter_order);
   factors.cubes = as_cube_terms(factors.rest, letter_order);
   return factors;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <array>
 #include <utility>
 
 namespace plindor {
@@ -49,17 +51,34 @@ std::optional<std::vector<Term>> gather(std::vector<WideTerm> sums) {
   return terms;
 }
 
+// Adds the powers of `b` to those of `a`; false when a power passes 255. The powers are added
+// eight at a time as the bytes of 64-bit words: each byte's low seven bits are added apart
+// from its top bit, so that no carry crosses into the next byte, and a byte's carry out is
+// kept as its top bit in `past_highest`.
+bool add_powers(Monomial& a, const Monomial& b) {
+  constexpr std::uint64_t kTopBits = 0x8080808080808080U;
+  std::array<std::uint64_t, 4> words_a{};
+  std::array<std::uint64_t, 4> words_b{};
+  std::memcpy(words_a.data(), a.powers.data(), a.powers.size());
+  std::memcpy(words_b.data(), b.powers.data(), b.powers.size());
+  std::uint64_t past_highest = 0;
+  for (std::size_t i = 0; i < words_a.size(); ++i) {
+    const std::uint64_t x = words_a[i];
+    const std::uint64_t y = words_b[i];
+    const std::uint64_t sum = ((x & ~kTopBits) + (y & ~kTopBits)) ^ ((x ^ y) & kTopBits);
+    past_highest |= ((x & y) | ((x | y) & ~sum)) & kTopBits;
+    words_a[i] = sum;
+  }
+  std::memcpy(a.powers.data(), words_a.data(), a.powers.size());
+  return past_highest == 0;
+}
+
 // Multiplies `p` by `t`; false when the number or a power grows beyond what is kept exactly.
 bool multiply(WideTerm& p, const Term& t) {
   p.number *= static_cast<double>(t.number);
   // Below 2^40 each, sums of up to 2^13 products stay exact in a double.
   if (std::fabs(p.number) > 0x1p40) return false;
-  for (std::size_t i = 0; i < p.letters.powers.size(); ++i) {
-    const int power = p.letters.powers[i] + t.letters.powers[i];
-    if (power > 255) return false;
-    p.letters.powers[i] = static_cast<std::uint8_t>(power);
-  }
-  return true;
+  return add_powers(p.letters, t.letters);
 }
 
 // Adds the products of `factor` with each term of `sum` to `out`; false when a number or a
@@ -123,6 +142,7 @@ std::optional<std::vector<Term>> substituted(const std::vector<Term>& terms, cha
     part.assign(1, rest);
     for (int i = 0; i < power; ++i) {
       next.clear();
+      next.reserve(part.size() * group.size());
       for (const WideTerm& p : part) {
         if (!add_products(p, group, next)) return std::nullopt;
       }

@@ -24,7 +24,7 @@ inline constexpr std::size_t kNumberItemRoom = 1100;
 char* write_number_item(char* out, double value);
 
 // True when the value equals its whole part.
-bool is_whole(double value);
+inline bool is_whole(double value) { return value == std::floor(value); }
 
 // Nearly every number printed is whole and small: its text needs no long arithmetic and fits
 // a few bytes, so it can be written straight where it goes.
