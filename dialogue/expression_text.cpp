@@ -25,6 +25,16 @@ bool shows_letters(const Monomial& letters, std::string_view letter_order) {
   return false;
 }
 
+// Appends the digits of number_to_text(value), without its sign position.
+void append_digits(std::string& text, double value) {
+  if (is_plain_whole(value)) {
+    char digits[kWholeNumberRoom];
+    text.append(digits + 1, write_whole_number(digits, value));
+  } else {
+    text.append(number_to_text(value), 1);
+  }
+}
+
 }  // namespace
 
 std::string full_width_capital(char letter) {
@@ -78,10 +88,7 @@ void append_typed_form(std::string& text, const std::vector<Term>& terms,
       text += '+';
     }
     if (std::fabs(term.number) != 1 || !shows_letters(term.letters, letter_order)) {
-      // The digits without the sign position.
-      const std::size_t number = text.size();
-      append_number(text, term.number);
-      text.erase(number, 1);
+      append_digits(text, term.number);
     }
     append_monomial(text, term.letters, letter_order);
   }

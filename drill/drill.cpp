@@ -1,6 +1,7 @@
 #include "drill/drill.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -119,6 +120,8 @@ bool all_whole(const std::vector<Term>& terms) {
 }
 
 Outcome work_steps(WorkingState& state, Screen& screen, int depth);
+Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Screen& screen,
+                          int depth);
 
 // A substitution inside a substitution at most: a group within the new letter's expression is
 // taken, one within that is not.
@@ -274,8 +277,19 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
     screen.print(line.add("    ").add(capital).add(" の式にすると ").add(expression).add(" です。").text(),
                  LineEnd::ended);
   }
+  // The expression is the terms as typed, with no bracket: reading it again would give them back.
+  // The new letter is never x (a line has at most four letters, and it takes the first free of
+  // a to z), so the terms are beyond x.
+  assert(letter != 'x');
   WorkingState inner;
-  work_inner_steps(state, inner, expression, screen, depth + 1);
+  inner.typed = expression;
+  inner.cross_method = state.cross_method;
+  inner.other_letters = true;
+  const LetterReading reading{.terms = terms,
+                              .letter_order = std::string(1, letter),
+                              .refusal = {},
+                              .beyond_x = true};
+  inner.outcome = work_letter_steps(inner, reading, screen, depth + 1);
   const auto* answer = std::get_if<Factorisation>(&inner.outcome);
   if (answer == nullptr) {
     const Outcome failure = inner_failure(inner);
@@ -421,6 +435,7 @@ Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Scr
     Term square{1, {}};
     square.letters.power(main) = 2;
     std::vector<Term> halved;
+    halved.reserve(rest.size());
     for (const Term& t : rest) {
       Term h{t.number, {}};
       h.letters.power(letter) = static_cast<std::uint8_t>(t.letters.power(main) / 2);
