@@ -143,16 +143,19 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
       for (const Term& t : terms) lowest = std::min(lowest, t.letters.power(letter));
       common.power(letter) = lowest;
     }
-    std::vector<Term> rest_terms = divided_by(terms, 1, common);
-    const auto rest = as_quadratic(rest_terms, letter_order);
-    const auto cubes = as_cube_terms(rest_terms, letter_order);
+    // Without common letters what is left is the terms themselves, to be divided by the number.
+    std::vector<Term> rest_terms = common.empty() ? std::vector<Term>{} : divided_by(terms, 1, common);
+    const std::vector<Term>& left = common.empty() ? terms : rest_terms;
+    const auto rest = as_quadratic(left, letter_order);
+    const auto cubes = as_cube_terms(left, letter_order);
     const float lead = rest    ? rest->coefficients[0].number
                        : cubes ? cubes->first.number
                                : terms.front().number;
     const float sign = lead < 0 ? -1 : 1;
     factors.factor.number = sign * whole;
     factors.divided = divided_by(terms, factors.factor.number, {});
-    factors.rest = divided_by(std::move(rest_terms), factors.factor.number, {});
+    factors.rest = common.empty() ? factors.divided
+                                  : divided_by(std::move(rest_terms), factors.factor.number, {});
   }
   factors.quadratic = as_quadratic(factors.rest, letter_order);
   factors.cubes = as_cube_terms(factors.rest, letter_order);

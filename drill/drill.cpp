@@ -196,6 +196,10 @@ void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
   Monomial common = terms.front().letters;
   // Most sums have a term without letters, or no letter in all of them: nothing to take out.
   for (auto t = terms.begin() + 1; t != terms.end() && !common.empty(); ++t) {
+    if (t->letters.empty()) {
+      common = {};
+      break;
+    }
     for (std::size_t i = 0; i < common.powers.size(); ++i) {
       common.powers[i] = std::min(common.powers[i], t->letters.powers[i]);
     }
@@ -353,9 +357,11 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
     }
     ProductForm parts = product_form(taken, *part);
     factor.number *= parts.factor.number;
-    for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
-      factor.letters.powers[i] =
-          static_cast<std::uint8_t>(factor.letters.powers[i] + parts.factor.letters.powers[i]);
+    if (!parts.factor.letters.empty()) {
+      for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
+        factor.letters.powers[i] =
+            static_cast<std::uint8_t>(factor.letters.powers[i] + parts.factor.letters.powers[i]);
+      }
     }
     for (auto& p : parts.factors) finished.push_back(std::move(p));
   }
