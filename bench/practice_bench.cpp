@@ -35,7 +35,8 @@ void judge_letter_answer(benchmark::State& bench, const std::string& problem_tex
 void generate_set(benchmark::State& bench, bool letters) {
   std::uint32_t seed = 0;
   for (auto _ : bench) {
-    auto problems = plindor::generate_problems(seed, plindor::kLargestCount, true, letters);
+    auto problems = plindor::generate_problems(
+        {seed, plindor::kLargestCount, {.cross_method = true, .letters = letters}});
     benchmark::DoNotOptimize(problems);
     seed = (seed + 1) % (plindor::kLargestSeed + 1);
   }
@@ -66,5 +67,16 @@ BENCHMARK_CAPTURE(judge_letter_answer, letter_common_factor, std::string("3axx-1
                   std::string("3a(x+2)(x-2)"));
 BENCHMARK_CAPTURE(judge_letter_answer, drill_answer_line_three_letters,
                   std::string("xyy+15xyz+54xzz"), std::string("xyy+15xyz+54xzz = x(y+ 9z)(y+ 6z)"));
+// Answers to a substitution, four terms and powers beyond the square: factors told finished on
+// their own; one unfinished; one told by the problem's own factors (a pass of the drill).
+BENCHMARK_CAPTURE(judge_letter_answer, substitution, std::string("(x+y)^2-5(x+y)+6"),
+                  std::string("(x+y-2)(x+y-3)"));
+BENCHMARK_CAPTURE(judge_letter_answer, grouping, std::string("ab+a+b+1"), std::string("(a+1)(b+1)"));
+BENCHMARK_CAPTURE(judge_letter_answer, fourth_power, std::string("x^4-1"),
+                  std::string("(xx+1)(x+1)(x-1)"));
+BENCHMARK_CAPTURE(judge_letter_answer, fourth_power_unfinished, std::string("x^4-1"),
+                  std::string("(xx+1)(xx-1)"));
+BENCHMARK_CAPTURE(judge_letter_answer, by_the_problems_factors, std::string("x^4+3xx+2"),
+                  std::string("x^4+3xx+2"));
 BENCHMARK_CAPTURE(generate_set, 100_problems, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(generate_set, 100_problems_with_letters, true)->Unit(benchmark::kMicrosecond);

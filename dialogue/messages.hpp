@@ -7,17 +7,21 @@
 namespace plindor {
 
 // The language of the messages a teacher reads around the dialogue: the refusals of a file,
-// the bad options and the usage. The dialogue itself is always Japanese.
-enum class Language { english, japanese };
+// the bad options and the usage. The dialogue itself is always Japanese. The page reads
+// Japanese that names its own controls where a command line names an option.
+enum class Language { english, japanese, japanese_on_the_page };
 
-// A message in both languages; each "{}" stands for a value filled in, in order.
+// A message in both languages, and where the page words it otherwise, as the page words it;
+// each "{}" stands for a value filled in, in order.
 struct Message {
   std::string_view english;
   std::string_view japanese;
+  std::string_view on_the_page = {};
 
   // The message in the language, its "{}" as they stand.
   constexpr std::string_view in(Language language) const {
-    return language == Language::japanese ? japanese : english;
+    if (language == Language::japanese_on_the_page && !on_the_page.empty()) return on_the_page;
+    return language == Language::english ? english : japanese;
   }
 };
 
@@ -48,6 +52,13 @@ inline constexpr Message kNotAFilesSet{
 inline constexpr Message kListNeedsASet{
     "{} needs the set's number (--seed N) or a file (--problems FILE)",
     "{} には問題の番号（--seed N）かファイル（--problems FILE）が要ります"};
+// A list of kinds: the usage after the message names them all.
+inline constexpr Message kKindsNeeds{
+    "{} needs kinds, comma-separated, as in square,sum-product",
+    "{} には問題の種類をコンマで区切って付けます（square,sum-product など）"};
+inline constexpr Message kUnknownKind{"unknown kind {} in --kinds",
+                                      "{} という問題の種類はありません（--kinds）"};
+inline constexpr Message kKindNeedsSwitch{"{} needs {}", "{} には {} が要ります"};
 
 // The program's own failures.
 inline constexpr Message kCannotWriteOutput{"cannot write standard output: {}",
@@ -56,9 +67,11 @@ inline constexpr Message kOutOfMemory{"out of memory", "メモリが足りませ
 
 // A teacher's file, after its name and line.
 inline constexpr Message kCannotBeRead{"cannot be read: {}", "読めません：{}"};
-inline constexpr Message kNoProblems{"no problems in the file", "ファイルに問題がありません"};
+inline constexpr Message kNoProblems{"no problems in the file", "ファイルに問題がありません",
+                                     "問題がありません"};
 inline constexpr Message kTooManyProblems{"more than {} problems in the file",
-                                          "ファイルの問題が {} 問を超えています"};
+                                          "ファイルの問題が {} 問を超えています",
+                                          "問題が {} 問を超えています"};
 inline constexpr Message kLineTooLong{"the line is longer than 4 MiB",
                                       "行が 4 MiB より長くなっています"};
 inline constexpr Message kMoreLinesRefused{
@@ -70,14 +83,16 @@ inline constexpr Message kNotInLetters{"{} does not read as an expression in let
                                        "{} は文字の式として読めません"};
 inline constexpr Message kOtherLetters{
     "{} has letters other than x: practice problems in them take --letters",
-    "{} には x 以外の文字があります：その問題には --letters が要ります"};
+    "{} には x 以外の文字があります：その問題には --letters が要ります",
+    "{} には x 以外の文字があります：「x 以外の文字も使う」を入れてください"};
 inline constexpr Message kNotWhole{"{} has a coefficient that is not a whole number",
                                    "{} には整数でない係数があります"};
 inline constexpr Message kBeyondTheLetters{
     "{} is beyond what the practice judges in other letters",
     "{} は x 以外の文字の練習では扱えない式です"};
 inline constexpr Message kOnlyWithTasukigake{"{} factorises only with --tasukigake",
-                                             "{} は --tasukigake を付けたときだけ因数分解できます"};
+                                             "{} は --tasukigake を付けたときだけ因数分解できます",
+                                             "{} はたすき掛けで因数分解します：「たすき掛けも使う」を入れてください"};
 inline constexpr Message kStepsEndWithout{
     "{} factorises, but the steps end without an answer",
     "{} は因数分解できますが、手順は答えを出さずに終わります"};
@@ -88,12 +103,12 @@ inline constexpr Message kStepsEndWithoutTheFactor{
 // What --help prints, and a usage error after its line.
 inline constexpr Message kUsage{
     "Usage: plindor [--tasukigake | -t] [--letters | -l]\n"
-    "       plindor --practice | -p [--count N] [--seed N] [--tasukigake | -t]\n"
-    "               [--letters | -l]\n"
+    "       plindor --practice | -p [--count N] [--seed N] [--kinds LIST]\n"
+    "               [--tasukigake | -t] [--letters | -l]\n"
     "       plindor --practice | -p --problems FILE [--tasukigake | -t]\n"
     "               [--letters | -l]\n"
-    "       plindor --practice | -p --list (--seed N [--count N] | --problems FILE)\n"
-    "               [--tasukigake | -t] [--letters | -l]\n"
+    "       plindor --practice | -p --list (--seed N [--count N] [--kinds LIST] |\n"
+    "               --problems FILE) [--tasukigake | -t] [--letters | -l]\n"
     "       plindor --help | --version\n"
     "\n"
     "Plindor is an interactive tutor that factorises quadratic expressions in x and\n"
@@ -114,6 +129,11 @@ inline constexpr Message kUsage{
     "  --count N         how many problems to set, 1 to 100 (default 10)\n"
     "  --seed N          the number of the set, 0 to 999999: the same number sets the\n"
     "                    same problems (without it, a number is drawn and shown)\n"
+    "  --kinds LIST      the kinds of problems to set, comma-separated, in any order\n"
+    "                    (default all): common (a number in common), x (x in common),\n"
+    "                    difference, square, sum-product, none (does not factorise);\n"
+    "                    cross with -t; letter, two-letters, letter-factor and\n"
+    "                    factor-alone with -l\n"
     "  --problems FILE   set the problems in FILE instead, one expression a line;\n"
     "                    blank lines and lines starting with # are skipped\n"
     "  --list            print the set's problems and their answers, one a line with a\n"
@@ -121,12 +141,12 @@ inline constexpr Message kUsage{
     "  --help            print this text\n"
     "  --version         print the version\n",
     "使い方: plindor [--tasukigake | -t] [--letters | -l]\n"
-    "        plindor --practice | -p [--count N] [--seed N] [--tasukigake | -t]\n"
-    "                [--letters | -l]\n"
+    "        plindor --practice | -p [--count N] [--seed N] [--kinds LIST]\n"
+    "                [--tasukigake | -t] [--letters | -l]\n"
     "        plindor --practice | -p --problems FILE [--tasukigake | -t]\n"
     "                [--letters | -l]\n"
-    "        plindor --practice | -p --list (--seed N [--count N] | --problems FILE)\n"
-    "                [--tasukigake | -t] [--letters | -l]\n"
+    "        plindor --practice | -p --list (--seed N [--count N] [--kinds LIST] |\n"
+    "                --problems FILE) [--tasukigake | -t] [--letters | -l]\n"
     "        plindor --help | --version\n"
     "\n"
     "Plindor は x の２次式を因数分解し、その手順を一つずつ日本語で説明します。\n"
@@ -148,6 +168,11 @@ inline constexpr Message kUsage{
     "  --count N         出す問題の数、1 から 100（ふだんは 10）\n"
     "  --seed N          問題の番号、0 から 999999：同じ番号なら同じ問題になります\n"
     "                    （ないときは番号を選んで示します）\n"
+    "  --kinds LIST      出す問題の種類、コンマで区切って順は自由（ふだんはすべて）：\n"
+    "                    common（数の共通因数）、x（x の共通因数）、difference\n"
+    "                    （２乗の差）、square（完全平方式）、sum-product（和と積）、\n"
+    "                    none（因数分解できない式）、-t で cross（たすき掛け）、\n"
+    "                    -l で letter、two-letters、letter-factor、factor-alone\n"
     "  --problems FILE   FILE の問題を出します。１行に一つの式、空の行と # で\n"
     "                    始まる行は飛ばします\n"
     "  --list            問題とその答えをタブで区切って１行に一つずつ表示して\n"

@@ -1,12 +1,16 @@
 #include "practice/diagnosis.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "practice/polynomial_in_letters.hpp"
 #include "practice/quadratic_shape.hpp"
+#include "rules/cube_root.hpp"
 
 namespace plindor {
 namespace {
@@ -199,6 +203,37 @@ std::string cross_method(const std::array<LinearFactor, 2>& brackets, std::int64
   return {};
 }
 
+// The formula for cubes whose shape the problem has once its common factor is out: two terms,
+// each a whole cube times letters each cubed (or a number alone), of the same sign for the
+// sum's formula; nothing for any other.
+std::optional<std::string_view> cube_formula(const PolynomialInLetters& polynomial) {
+  const auto number = static_cast<std::int64_t>(content(polynomial));
+  const PolynomialInLetters rest = divided(polynomial, number, monomial_content(polynomial));
+  if (rest.terms.size() != 2 || total_degree(rest) != 3) return std::nullopt;
+  constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
+  for (const WholeTerm& term : rest.terms) {
+    if (term.coefficient >= kExactInDouble || term.coefficient <= -kExactInDouble) return std::nullopt;
+    const auto root = exact_cube_root(static_cast<double>(term.coefficient));
+    if (!root || *root != std::trunc(*root)) return std::nullopt;
+    for (const std::uint8_t power : term.letters.powers) {
+      if (power % 3 != 0) return std::nullopt;
+    }
+  }
+  const bool same_sign = (rest.terms[0].coefficient > 0) == (rest.terms[1].coefficient > 0);
+  return same_sign ? "aaa+bbb=(a+b)(aa-ab+bb)" : "aaa-bbb=(a-b)(aa+ab+bb)";
+}
+
+// True when the answer's factors are one of degree 1 and one of degree 2, as a cube's are.
+bool linear_times_quadratic(const LetterAnswer& answer) {
+  std::vector<int> degrees;
+  for (const LetterAnswerFactor& factor : answer.factors) {
+    degrees.insert(degrees.end(), static_cast<std::size_t>(factor.multiplicity),
+                   total_degree(factor.polynomial));
+  }
+  std::sort(degrees.begin(), degrees.end());
+  return degrees == std::vector<int>{1, 2};
+}
+
 }  // namespace
 
 std::string diagnosis_line(const Polynomial& problem, const Answer& answer,
@@ -255,6 +290,10 @@ std::string diagnosis_line(const LetterProblem& problem, const LetterAnswer& ans
     return line + "数の共通因数 " + text(*lost) + " が抜けています。";
   }
   if (larger && *larger != 0 && *larger != 1) return line + "全体が " + text(*larger) + " 倍になっています。";
+  // A cube's formula mistaken for the other, or its quadratic factor written wrong.
+  if (const auto formula = cube_formula(wanted_whole); formula && linear_times_quadratic(answer)) {
+    return line + std::string(*formula) + " の形です。";
+  }
   // The letters of the problem's quadratic part, the main one first as typed.
   const auto number = static_cast<std::int64_t>(content(wanted_whole));
   const std::string letters =

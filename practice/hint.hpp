@@ -24,4 +24,15 @@ std::string first_step(const Polynomial& problem, const DrillOptions& options);
 // letter (「積が 6yy，和が 5y になる２数を探します。」).
 std::string first_step(const Problem& problem, const DrillOptions& options);
 
+// The hint after an answer to a problem in letters that is equal to it but not finished, for a
+// problem whose route is a substitution, an expansion, four terms or the formulas for cubes;
+// empty for any other. `factor_left` is the factor the judgement named as still factorising.
+// The answer typed as a line of the drill's steps gets the step after it (「共通因数 b+1 を
+// くくり出します。」 after a(b+1)+(b+1), 「aa-bb=(a+b)(a-b) を使います。」 after xx-(y-1)^2); a factor
+// other than the whole problem the first step of its own route (xx-1: 「aa-bb=(a+b)(a-b) を
+// 使います。」, when the drill answers it); else the problem's first step.
+std::string step_after_unfinished(const Problem& problem, std::string_view typed,
+                                  const PolynomialInLetters& factor_left,
+                                  const DrillOptions& options);
+
 }  // namespace plindor

@@ -11,7 +11,9 @@
 #include "practice/answer_forms.hpp"
 #include "practice/answer_reader.hpp"
 #include "practice/diagnosis.hpp"
+#include "practice/finished_factor.hpp"
 #include "practice/quadratic_shape.hpp"
+#include "rules/answer_writer.hpp"
 
 namespace plindor {
 namespace {
@@ -19,6 +21,9 @@ namespace {
 constexpr std::string_view kRight = "    正解です。";
 constexpr std::string_view kFactorises = "    この式は因数分解できます。";
 constexpr std::string_view kUnfinished = "    まだ因数分解できます。";
+constexpr std::string_view kUndecidedAnswer =
+    "    展開すると問題の式になりますが，これ以上因数分解できるかは判定できません。";
+constexpr std::string_view kUndecidedProblem = "    この式が因数分解できるかは判定できません。";
 // A factor of a quadratic is of degree 2 at most. A linear one never splits over the integers
 // (its common factor apart); a quadratic one does exactly when it has a rational root.
 bool splits(const Polynomial& factor) { return degree(factor) == 2 && has_rational_root(factor); }
@@ -62,19 +67,51 @@ Judgement judge_product(const Polynomial& problem, std::string_view typed,
   return {Verdict::right, std::string(kRight)};
 }
 
-// A problem in letters seen by the judgement: the problem, and the letters an answer may use.
+// A problem in letters seen by the judgement: the problem, the letters an answer may use, and
+// the problem as typed, whose drill's answer shows its factors.
 struct LetterView {
   const LetterProblem& problem;
   std::string letters;
+  std::string text;
 };
 
-// The shapes whose splitting is known: a factor of degree 2 of those splits exactly when its
-// form has a rational root; a factor of degree 1, once primitive, never does.
-std::optional<bool> splits(const PolynomialInLetters& factor) {
-  if (total_degree(factor) <= 1) return false;
-  const auto form = quadratic_form(factor);
-  if (!form) return std::nullopt;
-  return has_rational_root(quadratic(form->a, form->b, form->c));
+LetterView view_of(const LetterProblem& problem, std::string_view text) {
+  return {problem, letters_of(problem.polynomial),
+          text.empty() ? typed_form(problem.polynomial, problem.letter_order) : std::string(text)};
+}
+
+DrillOptions letters_on(const DrillOptions& options) {
+  return {.cross_method = options.cross_method, .letters = true};
+}
+
+// The part of a polynomial in letters left once its common number and letters are out.
+PolynomialInLetters part_left(const PolynomialInLetters& polynomial) {
+  return divided(polynomial, static_cast<std::int64_t>(content(polynomial)),
+                 monomial_content(polynomial));
+}
+
+bool is_plus_or_minus(const PolynomialInLetters& factor, const PolynomialInLetters& other) {
+  if (factor == other) return true;
+  PolynomialInLetters negated = other;
+  for (WholeTerm& term : negated.terms) term.coefficient = -term.coefficient;
+  return factor == negated;
+}
+
+// Whether a factor of an answer equal to the problem, with the problem's whole common factor
+// out, is finished: told on its own, else by the problem's own factors (each finished), which
+// it divides: finished exactly when it is ± one of them (unique factorisation). `factors` is
+// filled on the first need.
+Finished finished_factor(const PolynomialInLetters& factor, const LetterView& view,
+                         const DrillOptions& options,
+                         std::optional<std::optional<std::vector<PolynomialInLetters>>>& factors) {
+  const Finished alone = finished_on_its_own(factor);
+  if (alone != Finished::unknown) return alone;
+  if (!factors) factors = finished_factors(view.text, view.problem.polynomial, letters_on(options));
+  if (!*factors) return Finished::unknown;
+  for (const PolynomialInLetters& own : **factors) {
+    if (is_plus_or_minus(factor, own)) return Finished::yes;
+  }
+  return Finished::no;
 }
 
 // 「数の共通因数 2 がくくり出せます。」, 「文字の共通因数 a がくくり出せます。」 or
@@ -85,12 +122,11 @@ std::string factor_left(std::uint64_t number, const Monomial& letters, std::stri
   return std::string(kUnfinished) + std::string(name) + written + " がくくり出せます。";
 }
 
-Judgement judge_cannot(const LetterView& view) {
-  // A problem of no known shape is never set; it is taken as not factorising rather than
-  // judging 「できない」 wrong.
-  if (factorises_over_integers(view.problem.polynomial).value_or(false)) {
-    return {Verdict::factorises, std::string(kFactorises)};
-  }
+Judgement judge_cannot(const LetterView& view, const DrillOptions& options) {
+  const auto factorises =
+      factorises_over_integers(view.problem.polynomial, view.text, letters_on(options));
+  if (!factorises) return {Verdict::undecided, std::string(kUndecidedProblem)};
+  if (*factorises) return {Verdict::factorises, std::string(kFactorises)};
   return {Verdict::right, std::string(kRight)};
 }
 
@@ -118,14 +154,18 @@ Judgement judge_product(const LetterView& view, std::string_view typed,
             factor_left(common_number / taken_number,
                         monomial_quotient(common_letters, reading.answer.letters), order)};
   }
+  std::optional<std::optional<std::vector<PolynomialInLetters>>> factors;
+  bool undecided = false;
   for (const LetterAnswerFactor& factor : reading.answer.factors) {
-    // Every factor divides the problem's part left after its common factor, of a known shape
-    // for a problem a set holds.
-    if (splits(factor.polynomial).value_or(false)) {
-      return {Verdict::unfinished, std::string(kUnfinished) + typed_form(factor.polynomial, order) +
-                                       " はさらに因数分解できます。"};
+    const Finished finished = finished_factor(factor.polynomial, view, options, factors);
+    if (finished == Finished::no) {
+      const std::string named = typed_form(factor.polynomial, order);
+      return {Verdict::unfinished, std::string(kUnfinished) + named + " はさらに因数分解できます。",
+              {}, {}, factor.polynomial};
     }
+    undecided = undecided || finished == Finished::unknown;
   }
+  if (undecided) return {Verdict::undecided, std::string(kUndecidedAnswer)};
   return {Verdict::right, std::string(kRight)};
 }
 
@@ -150,10 +190,14 @@ std::optional<std::string> roots_instead(const LetterView&, std::string_view) {
 }
 
 // The judgement of an answer whose length is within the cap.
+Judgement judge_cannot(const Polynomial& problem, const DrillOptions&) {
+  return judge_cannot(problem);
+}
+
 template <typename Expression>
 Judgement judge_within_cap(const Expression& problem, std::string_view typed,
                            const DrillOptions& options) {
-  if (says_cannot(typed)) return judge_cannot(problem);
+  if (says_cannot(typed)) return judge_cannot(problem, options);
   if (auto roots = roots_instead(problem, typed)) return {Verdict::other_form, std::move(*roots)};
   if (const auto sides = equation_sides(typed)) {
     using Value = std::remove_cvref_t<decltype(polynomial_of(problem))>;
@@ -197,30 +241,60 @@ bool factorises_over_integers(const Polynomial& problem) {
 }
 
 Judgement judge_answer(const LetterProblem& problem, std::string_view typed,
-                       const DrillOptions& options) {
+                       const DrillOptions& options, std::string_view text) {
   if (typed.size() > kLongestLine) return {Verdict::unreadable, std::string(kTooLongRefusal)};
-  return judge_within_cap(LetterView{problem, letters_of(problem.polynomial)}, typed, options);
+  return judge_within_cap(view_of(problem, text), typed, options);
 }
 
 Judgement judge_answer(const LetterProblem& problem, const TypedLine& typed,
-                       const DrillOptions& options) {
+                       const DrillOptions& options, std::string_view text) {
   if (typed.too_long) return {Verdict::unreadable, std::string(kTooLongRefusal)};
-  return judge_within_cap(LetterView{problem, letters_of(problem.polynomial)}, typed.text, options);
+  return judge_within_cap(view_of(problem, text), typed.text, options);
 }
 
 Judgement judge_answer(const Problem& problem, const TypedLine& typed,
                        const DrillOptions& options) {
-  return problem.in_letters ? judge_answer(*problem.in_letters, typed, options)
+  return problem.in_letters ? judge_answer(*problem.in_letters, typed, options, problem.text)
                             : judge_answer(problem.polynomial, typed, options);
 }
 
-std::optional<bool> factorises_over_integers(const PolynomialInLetters& problem) {
+std::optional<std::vector<PolynomialInLetters>> finished_factors(std::string_view text,
+                                                                 const PolynomialInLetters& problem,
+                                                                 const DrillOptions& options) {
   if (problem.terms.empty()) return std::nullopt;
-  const std::uint64_t number = content(problem);
-  const Monomial letters = monomial_content(problem);
-  const auto rest_splits = splits(divided(problem, static_cast<std::int64_t>(number), letters));
-  if (!rest_splits) return std::nullopt;
-  return *rest_splits || number > 1 || !letters.empty();
+  std::vector<PolynomialInLetters> factors;
+  const WorkingState pass = work_pass(text, options);
+  if (const auto* answer = std::get_if<Factorisation>(&pass.outcome)) {
+    // The drill's answer is taken only as far as it is shown here: read back, multiplied out
+    // to the problem, every factor finished on its own.
+    const LetterAnswerReading reading =
+        read_letter_answer(factorised_form(pass, *answer), letters_of(problem));
+    if (!reading.error.empty() || multiply_out(reading.answer) != problem) return std::nullopt;
+    for (const LetterAnswerFactor& factor : reading.answer.factors) {
+      if (finished_on_its_own(factor.polynomial) != Finished::yes) return std::nullopt;
+      factors.insert(factors.end(), static_cast<std::size_t>(factor.multiplicity), factor.polynomial);
+    }
+    return factors;
+  }
+  const PolynomialInLetters rest = part_left(problem);
+  if (total_degree(rest) < 1) return factors;
+  if (finished_on_its_own(rest) != Finished::yes) return std::nullopt;
+  factors.push_back(rest);
+  return factors;
+}
+
+std::optional<bool> factorises_over_integers(const PolynomialInLetters& problem,
+                                             std::string_view text, const DrillOptions& options) {
+  if (problem.terms.empty()) return std::nullopt;
+  if (content(problem) > 1 || !monomial_content(problem).empty()) return true;
+  const PolynomialInLetters rest = part_left(problem);
+  if (total_degree(rest) < 1) return false;
+  const Finished alone = finished_on_its_own(rest);
+  if (alone != Finished::unknown) return alone == Finished::no;
+  const std::string typed = text.empty() ? typed_form(problem, letters_of(problem)) : std::string(text);
+  const auto factors = finished_factors(typed, problem, options);
+  if (!factors) return std::nullopt;
+  return factors->size() > 1;
 }
 
 }  // namespace plindor

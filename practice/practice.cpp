@@ -80,7 +80,8 @@ bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
     if (!judgement.note.empty()) screen.print(judgement.note, LineEnd::ended);
     screen.print(judgement.line, LineEnd::ended);
     if (!judgement.diagnosis.empty()) screen.print(judgement.diagnosis, LineEnd::ended);
-    if (judgement.verdict == Verdict::unreadable || judgement.verdict == Verdict::other_form) {
+    if (judgement.verdict == Verdict::unreadable || judgement.verdict == Verdict::other_form ||
+        judgement.verdict == Verdict::undecided) {
       return false;
     }
     if (judgement.verdict == Verdict::right) {
@@ -95,6 +96,14 @@ bool take_answer(WorkingState& state, Screen& screen, const PracticeSet& set,
         screen.print(std::string(kHintLead) + step, LineEnd::ended);
       }
       progress.hinted = true;
+    }
+    if (judgement.factor_left && !progress.hinted) {
+      const std::string step =
+          step_after_unfinished(problem, typed.text, *judgement.factor_left, options);
+      if (!step.empty()) {
+        screen.print(std::string(kHintLead) + step, LineEnd::ended);
+        progress.hinted = true;
+      }
     }
     if (++progress.tries < kTries) return false;
   }

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "analysis/bracket_reader.hpp"
+#include "analysis/group_reader.hpp"
 #include "analysis/letter_reader.hpp"
 #include "analysis/reader.hpp"
 #include "analysis/symbols.hpp"
+#include "analysis/term_algebra.hpp"
 #include "dialogue/blanks.hpp"
 #include "dialogue/echo.hpp"
 #include "dialogue/line_reader.hpp"
@@ -43,9 +46,25 @@ std::string common_factor_taken_out(const Polynomial& polynomial) {
   return std::to_string(factor) + "(" + typed_form(divided(polynomial, factor)) + ")";
 }
 
-// A line in other letters, or with a power of x above 2, checked as a line in x is: it reads,
-// its numbers are whole, and the steps answer it, or it has no factorisation at all and the
-// steps end with the verdict that says so.
+// A line with brackets read as the drill reads it with other letters, multiplied out: a group
+// that repeats put back in place of its new letter, or brackets that do not repeat expanded.
+// Nothing for a line that neither reader takes.
+std::optional<LetterReading> read_brackets(std::string_view text) {
+  if (const auto group = read_repeated_group(text)) {
+    auto terms = substituted(group->terms, group->letter, group->group);
+    if (!terms) return std::nullopt;
+    return LetterReading{std::move(*terms), group->group_order, {}, true};
+  }
+  if (auto expanded = expand_brackets(text)) {
+    return LetterReading{std::move(expanded->terms), std::move(expanded->letter_order), {}, true};
+  }
+  return std::nullopt;
+}
+
+// A line in other letters, with a power of x above 2 or with brackets, checked as a line in x
+// is: it reads, its numbers are whole, and the steps answer it, or it has no factorisation at
+// all and the steps end with the verdict that says so; and the judgement can show the
+// problem's factors finished, so that it judges every answer.
 std::variant<Problem, std::string> check_letter_problem(std::string_view text,
                                                         const std::string& shown,
                                                         const LetterReading& reading,
@@ -58,17 +77,20 @@ std::variant<Problem, std::string> check_letter_problem(std::string_view text,
   const auto polynomial = whole_polynomial(reading.terms);
   if (!polynomial) return refused(messages::kNotWhole);
   const std::string beyond = refused(messages::kBeyondTheLetters);
-  const auto factorises = factorises_over_integers(*polynomial);
-  if (!factorises) return beyond;
   const WorkingState pass = work_pass(text, options);
-  if (answered(pass) || (!*factorises && std::get<Failure>(pass.outcome).reason !=
-                                             FailureReason::beyond_the_rules)) {
+  const auto problem = [&] {
     return Problem{std::string(text), {}, kind_of_letter_problem(pass),
                    LetterProblem{*polynomial, reading.letter_order}};
+  };
+  if (answered(pass)) {
+    if (!finished_factors(text, *polynomial, options)) return beyond;
+    return problem();
   }
-  // With no factorisation, the steps end 「この式は扱えません。」, which the judgement's
-  // 「できない」 would contradict.
-  if (!*factorises) return beyond;
+  // The steps end 「この式は扱えません。」, which the judgement's 「できない」 would contradict.
+  if (std::get<Failure>(pass.outcome).reason == FailureReason::beyond_the_rules) return beyond;
+  const auto factorises = factorises_over_integers(*polynomial, text, options);
+  if (!factorises) return beyond;
+  if (!*factorises) return problem();
   if (!options.cross_method && answered(work_pass(text, {.cross_method = true, .letters = true}))) {
     return refused(messages::kOnlyWithTasukigake);
   }
@@ -84,6 +106,9 @@ std::variant<Problem, std::string> check_problem(std::string_view text,
     return message_text(message, language, {shown});
   };
   if (options.letters) {
+    if (const auto brackets = read_brackets(text)) {
+      return check_letter_problem(text, shown, *brackets, options, language);
+    }
     const LetterReading letters = read_letter_terms(text);
     if (letters.beyond_x) return check_letter_problem(text, shown, letters, options, language);
   }
@@ -150,8 +175,8 @@ std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_lines(
   return problems;
 }
 
-std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
-                                                              const DrillOptions& options) {
+std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_text(
+    std::string_view contents, const DrillOptions& options, Language language) {
   LineReader lines(
       [&](std::span<char> block) {
         const std::size_t size = std::min(block.size(), contents.size());
@@ -160,7 +185,12 @@ std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view c
         return size;
       },
       LineReader::Rest::unread);
-  auto read = read_problem_lines([&] { return lines.next(); }, options);
+  return read_problem_lines([&] { return lines.next(); }, options, language);
+}
+
+std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
+                                                              const DrillOptions& options) {
+  auto read = read_problem_text(contents, options);
   if (auto* refusals = std::get_if<std::vector<Refusal>>(&read)) {
     return std::move(refusals->front());
   }

@@ -47,7 +47,11 @@ std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_lines(
     const NextLine& next_line, const DrillOptions& options,
     Language language = Language::english);
 
-// The same over a file's whole text, CR LF line ends taken, with the first line refused.
+// The same over a file's whole text, CR LF line ends taken.
+std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_text(
+    std::string_view contents, const DrillOptions& options, Language language = Language::english);
+
+// The same with the first line refused.
 std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
                                                               const DrillOptions& options);
 

@@ -33,6 +33,61 @@ std::string_view kind_name(ProblemKind kind) {
   return {};
 }
 
+KindSwitch kind_switch(ProblemKind kind) {
+  switch (kind) {
+    case ProblemKind::cross_method:
+      return KindSwitch::cross_method;
+    case ProblemKind::other_letter:
+    case ProblemKind::two_letters:
+    case ProblemKind::letter_common_factor:
+    case ProblemKind::common_factor_alone:
+      return KindSwitch::letters;
+    case ProblemKind::common_x_factor:
+    case ProblemKind::difference_of_squares:
+    case ProblemKind::perfect_square:
+    case ProblemKind::sum_and_product:
+    case ProblemKind::numeric_factor:
+    case ProblemKind::no_factorisation:
+      break;
+  }
+  return KindSwitch::none;
+}
+
+std::string_view kind_list_name(ProblemKind kind) {
+  switch (kind) {
+    case ProblemKind::common_x_factor:
+      return "x";
+    case ProblemKind::difference_of_squares:
+      return "difference";
+    case ProblemKind::perfect_square:
+      return "square";
+    case ProblemKind::sum_and_product:
+      return "sum-product";
+    case ProblemKind::numeric_factor:
+      return "common";
+    case ProblemKind::no_factorisation:
+      return "none";
+    case ProblemKind::cross_method:
+      return "cross";
+    case ProblemKind::other_letter:
+      return "letter";
+    case ProblemKind::two_letters:
+      return "two-letters";
+    case ProblemKind::letter_common_factor:
+      return "letter-factor";
+    case ProblemKind::common_factor_alone:
+      return "factor-alone";
+  }
+  return {};
+}
+
+std::optional<ProblemKind> kind_of_list_name(std::string_view name) {
+  for (const ProblemKind kind : kEveryKind) {
+    if (kind_list_name(kind) == name) return kind;
+  }
+  return std::nullopt;
+}
+
 ProblemKind kind_of_problem(const Polynomial& quadratic) {
   if (!factorises_over_integers(quadratic)) return ProblemKind::no_factorisation;
   if (signed_content(quadratic) != 1) return ProblemKind::numeric_factor;

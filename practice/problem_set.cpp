@@ -2,42 +2,38 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
-#include <iterator>
 #include <cassert>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace plindor {
 namespace {
 
-constexpr ProblemKind kKinds[] = {
-    ProblemKind::common_x_factor, ProblemKind::difference_of_squares, ProblemKind::perfect_square,
-    ProblemKind::sum_and_product, ProblemKind::numeric_factor,        ProblemKind::no_factorisation,
-};
-constexpr ProblemKind kLetterKinds[] = {
-    ProblemKind::other_letter,
-    ProblemKind::two_letters,
-    ProblemKind::letter_common_factor,
-    ProblemKind::common_factor_alone,
-};
-
-bool is_letter_kind(ProblemKind kind) {
-  return std::find(std::begin(kLetterKinds), std::end(kLetterKinds), kind) != std::end(kLetterKinds);
-}
+bool is_letter_kind(ProblemKind kind) { return kind_switch(kind) == KindSwitch::letters; }
 
 // The standard fixes std::mt19937's sequence but not its distributions' results, so the
-// numbers are brought to a range here: a value below n, without bias, by rejection.
+// numbers are brought to a range here: a value below n, without bias, by rejection. A walking
+// draw instead gives every sequence of values in turn, to meet every problem a kind can give.
 class Draw {
  public:
   explicit Draw(std::uint32_t seed) : engine_(seed) {}
 
+  static Draw walking() {
+    Draw draw(0);
+    draw.walking_ = true;
+    return draw;
+  }
+
   std::uint32_t below(std::uint32_t n) {
+    if (walking_) return walked(n);
     constexpr std::uint64_t kValues = std::uint64_t{1} << 32;
     const std::uint64_t limit = kValues - kValues % n;
     for (;;) {
@@ -63,8 +59,33 @@ class Draw {
     }
   }
 
+  // A walking draw, after the values of one problem: on to the next sequence of values; false
+  // once every one has been given.
+  bool walk_on() {
+    depth_ = 0;
+    while (!path_.empty() && path_.back().value + 1 == path_.back().bound) path_.pop_back();
+    if (path_.empty()) return false;
+    ++path_.back().value;
+    return true;
+  }
+
  private:
+  struct Choice {
+    std::uint32_t value;
+    std::uint32_t bound;
+  };
+
+  // The same values as last time up to the last one that changed, then the least.
+  std::uint32_t walked(std::uint32_t n) {
+    if (depth_ == path_.size()) path_.push_back({0, n});
+    assert(path_[depth_].bound == n);
+    return path_[depth_++].value;
+  }
+
   std::mt19937 engine_;
+  bool walking_ = false;
+  std::vector<Choice> path_;
+  std::size_t depth_ = 0;
 };
 
 constexpr std::int64_t kLargestRoot = 9;
@@ -243,55 +264,100 @@ constexpr int kDrawsPerKind = 200;
 }  // namespace
 
 std::vector<ProblemKind> problem_kinds(bool cross_method, bool letters) {
-  std::vector<ProblemKind> kinds(std::begin(kKinds), std::end(kKinds));
-  if (cross_method) kinds.push_back(ProblemKind::cross_method);
-  if (letters) kinds.insert(kinds.end(), std::begin(kLetterKinds), std::end(kLetterKinds));
+  std::vector<ProblemKind> kinds;
+  for (const ProblemKind kind : kEveryKind) {
+    const KindSwitch needs = kind_switch(kind);
+    if ((needs == KindSwitch::cross_method && !cross_method) ||
+        (needs == KindSwitch::letters && !letters)) {
+      continue;
+    }
+    kinds.push_back(kind);
+  }
   return kinds;
 }
 
-std::vector<Problem> generate_problems(std::uint32_t seed, int count, bool cross_method,
-                                       bool letters) {
-  assert(count >= 1 && count <= kLargestCount);
-  Draw draw(seed);
-  const auto kinds = problem_kinds(cross_method, letters);
-  // The kinds in rounds, each round every kind once in a drawn order, so that a set holds as
-  // many of one kind as of another, give or take one.
-  const auto size = static_cast<std::size_t>(count);
-  std::vector<ProblemKind> wanted;
-  while (wanted.size() < size) {
-    std::vector<ProblemKind> round(kinds.begin(), kinds.end());
-    draw.shuffle(round);
-    wanted.insert(wanted.end(), round.begin(), round.end());
+namespace {
+
+// The kinds a request draws from, in the order of kEveryKind, each once: the same set for the
+// same kinds in any order.
+std::vector<ProblemKind> chosen_kinds(const ProblemSetRequest& request) {
+  auto kinds = problem_kinds(request.switches.cross_method, request.switches.letters);
+  if (request.kinds.empty()) return kinds;
+  std::erase_if(kinds, [&](ProblemKind kind) {
+    return std::find(request.kinds.begin(), request.kinds.end(), kind) == request.kinds.end();
+  });
+  assert(std::all_of(request.kinds.begin(), request.kinds.end(), [&](ProblemKind kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+  }));
+  return kinds;
+}
+
+std::optional<Problem> draw_any_problem(ProblemKind kind, bool cross_method, Draw& draw) {
+  if (is_letter_kind(kind)) {
+    auto problem = draw_letter_problem(kind, draw);
+    if (!problem) return std::nullopt;
+    std::string text = typed_form(problem->polynomial, problem->letter_order);
+    return Problem{std::move(text), {}, kind, std::move(*problem)};
   }
-  wanted.resize(size);
+  const auto polynomial = draw_problem(kind, cross_method, draw);
+  if (!polynomial) return std::nullopt;
+  return Problem{typed_form(*polynomial), *polynomial, kind};
+}
+
+// Draws problems of the kind until one is not in the set yet. When many draws in a row give
+// none, the kind may have few problems left: one of those left is drawn from all the kind can
+// give, or nothing when none is left.
+std::optional<Problem> draw_new_problem(ProblemKind kind, bool cross_method,
+                                        std::set<std::string>& taken, Draw& draw) {
+  for (int attempt = 0; attempt < kDrawsPerKind; ++attempt) {
+    auto problem = draw_any_problem(kind, cross_method, draw);
+    if (problem && taken.insert(problem->text).second) return problem;
+  }
+  std::vector<Problem> left;
+  std::set<std::string> met;
+  Draw walk = Draw::walking();
+  do {
+    auto problem = draw_any_problem(kind, cross_method, walk);
+    if (problem && !taken.contains(problem->text) && met.insert(problem->text).second) {
+      left.push_back(std::move(*problem));
+    }
+  } while (walk.walk_on());
+  if (left.empty()) return std::nullopt;
+  Problem& chosen = left[draw.below(static_cast<std::uint32_t>(left.size()))];
+  taken.insert(chosen.text);
+  return std::move(chosen);
+}
+
+}  // namespace
+
+std::vector<Problem> generate_problems(const ProblemSetRequest& request) {
+  assert(request.count >= 1 && request.count <= kLargestCount);
+  Draw draw(request.seed);
+  const auto kinds = chosen_kinds(request);
+  const auto size = static_cast<std::size_t>(request.count);
+  // Round by round, each round every kind once in a drawn order, so that a set holds as many
+  // of one kind as of another, give or take one; and each problem as it comes, so that a
+  // smaller count of the same seed gives the first problems of a larger one.
   std::vector<Problem> problems;
   std::set<std::string> taken;
-  for (const ProblemKind first_choice : wanted) {
-    // A kind whose problems are all in the set already gives way to the next one.
-    const auto first_place = static_cast<std::size_t>(
-        std::find(kinds.begin(), kinds.end(), first_choice) - kinds.begin());
-    const std::size_t before = problems.size();
-    for (std::size_t step = 0; problems.size() == before && step < kinds.size(); ++step) {
-      const ProblemKind kind = kinds[(first_place + step) % kinds.size()];
-      for (int attempt = 0; attempt < kDrawsPerKind; ++attempt) {
-        if (is_letter_kind(kind)) {
-          auto problem = draw_letter_problem(kind, draw);
-          if (!problem) continue;
-          std::string text = typed_form(problem->polynomial, problem->letter_order);
-          if (!taken.insert(text).second) continue;
-          problems.push_back({std::move(text), {}, kind, std::move(*problem)});
-          break;
-        }
-        const auto polynomial = draw_problem(kind, cross_method, draw);
-        if (!polynomial) continue;
-        std::string text = typed_form(*polynomial);
-        if (!taken.insert(text).second) continue;
-        problems.push_back({std::move(text), *polynomial, kind});
+  for (bool found = true; found && problems.size() < size;) {
+    std::vector<ProblemKind> round = kinds;
+    draw.shuffle(round);
+    found = false;
+    for (std::size_t turn = 0; turn < round.size() && problems.size() < size; ++turn) {
+      // A kind whose problems are all in the set already gives way to the next one.
+      const auto first_place = static_cast<std::size_t>(
+          std::find(kinds.begin(), kinds.end(), round[turn]) - kinds.begin());
+      for (std::size_t step = 0; step < kinds.size(); ++step) {
+        auto problem = draw_new_problem(kinds[(first_place + step) % kinds.size()],
+                                        request.switches.cross_method, taken, draw);
+        if (!problem) continue;
+        problems.push_back(std::move(*problem));
+        found = true;
         break;
       }
     }
   }
-  draw.shuffle(problems);
   return problems;
 }
 

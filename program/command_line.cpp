@@ -1,8 +1,10 @@
 #include "program/command_line.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <string>
 
 #include "dialogue/echo.hpp"
 #include "dialogue/messages.hpp"
@@ -90,6 +92,9 @@ constexpr std::array kOptions{
              command.practice.seed = number_in(value, 0, kLargestSeed);
              return command.practice.seed.has_value();
            }},
+    // The list is read once the switches are known, which it needs: see check_kinds.
+    Option{"--kinds", 0, Kind::value, &messages::kKindsNeeds,
+           [](CommandLine&, std::string_view) { return true; }},
     Option{"--problems", 0, Kind::value, &messages::kFileNeeds,
            [](CommandLine& command, std::string_view value) {
              if (!value.empty()) command.practice.problems_file = std::string(value);
@@ -193,6 +198,7 @@ class Parser {
           return fail(*option.needs, option.name);
         }
         const std::string_view value = attached ? *attached : arguments_[next_++];
+        values_[index] = value;
         if (!option.take(command_, value)) fail(*option.needs, option.name);
         return;
     }
@@ -203,14 +209,18 @@ class Parser {
   void check_combination() {
     const bool count = given("--count");
     const bool seed = given("--seed");
+    const bool kinds = given("--kinds");
     const bool problems = given("--problems");
-    if (command_.action != Action::practice && (count || seed || problems)) {
-      const char* first = count ? "--count" : seed ? "--seed" : "--problems";
+    if (command_.action != Action::practice && (count || seed || kinds || problems)) {
+      const char* first = count ? "--count" : seed ? "--seed" : kinds ? "--kinds" : "--problems";
       return fail(messages::kOnlyWithPractice, first);
     }
-    if (problems && (count || seed)) {
-      return fail(messages::kNotAFilesSet, count ? "--count" : "--seed");
+    // A file's problems are the teacher's own: none of them is left out for its kind.
+    if (problems && (count || seed || kinds)) {
+      return fail(messages::kNotAFilesSet, count ? "--count" : seed ? "--seed" : "--kinds");
     }
+    if (kinds) check_kinds(values_[index_of("--kinds")]);
+    if (!command_.error.empty()) return;
     if (command_.practice.list && command_.action != Action::practice) {
       return fail(messages::kOnlyWithPractice, "--list");
     }
@@ -219,9 +229,32 @@ class Parser {
     }
   }
 
-  // Keeps the first thing wrong: the message with the argument it names, quoted.
-  void fail(const Message& message, std::string_view named) {
-    if (command_.error.empty()) command_.error = message_text(message, language_, {quoted(named)});
+  // The kinds of --kinds, comma-separated, each known by its name and allowed by the switches.
+  void check_kinds(std::string_view list) {
+    for (std::size_t from = 0; from <= list.size() && command_.error.empty();) {
+      const std::size_t comma = std::min(list.find(',', from), list.size());
+      const std::string_view name = list.substr(from, comma - from);
+      from = comma + 1;
+      if (name.empty()) return fail(messages::kKindsNeeds, "--kinds");
+      const auto kind = kind_of_list_name(name);
+      if (!kind) return fail(messages::kUnknownKind, name);
+      const KindSwitch needs = kind_switch(*kind);
+      if (needs == KindSwitch::cross_method && !command_.options.cross_method) {
+        return fail(messages::kKindNeedsSwitch, "--kinds " + std::string(name), "--tasukigake");
+      }
+      if (needs == KindSwitch::letters && !command_.options.letters) {
+        return fail(messages::kKindNeedsSwitch, "--kinds " + std::string(name), "--letters");
+      }
+      command_.practice.kinds.push_back(*kind);
+    }
+  }
+
+  // Keeps the first thing wrong: the message with the argument it names, quoted, and what else
+  // it says.
+  void fail(const Message& message, std::string_view named, std::string_view also = {}) {
+    if (command_.error.empty()) {
+      command_.error = message_text(message, language_, {quoted(named), also});
+    }
   }
 
   std::span<const std::string_view> arguments_;
@@ -229,6 +262,7 @@ class Parser {
   std::size_t next_ = 0;
   CommandLine command_;
   std::array<bool, kOptions.size()> given_{};
+  std::array<std::string_view, kOptions.size()> values_{};
 };
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/messages.hpp"
 #include "drill/drill.hpp"
+#include "practice/problem_kind.hpp"
 
 namespace plindor {
 
@@ -17,6 +19,8 @@ struct PracticeRequest {
   std::optional<std::uint32_t> seed;         // --seed: the set's number; none draws one
   std::optional<std::string> problems_file;  // --problems: the teacher's file instead
   bool list = false;  // --list: print the set's problems and answers instead of running it
+  // --kinds: the kinds a generated set draws from, each allowed by the switches; none: all.
+  std::vector<ProblemKind> kinds;
 };
 
 // What the command line asks for, the same on every platform.

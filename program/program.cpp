@@ -14,7 +14,7 @@
 #include "drill/drill.hpp"
 #include "practice/problem_file.hpp"
 #include "practice/problem_set.hpp"
-#include "rules/answer_writer.hpp"
+#include "practice/written_answer.hpp"
 
 namespace plindor {
 namespace {
@@ -36,11 +36,9 @@ int print_on_standard_output(Room& room, std::string_view text) {
 std::string problems_and_answers(const PracticeSet& set, const DrillOptions& options) {
   std::string lines;
   for (const Problem& problem : set.problems) {
-    const WorkingState state = work_pass(problem.text, options);
-    const auto* answer = std::get_if<Factorisation>(&state.outcome);
     lines.append(problem.text)
         .append("\t")
-        .append(answer ? factorised_form(state, *answer) : std::string(verdict(state)))
+        .append(written_answer(problem.text, options).text)
         .append("\n");
   }
   return lines;
@@ -135,8 +133,7 @@ std::variant<PracticeSet, std::string> practice_set(const PracticeRequest& reque
     return PracticeSet{std::get<std::vector<Problem>>(std::move(problems)), std::nullopt};
   }
   const std::uint32_t seed = request.seed.value_or(std::random_device{}() % (kLargestSeed + 1));
-  return PracticeSet{generate_problems(seed, request.count, options.cross_method, options.letters),
-                     seed};
+  return PracticeSet{generate_problems({seed, request.count, options, request.kinds}), seed};
 }
 
 int run_program(Room& room, std::string_view version) {

@@ -29,10 +29,24 @@ class Core {
       largestCount: module._plindor_largest_count(),
       defaultCount: module._plindor_default_count(),
     };
+    // The kinds a generated set may be drawn from, in the order of their bits: each one's name
+    // in a list (as --kinds takes it and a link may carry it), its name as the score shows it,
+    // and the switch it needs (crossMethod, letters or null).
+    const needs = [null, 'crossMethod', 'letters'];
+    this.kinds = Array.from({ length: module._plindor_kind_count() }, (_, i) => ({
+      bit: 1 << i,
+      listName: this.#zeroEnded(module._plindor_kind_list_name(i)),
+      name: this.#zeroEnded(module._plindor_kind_name(i)),
+      needs: needs[module._plindor_kind_switch(i)],
+    }));
   }
 
   #text(start, length) {
     return decoder.decode(this.#module.HEAPU8.subarray(start, start + length));
+  }
+
+  #zeroEnded(start) {
+    return this.#text(start, this.#module.HEAPU8.indexOf(0, start) - start);
   }
 
   // Puts UTF-8 bytes in the core's line buffer, for the call that reads them.
@@ -78,10 +92,9 @@ class Core {
     this.#pass(bytes.subarray(0, Math.min(bytes.length, this.lineBytes)));
     const segments = this.#segments(this.#module._plindor_submit());
     const figure = this.#module._plindor_figure();
-    const heap = this.#module.HEAPU8;
     return {
       segments,
-      figure: JSON.parse(this.#text(figure, heap.indexOf(0, figure) - figure)),
+      figure: JSON.parse(this.#zeroEnded(figure)),
       tooLong: bytes.length >= this.lineBytes,
     };
   }
@@ -95,10 +108,50 @@ class Core {
     return { count, first: this.#refusals(count) };
   }
 
-  // The practice of the generated set; null for a number out of the limits.
-  startGenerated(seed, count, switches) {
-    const shown = this.#module._plindor_practice_generated(seed, count, switchBits(switches));
+  // The practice of the generated set, of the kinds whose bits `kinds` sets (0: every kind the
+  // switches allow); null for a number out of the limits or a kind the switches do not allow.
+  startGenerated(seed, count, switches, kinds = 0) {
+    const shown = this.#module._plindor_practice_generated(seed, count, switchBits(switches), kinds);
     return shown < 0 ? null : this.#segments(shown);
+  }
+
+  // A set's sheet for printing, made beside the practice, which goes on: each problem with its
+  // answer as the drill writes it, { problem, answer, factorised }; null when the set cannot be
+  // made.
+  #sheet(count) {
+    const core = this.#module;
+    return count < 0 ? null : Array.from({ length: count }, (_, i) => ({
+      problem: this.#zeroEnded(core._plindor_sheet_problem(i)),
+      answer: this.#zeroEnded(core._plindor_sheet_answer(i)),
+      factorised: core._plindor_sheet_factorised(i) === 1,
+    }));
+  }
+
+  // The sheet of the generated set, of the kinds whose bits `kinds` sets (as startGenerated).
+  sheetOfGenerated(seed, count, switches, kinds = 0) {
+    return this.#sheet(this.#module._plindor_sheet_generated(seed, count, switchBits(switches), kinds));
+  }
+
+  // The sheet of a teacher's list.
+  sheetOfList(list, switches) {
+    this.#pass(encoder.encode(list));
+    return this.#sheet(this.#module._plindor_sheet_list(switchBits(switches)));
+  }
+
+  // The practice so far: the problems answered right (at either try, as the score counts them),
+  // the problems to do again, and each problem done with its kind (its place in `kinds`) and
+  // whether its first judged answer was right.
+  practiceResult() {
+    const core = this.#module;
+    return {
+      right: core._plindor_practice_right(),
+      missed: Array.from({ length: core._plindor_practice_missed_count() }, (_, i) => (
+        this.#text(core._plindor_practice_missed_text(i), core._plindor_practice_missed_length(i)))),
+      done: Array.from({ length: core._plindor_practice_done() }, (_, i) => ({
+        kind: core._plindor_practice_kind(i),
+        rightAtFirstTry: core._plindor_practice_right_at_first_try(i) !== 0,
+      })),
+    };
   }
 
   // The practice of a teacher's list; null when a line of it is refused.

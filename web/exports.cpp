@@ -1,50 +1,34 @@
 // The page's entry points: plain C functions over the one visit's page, so that the module
 // needs no generated glue code (the page's Content-Security-Policy forbids eval).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "dialogue/screen.hpp"
 #include "practice/problem_file.hpp"
 #include "practice/problem_set.hpp"
+#include "practice/written_answer.hpp"
 #include "web/page_drill.hpp"
 #include "web/page_practice.hpp"
 #include "web/pass_figure.hpp"
 
 namespace {
 
-// A teacher's list checked as the program checks a file of it, with every refused line, each
-// line read once: the whole list, which alone decides what is set, and if a line of it is
-// refused, each line after that one alone (a list of it alone skips a blank or comment line).
-std::variant<std::vector<plindor::Problem>, std::vector<plindor::Refusal>> checked_list(
-    std::string_view list, const plindor::DrillOptions& options) {
-  auto whole = plindor::read_problem_file(list, options);
-  if (auto* problems = std::get_if<std::vector<plindor::Problem>>(&whole)) {
-    return std::move(*problems);
-  }
-  std::vector<plindor::Refusal> refused{std::get<plindor::Refusal>(std::move(whole))};
-  if (refused.front().line == 0) return refused;
-  std::size_t from = 0;
-  for (std::size_t number = 1; number <= refused.front().line && from <= list.size(); ++number) {
-    from = std::min(list.find('\n', from), list.size()) + 1;
-  }
-  for (std::size_t number = refused.front().line + 1; from <= list.size(); ++number) {
-    const std::size_t end = std::min(list.find('\n', from), list.size());
-    auto alone = plindor::read_problem_file(list.substr(from, end - from), options);
-    if (auto* refusal = std::get_if<plindor::Refusal>(&alone); refusal && refusal->line != 0) {
-      refused.push_back({number, std::move(refusal->reason)});
-    }
-    from = end + 1;
-  }
-  return refused;
-}
-
 // One visit to the page: its drill and its practice, which of them runs, the text the page
 // passes in, and what the page reads back after a call.
 class Page {
  public:
+  struct SheetLine {
+    std::string problem;
+    plindor::WrittenAnswer answer;
+  };
+
   int start_drill(const plindor::DrillOptions& options) {
     practising_ = false;
     return count(drill_.start(options));
@@ -71,18 +55,17 @@ class Page {
 
   const std::string& figure() const { return figure_; }
 
-  int start_generated(std::uint32_t seed, int count_of_problems,
-                      const plindor::DrillOptions& options) {
+  int start_generated(const plindor::ProblemSetRequest& request) {
     practising_ = true;
-    return count(practice_.start(
-        {plindor::generate_problems(seed, count_of_problems, options.cross_method, options.letters),
-         seed},
-        options));
+    return count(
+        practice_.start({plindor::generate_problems(request), request.seed}, request.switches));
   }
 
   // Checks the passed list; true when every line is set.
   bool check_list(const plindor::DrillOptions& options) {
-    auto checked = checked_list(passed_, options);
+    // Every refused line in one read, in the page's words.
+    auto checked =
+        plindor::read_problem_text(passed_, options, plindor::Language::japanese_on_the_page);
     passed_ = {};
     refusals_.clear();
     if (auto* refused = std::get_if<std::vector<plindor::Refusal>>(&checked)) {
@@ -97,6 +80,30 @@ class Page {
     practising_ = true;
     return count(practice_.start({std::move(listed_), std::nullopt}, options));
   }
+
+  // The sheet of a set, for a teacher to print: its problems and their answers, as the drill
+  // writes them.
+  int make_sheet(const std::vector<plindor::Problem>& problems,
+                 const plindor::DrillOptions& options) {
+    sheet_.clear();
+    for (const plindor::Problem& problem : problems) {
+      sheet_.push_back({problem.text, plindor::written_answer(problem.text, options)});
+    }
+    return static_cast<int>(sheet_.size());
+  }
+
+  // The sheet of the checked list; -1 when a line of it is refused.
+  int make_sheet_of_list(const plindor::DrillOptions& options) {
+    if (!check_list(options)) return -1;
+    return make_sheet(listed_, options);
+  }
+
+  const SheetLine& sheet_line(int index) const {
+    return sheet_.at(static_cast<std::size_t>(index));
+  }
+
+  // The practice's score and problems, read after a submit.
+  const plindor::PagePractice& practice() const { return practice_; }
 
   int refusal_count() const { return static_cast<int>(refusals_.size()); }
 
@@ -114,8 +121,9 @@ class Page {
   bool practising_ = false;  // since the last start
   std::string passed_;
   std::string figure_;
-  std::vector<plindor::Problem> listed_;  // the problems of the last list checked
+  std::vector<plindor::Problem> listed_;    // the problems of the last list checked
   std::vector<plindor::Refusal> refusals_;  // the refused lines of the last list checked
+  std::vector<SheetLine> sheet_;            // the last sheet made
 };
 
 Page& page() {
@@ -126,6 +134,53 @@ Page& page() {
 // The switches as the page passes them: 1 for the cross method, 2 for other letters.
 plindor::DrillOptions drill_options(int switches) {
   return {.cross_method = (switches & 1) != 0, .letters = (switches & 2) != 0};
+}
+
+// The switch bit (see drill_options) that a kind needs, or 0.
+int switch_bit(plindor::ProblemKind kind) {
+  switch (plindor::kind_switch(kind)) {
+    case plindor::KindSwitch::cross_method:
+      return 1;
+    case plindor::KindSwitch::letters:
+      return 2;
+    case plindor::KindSwitch::none:
+      break;
+  }
+  return 0;
+}
+
+constexpr int kKindCount = static_cast<int>(std::size(plindor::kEveryKind));
+
+plindor::ProblemKind kind_at(int index) {
+  return plindor::kEveryKind[static_cast<std::size_t>(std::clamp(index, 0, kKindCount - 1))];
+}
+
+// The kinds of the page's bits, bit i for kEveryKind[i]; none when a bit names no kind or one
+// that the switches do not allow.
+std::optional<std::vector<plindor::ProblemKind>> chosen_kinds(int bits, int switches) {
+  if (bits < 0 || bits >= (1 << kKindCount)) return std::nullopt;
+  std::vector<plindor::ProblemKind> kinds;
+  for (int index = 0; index < kKindCount; ++index) {
+    if ((bits & (1 << index)) == 0) continue;
+    const int needs = switch_bit(kind_at(index));
+    if ((switches & needs) != needs) return std::nullopt;
+    kinds.push_back(kind_at(index));
+  }
+  return kinds;
+}
+
+// The request of a generated set as the page passes it: its number `seed` (0 to 999999),
+// `count` problems (1 to 100), the switches (see drill_options) and the bits of its kinds (see
+// plindor_kind_count; 0 for every kind the switches allow); none for a number out of range or a
+// kind that is not there or not allowed by the switches.
+std::optional<plindor::ProblemSetRequest> generated_request(int seed, int count, int switches,
+                                                            int kinds) {
+  if (seed < 0 || static_cast<std::uint32_t>(seed) > plindor::kLargestSeed) return std::nullopt;
+  if (count < 1 || count > plindor::kLargestCount) return std::nullopt;
+  auto chosen = chosen_kinds(kinds, switches);
+  if (!chosen) return std::nullopt;
+  return plindor::ProblemSetRequest{static_cast<std::uint32_t>(seed), count,
+                                    drill_options(switches), std::move(*chosen)};
 }
 
 }  // namespace
@@ -170,12 +225,49 @@ int plindor_segment_look(int index) { return static_cast<int>(page().segment(ind
 // The figure of the last submitted line, as figure_json writes it, ended by a zero byte.
 const char* plindor_figure() { return page().figure().c_str(); }
 
-// Starts the generated set of the number `seed` (0 to 999999) and `count` problems (1 to 100);
-// returns the number of segments to show, or -1 for a number out of range.
-int plindor_practice_generated(int seed, int count, int switches) {
-  if (seed < 0 || static_cast<std::uint32_t>(seed) > plindor::kLargestSeed) return -1;
-  if (count < 1 || count > plindor::kLargestCount) return -1;
-  return page().start_generated(static_cast<std::uint32_t>(seed), count, drill_options(switches));
+// The kinds a generated set may be drawn from, in the order of the bits that choose them: how
+// many, and each one's name in a list of kinds (as --kinds takes it, "sum-product"), its name
+// as the score shows it (「和と積」), both ended by a zero byte, and the switch bit it needs
+// (0, or 1 for the cross method, 2 for other letters).
+int plindor_kind_count() { return kKindCount; }
+
+const char* plindor_kind_list_name(int index) {
+  return plindor::kind_list_name(kind_at(index)).data();
+}
+
+const char* plindor_kind_name(int index) { return plindor::kind_name(kind_at(index)).data(); }
+
+int plindor_kind_switch(int index) { return switch_bit(kind_at(index)); }
+
+// Starts the generated set of the number `seed` (0 to 999999) and `count` problems (1 to 100),
+// drawn from the kinds whose bits `kinds` sets (see plindor_kind_count; 0 for every kind the
+// switches allow); returns the number of segments to show, or -1 for a number out of range or
+// a kind that is not there or not allowed by the switches.
+int plindor_practice_generated(int seed, int count, int switches, int kinds) {
+  const auto request = generated_request(seed, count, switches, kinds);
+  return request ? page().start_generated(*request) : -1;
+}
+
+// Makes the sheet of the generated set (as plindor_practice_generated takes it) for printing,
+// beside the practice, which goes on; returns its number of problems, or -1 when the set is
+// refused.
+int plindor_sheet_generated(int seed, int count, int switches, int kinds) {
+  const auto request = generated_request(seed, count, switches, kinds);
+  return request ? page().make_sheet(plindor::generate_problems(*request), request->switches) : -1;
+}
+
+// Makes the sheet of the teacher's list in the line buffer; returns its number of problems, or
+// -1 when a line is refused.
+int plindor_sheet_list(int switches) { return page().make_sheet_of_list(drill_options(switches)); }
+
+// A problem of the last sheet, its answer as the drill writes it (its factorised form, or the
+// verdict), each ended by a zero byte, and whether the answer is a factorisation.
+const char* plindor_sheet_problem(int index) { return page().sheet_line(index).problem.c_str(); }
+
+const char* plindor_sheet_answer(int index) { return page().sheet_line(index).answer.text.c_str(); }
+
+int plindor_sheet_factorised(int index) {
+  return page().sheet_line(index).answer.factorised ? 1 : 0;
 }
 
 // Checks the teacher's list in the line buffer, one problem a line; returns the number of
@@ -198,4 +290,31 @@ int plindor_refusal_line(int index) { return static_cast<int>(page().refusal(ind
 const char* plindor_refusal_text(int index) { return page().refusal(index).reason.data(); }
 
 std::size_t plindor_refusal_length(int index) { return page().refusal(index).reason.size(); }
+
+// The practice so far: the problems answered right (at either try, as its score counts them),
+// the problems done, each one's kind (ProblemKind's number) and whether its first judged answer
+// was right, and the problems to try again, in their order.
+int plindor_practice_right() { return page().practice().progress().right; }
+
+int plindor_practice_done() { return static_cast<int>(page().practice().outcomes().size()); }
+
+int plindor_practice_kind(int index) {
+  return static_cast<int>(page().practice().outcomes().at(static_cast<std::size_t>(index)).kind);
+}
+
+int plindor_practice_right_at_first_try(int index) {
+  return page().practice().outcomes().at(static_cast<std::size_t>(index)).right_at_first_try;
+}
+
+int plindor_practice_missed_count() {
+  return static_cast<int>(page().practice().progress().missed.size());
+}
+
+const char* plindor_practice_missed_text(int index) {
+  return page().practice().progress().missed.at(static_cast<std::size_t>(index)).text.data();
+}
+
+std::size_t plindor_practice_missed_length(int index) {
+  return page().practice().progress().missed.at(static_cast<std::size_t>(index)).text.size();
+}
 }

@@ -46,6 +46,29 @@ function linkNumber(text, low, high) {
   return number >= low && number <= high ? number : null;
 }
 
+// What a set's number and its count are called, for a refusal to name them.
+const numberNames = { seed: '練習の番号', count: '問題の数' };
+
+// Why a set's number or count is refused: its range ({ name, low, high }).
+export function rangeReason({ name, low, high }) {
+  return `${numberNames[name]}は ${low} から ${high} までの整数です`;
+}
+
+// The numbers of a generated set as given, each [name, text] (seed or count), within the core's
+// `limits`: each name with its number, or { refused } with each refused field's name, its text
+// and its range.
+export function setNumbers(given, limits) {
+  const ranges = { seed: [0, limits.largestSeed], count: [1, limits.largestCount] };
+  const read = given.map(([name, value]) => {
+    const [low, high] = ranges[name];
+    return { name, value, low, high, number: linkNumber(value, low, high) };
+  });
+  const refused = read.filter((field) => field.number === null)
+    .map(({ name, value, low, high }) => ({ name, value, low, high }));
+  if (refused.length) return { refused };
+  return Object.fromEntries(read.map(({ name, number }) => [name, number]));
+}
+
 // The practice a query asks for, within the core's `limits` ({ largestSeed, largestCount,
 // defaultCount }): ?problems=LIST gives { problems }, ?practice&seed=N&count=N gives
 // { seed, count }, ?practice without a set number gives { count } (a set to draw), and a query
@@ -56,18 +79,16 @@ export function linkedPractice(search, limits) {
   const fields = queryFields(search);
   if (fields.get('problems')) return { problems: fields.get('problems').split(',').map(decodeItem) };
   if (!fields.has('practice')) return null;
-  const asked = [
-    ['seed', 0, limits.largestSeed], ['count', 1, limits.largestCount],
-  ].filter(([name]) => fields.has(name)).map(([name, low, high]) => {
-    const value = decodeItem(fields.get(name) ?? '');
-    return { name, value, low, high, number: linkNumber(value, low, high) };
-  });
-  const refused = asked.filter((field) => field.number === null)
-    .map(({ name, value, low, high }) => ({ name, value, low, high }));
-  if (refused.length) return { refused };
-  const given = Object.fromEntries(asked.map(({ name, number }) => [name, number]));
+  const given = setNumbers(['seed', 'count'].filter((name) => fields.has(name))
+    .map((name) => [name, decodeItem(fields.get(name) ?? '')]), limits);
+  if ('refused' in given) return given;
   const count = given.count ?? limits.defaultCount;
   return 'seed' in given ? { seed: given.seed, count } : { count };
+}
+
+// A set number drawn at random, within the core's limits.
+export function drawnSeed(limits) {
+  return crypto.getRandomValues(new Uint32Array(1))[0] % (limits.largestSeed + 1);
 }
 
 // The query of a generated set, as a reload or a shared link sets it again, with the switches
@@ -75,6 +96,15 @@ export function linkedPractice(search, limits) {
 export function practiceSearch({ seed, count }, { tasukigake = false, letters = false }, limits) {
   const counted = count === limits.defaultCount ? '' : `&count=${count}`;
   return `?practice&seed=${seed}${counted}${tasukigake ? '&tasukigake' : ''}${letters ? '&letters' : ''}`;
+}
+
+// The link that sets the generated set ({ seed, count }) on the page at `address`, with the
+// switches.
+export function practiceLink(address, set, switches, limits) {
+  const link = new URL(address);
+  link.hash = '';
+  link.search = practiceSearch(set, switches, limits);
+  return link.href;
 }
 
 // The fragment that links to a pass of the typed line.

@@ -4,11 +4,16 @@
 import { Kind, loadCore } from './core.js';
 import { graphShapes, graphStory } from './graph.js';
 import {
-  asksForCrossMethod, asksForLetters, asksForPractice, linkedLine, linkedPractice, listedProblems, passHash,
-  practiceSearch, problemsLink,
+  asksForCrossMethod, asksForLetters, asksForPractice, drawnSeed, linkedLine, linkedPractice, passHash,
+  practiceSearch, rangeReason,
 } from './links.js';
 import { Keypad, editField } from './keypad.js';
+import { copyOnClick, refusalLines, showLines } from './notices.js';
+import { Progress } from './progress.js';
+import { Record, RecordView } from './record.js';
+import { resultLine } from './result.js';
 import { Screen } from './screen.js';
+import { startTeacherPart } from './teacher.js';
 
 const screenElement = document.getElementById('screen');
 const screen = new Screen(screenElement);
@@ -26,6 +31,11 @@ const graph = document.getElementById('graph');
 const drawing = document.getElementById('graph-drawing');
 const caption = document.getElementById('graph-caption');
 const refused = document.getElementById('refused');
+const toPractice = document.getElementById('to-practice');
+const setEnded = document.getElementById('set-ended');
+const newSet = document.getElementById('new-set');
+const copyResult = document.getElementById('copy-result');
+const resultCopied = document.getElementById('result-copied');
 
 let core = null;
 let waiting = [];  // segments not shown yet
@@ -33,6 +43,8 @@ const typedLines = [];  // lines typed in this visit, oldest first
 let line = null;  // the text field while the page waits for a line
 let figure = null;  // what the last submitted line's pass draws, shown once the pass is
 let practice = null;  // the practice the address asks for: { seed, count } or { problems }, or none
+const kept = new Progress(sessionStorage);  // the practice's lines, for a reload to continue
+let record = null;  // the learner's record on this device, once the core names the kinds
 
 function setState(state) {
   screen.state = state;
@@ -96,8 +108,10 @@ function showPrompt(segment) {
   }
 }
 
-// Shows the waiting segments up to the next pause, prompt or end.
-function showOn() {
+// Shows the waiting segments up to the next pause, prompt or end; true at a prompt. Replaying
+// lines kept from before a reload, it shows a prompt as text alone; a replay and what follows
+// it pass over the pauses, as the learner has seen them.
+function showOn(replaying = false, passingPauses = replaying) {
   setState('busy');
   while (waiting.length) {
     const segment = waiting.shift();
@@ -110,20 +124,27 @@ function showOn() {
         break;
       case Kind.pause:
         // Projected, a pass appears whole: the pauses are passed over.
-        if (whole.checked) break;
+        if (whole.checked || passingPauses) break;
         setState('pause');
         hint.scrollIntoView({ block: 'nearest' });
-        return;
+        return false;
       case Kind.prompt:
-        showPrompt(segment);
-        return;
+        if (replaying) {
+          screen.startPass();
+          screen.appendText(segment.text, segment.colour);
+        } else {
+          showPrompt(segment);
+        }
+        return true;
       case Kind.end:
         showFigure();
+        showSetEnd();
         setState('ended');
         ended.scrollIntoView({ block: 'nearest' });
-        return;
+        return false;
     }
   }
+  return false;
 }
 
 function drawGraph(shapes) {
@@ -158,19 +179,38 @@ function hideFigure() {
   lettersNote.hidden = true;
 }
 
-function start() {
+// Starts the drill or the practice; a practice continues with the lines `saved` from before a
+// reload, if any ({ lines, recorded }).
+function start(saved = null) {
   line = null;
   keypad.practising = practice !== null;
   figure = null;
   hideFigure();
+  resultCopied.textContent = '';
   waiting = (practice ? startPractice() : core.startDrill(switches())) ?? [];
-  showOn();
+  if (practice) kept.begin(location.search, saved?.recorded);
+  const replayed = saved?.lines ?? [];
+  for (const typed of replayed) {
+    if (!showOn(true)) break;
+    enter(typed);
+  }
+  showOn(false, replayed.length > 0);
 }
 
 function submit(typed) {
   line.remove();
   line = null;
+  enter(typed);
+  hideFigure();
+  showOn();
+}
+
+// A line submitted to the core: kept for recall, and in practice for a reload.
+function enter(typed) {
   const passed = core.submit(typed);
+  // The core takes no more of a line than its first lineBytes bytes, which lie in as many
+  // characters: kept so, the line gives the same screen again.
+  if (practice) kept.keep(typed.slice(0, core.lineBytes));
   // A line the core refuses as too long is not kept for recall, nor put in the address.
   if (typed !== '' && !passed.tooLong) {
     typedLines.push(typed);
@@ -184,8 +224,6 @@ function submit(typed) {
   }
   waiting = passed.segments;
   figure = { typed, ...passed.figure };
-  hideFigure();
-  showOn();
 }
 
 function recall(step) {
@@ -255,6 +293,7 @@ again.addEventListener('click', start);
 // Each switch holds for this visit, from the next typed expression on: the screen stays.
 for (const [box, note] of [[cross, crossNote], [letters, lettersNote]]) {
   box.addEventListener('change', () => {
+    linkPracticeToSwitches();
     core.setSwitches(switches());
     keypad.letters = letters.checked;
     if (box.checked) note.hidden = true;
@@ -265,11 +304,17 @@ for (const [box, note] of [[cross, crossNote], [letters, lettersNote]]) {
 for (const [button, box, note] of [['cross-again', cross, crossNote], ['letters-again', letters, lettersNote]]) {
   document.getElementById(button).addEventListener('click', () => {
     box.checked = true;
+    linkPracticeToSwitches();
     core.setSwitches(switches());
     keypad.letters = letters.checked;
     note.hidden = true;
     if (screen.state === 'prompt' && figure) submit(figure.typed);
   });
+}
+
+// The way into practice sets its problems with the drill's switches.
+function linkPracticeToSwitches() {
+  toPractice.href = `?practice${cross.checked ? '&tasukigake' : ''}${letters.checked ? '&letters' : ''}`;
 }
 
 whole.addEventListener('change', () => {
@@ -278,18 +323,6 @@ whole.addEventListener('change', () => {
 });
 whole.checked = sessionStorage.getItem('plindor-whole') === '1';
 
-// A button that copies a link, and says in `status` whether it could; `failed` gives what to
-// say when it could not.
-function copyOnClick(button, status, link, failed) {
-  button.addEventListener('click', async () => {
-    try {
-      await navigator.clipboard.writeText(link());
-      status.textContent = 'コピーしました';
-    } catch {
-      status.textContent = failed();
-    }
-  });
-}
 copyOnClick(copyLink, copied, () => location.href, () => `コピーできませんでした：${location.href}`);
 
 // The text size: steps over the size that fits the width, kept for the visit. The graph and the
@@ -313,22 +346,6 @@ function stepTextBy(change, button, other) {
 smaller.addEventListener('click', () => stepTextBy(-1, smaller, larger));
 larger.addEventListener('click', () => stepTextBy(1, larger, smaller));
 
-// Lines of text, a paragraph each, in `region`.
-function showLines(region, lines) {
-  region.replaceChildren(...lines.map((text) => {
-    const paragraph = document.createElement('p');
-    paragraph.textContent = text;
-    return paragraph;
-  }));
-}
-
-// The refused lines of a list, each with its reason, and how many more there are.
-function refusalLines({ count, first }, what, unit) {
-  const lines = first.map(({ line: number, reason }) => (number === 0 ? reason : `${number} ${what}：${reason}`));
-  if (count > first.length) lines.push(`ほかに ${count - first.length} ${unit}，出せない問題があります。`);
-  return lines;
-}
-
 // A value from a link as a refusal shows it: its first 64 characters.
 const shortened = (text) => ([...text].length > 64 ? `${[...text].slice(0, 64).join('')}…` : text);
 
@@ -351,13 +368,36 @@ function startPractice() {
 function linkedPracticeDrawn() {
   const asked = linkedPractice(location.search, core.limits);
   if (!asked || !('count' in asked) || 'seed' in asked) return asked;
-  const seed = crypto.getRandomValues(new Uint32Array(1))[0] % (core.limits.largestSeed + 1);
-  const drawn = { seed, count: asked.count };
+  return drawnSet(asked.count);
+}
+
+// A set of `count` problems with a number drawn, and the switches of the address.
+function drawnSet(count) {
+  const drawn = { seed: drawnSeed(core.limits), count };
   const linked = { tasukigake: asksForCrossMethod(location.search), letters: asksForLetters(location.search) };
   const search = practiceSearch(drawn, linked, core.limits);
   history.replaceState(null, '', `${search}${location.hash}`);
   return drawn;
 }
+
+// The end of a set: a new one of a number drawn (for a generated set), and its result to hand in.
+function showSetEnd() {
+  setEnded.hidden = practice === null;
+  newSet.hidden = !(practice && 'seed' in practice);
+  // Recorded once, whatever reloads follow.
+  if (practice && !kept.recorded) {
+    record.add(core.practiceResult().done);
+    kept.markRecorded();
+  }
+}
+newSet.addEventListener('click', () => {
+  practice = drawnSet(practice.count);
+  start();
+});
+copyOnClick(copyResult, resultCopied, () => {
+  const { right, missed, done } = core.practiceResult();
+  return resultLine({ seed: practice.seed ?? null, count: done.length, right, missed }, new Date());
+}, (text) => `コピーできませんでした：${text}`);
 
 // A practice link: the set, or, for a problem the practice refuses, why, and nothing set.
 function runPractice() {
@@ -368,9 +408,10 @@ function runPractice() {
   }
   cross.disabled = true;
   letters.disabled = true;
+  toPractice.hidden = true;
   if ('refused' in practice) {
-    refuse('このリンクの練習は出せません。先生に確かめてください。', practice.refused.map(({ name, value, low, high }) => (
-      `${name}=${shortened(value)}：${name === 'seed' ? '練習の番号' : '問題の数'}は ${low} から ${high} までの整数です`)));
+    refuse('このリンクの練習は出せません。先生に確かめてください。', practice.refused.map((field) => (
+      `${field.name}=${shortened(field.value)}：${rangeReason(field)}`)));
     return;
   }
   if ('problems' in practice) {
@@ -380,58 +421,10 @@ function runPractice() {
       return;
     }
   }
-  start();
+  start(kept.saved(location.search));
   // The address is the set's link, to hand out.
   copyLink.disabled = false;
 }
-
-// The teacher's part: the problems one a line, checked as the program checks a file of them,
-// and the link that sets them.
-const teacherProblems = document.getElementById('teacher-problems');
-const teacherCross = document.getElementById('teacher-cross');
-const teacherLetters = document.getElementById('teacher-letters');
-const teacherRefused = document.getElementById('teacher-refused');
-const teacherLink = document.getElementById('teacher-link');
-const teacherCopy = document.getElementById('teacher-copy');
-const teacherCopied = document.getElementById('teacher-copied');
-function makeTeacherLink() {
-  teacherCopied.textContent = '';
-  teacherLink.value = '';
-  teacherCopy.disabled = true;
-  teacherRefused.replaceChildren();
-  if (!core || teacherProblems.value.trim() === '') return;
-  const chosen = { crossMethod: teacherCross.checked, letters: teacherLetters.checked };
-  const refusals = core.checkList(teacherProblems.value, chosen);
-  if (refusals.count) {
-    showLines(teacherRefused, ['出せない問題があります。', ...refusalLines(refusals, '行目', '行')]);
-    return;
-  }
-  teacherLink.value = problemsLink(location.href, listedProblems(teacherProblems.value),
-    { tasukigake: chosen.crossMethod, letters: chosen.letters });
-  teacherCopy.disabled = false;
-}
-// The list is checked once typing pauses, not at each key: a long list takes a while.
-const typingPause = 300;
-let pendingCheck = null;
-function checkTeacherList() {
-  clearTimeout(pendingCheck);
-  pendingCheck = null;
-  makeTeacherLink();
-}
-teacherProblems.addEventListener('input', () => {
-  // The link of the list before is no link to this one.
-  teacherLink.value = '';
-  teacherCopy.disabled = true;
-  teacherCopied.textContent = '';
-  clearTimeout(pendingCheck);
-  pendingCheck = setTimeout(checkTeacherList, typingPause);
-});
-teacherCross.addEventListener('change', checkTeacherList);
-teacherLetters.addEventListener('change', checkTeacherList);
-copyOnClick(teacherCopy, teacherCopied, () => teacherLink.value, () => {
-  teacherLink.select();
-  return 'コピーできませんでした。選んだリンクをコピーしてください。';
-});
 
 // A link carries an expression: index.html#xx-5x-6 starts that pass.
 function runLinked() {
@@ -474,6 +467,7 @@ setTextStep(textStep);
 cross.checked = asksForCrossMethod(location.search);
 letters.checked = asksForLetters(location.search);
 keypad.letters = letters.checked;
+linkPracticeToSwitches();
 // Installed, the page works with no network after one visit.
 navigator.serviceWorker?.register('sw.js').catch(() => {});
 
@@ -494,15 +488,26 @@ async function fail() {
   document.getElementById('failed').hidden = false;
 }
 
+// The device's storage for the record; none where the browser keeps nothing.
+function deviceStorage() {
+  try {
+    return localStorage;
+  } catch {
+    return null;
+  }
+}
+
 loadCore().then((loaded) => {
   core = loaded;
+  record = new RecordView(new Record(deviceStorage()), core.kinds);
+  record.show();
   // A browser that runs the page from a folder after all needs no word that it cannot.
   document.getElementById('unserved').hidden = true;
   cross.disabled = false;
   letters.disabled = false;
   if (asksForPractice(location.search)) runPractice();
   else runLinked();
-  checkTeacherList();
+  startTeacherPart(core);
 }).catch(() => {
   core = null;
   cross.disabled = true;

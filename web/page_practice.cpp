@@ -27,6 +27,7 @@ const std::vector<Segment>& PagePractice::start(PracticeSet set, const DrillOpti
   state_ = WorkingState{};
   screen_ = PageScreen{};
   figure_ = {};
+  outcomes_.clear();
   show_practice_instructions(screen_, set_);
   show_problem(screen_, set_, progress_);
   screen_.input_line(kAnswerPrompt);
@@ -39,7 +40,10 @@ const std::vector<Segment>& PagePractice::submit(std::string_view typed) {
   const TypedLine line = capped_line(typed);
   screen_.show_typed(line);
   const Problem& asked = set_.problems[progress_.problem];
+  const bool first_try = progress_.tries == 0;
+  const int right_before = progress_.right;
   if (take_answer(state_, screen_, set_, options_, progress_, line)) {
+    outcomes_.push_back({asked.kind, first_try && progress_.right > right_before});
     figure_ = figure_of_problem(asked, options_);
     if (progress_.problem < set_.problems.size()) {
       show_problem(screen_, set_, progress_);
@@ -57,6 +61,7 @@ const std::vector<Segment>& PagePractice::end_input() {
   figure_ = {};
   if (progress_.problem < set_.problems.size()) {
     screen_.show_typed(input_end());
+    outcomes_.push_back({set_.problems[progress_.problem].kind, false});
     end_at_answer(screen_, set_, progress_);
     screen_.show_end();
   }

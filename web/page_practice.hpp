@@ -6,10 +6,18 @@
 #include "dialogue/working_state.hpp"
 #include "drill/drill.hpp"
 #include "practice/practice.hpp"
+#include "practice/problem_kind.hpp"
 #include "web/page_screen.hpp"
 #include "web/pass_figure.hpp"
 
 namespace plindor {
+
+// How a problem of a set went, once it is done: what it practises, and whether its first
+// judged answer was right (an answer that does not read is no try, as the practice counts).
+struct ProblemOutcome {
+  ProblemKind kind;
+  bool right_at_first_try;
+};
 
 // The practice of one visit to the page, a typed answer at a time: the parts of the practice
 // in the order the program shows them, with each answer handed in rather than waited for.
@@ -33,6 +41,12 @@ class PagePractice {
   // a graph shown before would give the answer away.
   const PassFigure& figure() const { return figure_; }
 
+  // How far the set has come: the score and the problems to try again so far.
+  const PracticeProgress& progress() const { return progress_; }
+
+  // The problems done so far, in their order.
+  const std::vector<ProblemOutcome>& outcomes() const { return outcomes_; }
+
  private:
   const std::vector<Segment>& finish();
 
@@ -43,6 +57,7 @@ class PagePractice {
   PageScreen screen_;
   std::vector<Segment> segments_;
   PassFigure figure_;
+  std::vector<ProblemOutcome> outcomes_;
 };
 
 }  // namespace plindor

@@ -42,7 +42,30 @@ TEST(Messages, BothLanguagesTakeTheSameValues) {
     EXPECT_EQ(slots(message->japanese), slots(message->english));
     EXPECT_FALSE(message->japanese.empty());
     EXPECT_NE(message->japanese, message->english);
+    // The page's wording takes them too, and names no option of the command line.
+    const std::string_view on_the_page = message->in(Language::japanese_on_the_page);
+    EXPECT_EQ(slots(on_the_page), slots(message->english));
+    if (!message->on_the_page.empty()) {
+      EXPECT_EQ(on_the_page.find("--"), std::string_view::npos);
+    }
   }
+}
+
+// The page reads the Japanese, but where the page words a message its own way.
+TEST(Messages, ThePageReadsTheJapaneseOrItsOwnWording) {
+  const Message both{"{} takes --tasukigake", "{} には --tasukigake が要ります"};
+  const Message page{"{} takes --tasukigake", "{} には --tasukigake が要ります",
+                     "{} には「たすき掛けも使う」が要ります"};
+  EXPECT_EQ(message_text(both, Language::japanese_on_the_page, {"2xx+3x+1"}),
+            "2xx+3x+1 には --tasukigake が要ります");
+  EXPECT_EQ(message_text(page, Language::japanese_on_the_page, {"2xx+3x+1"}),
+            "2xx+3x+1 には「たすき掛けも使う」が要ります");
+  EXPECT_EQ(message_text(page, Language::japanese, {"2xx+3x+1"}), "2xx+3x+1 には --tasukigake が要ります");
+  EXPECT_EQ(message_text(page, Language::english, {"2xx+3x+1"}), "2xx+3x+1 takes --tasukigake");
+  EXPECT_EQ(messages::kOnlyWithTasukigake.in(Language::japanese_on_the_page).find("--"),
+            std::string_view::npos);
+  EXPECT_EQ(messages::kOtherLetters.in(Language::japanese_on_the_page).find("--"),
+            std::string_view::npos);
 }
 
 }  // namespace

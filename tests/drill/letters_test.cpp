@@ -23,6 +23,7 @@ using testing::ExactDecimal;
 using testing::LetterPolynomial;
 using testing::plus;
 using testing::times;
+using testing::typed_terms;
 
 constexpr DrillOptions kLetters{.cross_method = false, .letters = true};
 constexpr DrillOptions kLettersAndCrossMethod{.cross_method = true, .letters = true};
@@ -343,21 +344,6 @@ TEST(Letters, ExpressionsInXAloneAreShownAsWithoutTheSwitch) {
                 testing::run_pass_on(typed, session.options()).screen);
     }
   }
-}
-
-// The typed form of the terms c·(letters), in order, as a learner types them.
-std::string typed_terms(const LetterPolynomial& p) {
-  std::string typed;
-  for (auto term = p.rbegin(); term != p.rend(); ++term) {
-    const auto& [powers, c] = *term;
-    std::string letters;
-    for (int i = 0; i < 26; ++i) letters.append(static_cast<std::size_t>(powers[i]), 'a' + i);
-    const ExactDecimal magnitude = c.negative() ? -c : c;
-    typed += c.negative() ? "-" : (typed.empty() ? "" : "+");
-    if (magnitude != 1 || letters.empty()) typed += magnitude.text();
-    typed += letters;
-  }
-  return typed;
 }
 
 LetterPolynomial monomial(int number, int m_power, int n_power, char m, char n) {

@@ -1,5 +1,7 @@
 // One whole pass of the steps on arbitrary bytes, with the cross method switched on when the
-// first byte is odd and other letters when its third bit is set. Besides crashes, it stops on a pass that ends with neither an answer nor
+// first byte is odd and other letters when its third bit is set. With other letters, a line
+// that a teacher's file sets has the drill's answer judged right in practice, and the line
+// typed back not. Besides crashes, it stops on a pass that ends with neither an answer nor
 // the verdict, on an answer that does not multiply out exactly to the coefficients that were
 // read, and, with the cross method on, on a verdict for whole coefficients that do factorise.
 //
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "analysis/bracket_reader.hpp"
 #include "analysis/group_reader.hpp"
@@ -24,6 +27,7 @@
 #include "drill/drill.hpp"
 #include "practice/answer_reader.hpp"
 #include "practice/judgement.hpp"
+#include "practice/problem_file.hpp"
 #include "tests/support/letter_polynomial.hpp"
 #include "tests/support/run_typed.hpp"
 
@@ -121,6 +125,25 @@ void check_letters_pass(const std::string& typed, const plindor::DrillOptions& o
   const auto problem = plindor::testing::expand(typed);
   if (problem && *problem != plindor::testing::product_of(*form))
     finding("an answer that does not multiply out to the expression", pass.screen);
+  // Set as a problem of practice, the drill's answer is right, and the line typed back is not
+  // when it reads as one sum and the answer has a factor to take out.
+  const auto checked = plindor::check_problem(typed, options);
+  const auto* set = std::get_if<plindor::Problem>(&checked);
+  if (set == nullptr || !set->in_letters) return;
+  if (plindor::judge_answer(*set, plindor::TypedLine{*answer}, options).verdict !=
+      plindor::Verdict::right)
+    finding("the drill's answer judged not right in practice", pass.screen);
+  const auto as_answer =
+      plindor::read_letter_answer(typed, plindor::letters_of(set->in_letters->polynomial));
+  const bool one_sum = as_answer.error.empty() && as_answer.answer.factors.size() == 1 &&
+                       as_answer.answer.factors[0].multiplicity == 1 &&
+                       as_answer.answer.number == 1 && as_answer.answer.letters.empty();
+  const bool factor_out = form->brackets.size() > 1 || form->number != 1 ||
+                          form->letters != plindor::testing::Powers{};
+  if (one_sum && factor_out &&
+      plindor::judge_answer(*set, plindor::TypedLine{typed}, options).verdict ==
+          plindor::Verdict::right)
+    finding("a problem typed back judged right in practice", pass.screen);
 }
 
 }  // namespace

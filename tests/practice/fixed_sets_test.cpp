@@ -10,46 +10,55 @@
 namespace plindor {
 namespace {
 
-// Recorded from the native build: every build, on every platform, must give the same sets.
+// Recorded from the native build: every build, on every platform, must give the same sets, for
+// every kind and for chosen kinds.
 TEST(ProblemSet, FixedSetsForAFewSeeds) {
   const struct {
     std::uint32_t seed;
     bool cross_method;
     std::vector<std::string> texts;
     bool letters = false;
+    std::vector<ProblemKind> kinds = {};
   } cases[] = {
       {0,
        false,
-       {"xx-4x", "9xx-42x+49", "xx-9x+18", "xx+4x-7", "xx-1", "xx-x+7", "-8xx-24x-18", "5xx-5",
-        "9xx-49", "2xx-7x"}},
+       {"xx-2x-2", "9xx-48x+64", "-16xx+48x-36", "3xx+2x", "xx-16x+63", "xx-36", "xx-5x+4",
+        "5xx-45x", "xx-1", "xx+x-3"}},
       {4711,
        false,
-       {"xx+14x+49", "-16xx-16x-4", "xx+3x-18", "xx+18x+81", "xx-49", "4xx-9", "xx-8x-2",
-        "xx+4x-45", "3xx+4x", "xx+2x"}},
+       {"5xx+5x-150", "xx-8x-2", "xx-10x+25", "xx-49", "xx-3x", "xx-4x-45", "xx+16x+64", "xx-4x-12",
+        "xx+7x", "xx+9x-7"}},
       {999999,
        false,
-       {"3xx+x", "xx+3x+8", "xx+2x-6", "16xx+48x+36", "2xx-22x+36", "xx-49", "4xx+12x+9", "xx-16",
-        "xx-6x+5", "3xx-8x"}},
+       {"2xx+x", "4xx-25", "xx+2x-24", "-3xx-36x-108", "xx+x-9", "9xx+6x+1", "xx-5x-6",
+        "-2xx-8x+24", "xx-18x+81", "xx-9x+4"}},
       {4711,
        true,
-       {"xx-4x+4", "xx+4x-45", "-4xx-4x+48", "xx+9x", "3xx+11x-20", "xx+4x+4", "xx-2x-2", "3xx+4x",
-        "4xx-9", "4xx-1"}},
+       {"-4xx-60x-224", "9xx-16", "xx-4x+4", "xx+4x-45", "xx+3x-3", "3xx+11x-20", "2xx+x", "4xx-9",
+        "2xx-3x", "xx-18x+81"}},
       {0,
        false,
-       {"xx+5x+9", "xx-16x+64", "xx-8x", "2axx-24ax+72a", "-2xx+8x-8", "mm+2mn-3nn", "3xy-6y",
-        "xx+2x-63", "xx-49", "tt-18t+81"},
+       {"2axx-24ax+72a", "tt-18t+81", "mm+2mn-3nn", "9xx-42x+49", "3xy-6y", "xx+7x", "xx-4",
+        "xx+5x+9", "5xx+85x+360", "xx-13x+42"},
        true},
       {4711,
        true,
-       {"4xx-49", "xx-2x-2", "xx-4x+4", "5ax-35a", "bb-49", "xx+x-12", "3xx+4x", "axx+2ax-63a",
-        "mm+10mn+16nn", "4xx-21x+27"},
+       {"-xx-5x-4", "xx-64", "bb-49", "xx-6x+9", "5ax-35a", "9xx-3x-2", "4aa+12ab+9bb",
+        "2xxy-24xy+54y", "xx-2x-9", "2xx-3x"},
        true},
+      {4711,
+       true,
+       {"12xx-11x-5", "xx-6x+9", "xx-10x+25", "3xx+11x-20", "12xx+29x-8", "xx+12x+36", "xx-16x+64",
+        "8xx-2x-3", "2xx+15x+27", "xx+4x+4"},
+       false,
+       {ProblemKind::perfect_square, ProblemKind::cross_method}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE((c.cross_method ? "-t seed " : "seed ") + std::to_string(c.seed) +
-                 (c.letters ? " with letters" : ""));
+                 (c.letters ? " with letters" : "") + (c.kinds.empty() ? "" : " of chosen kinds"));
     std::vector<std::string> texts;
-    for (const Problem& problem : generate_problems(c.seed, 10, c.cross_method, c.letters)) {
+    for (const Problem& problem : generate_problems(
+             {c.seed, 10, {.cross_method = c.cross_method, .letters = c.letters}, c.kinds})) {
       texts.push_back(problem.text);
     }
     EXPECT_EQ(texts, c.texts);

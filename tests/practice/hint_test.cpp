@@ -2,6 +2,7 @@
 // cross method.
 #include "practice/hint.hpp"
 #include "practice/problem_file.hpp"
+#include "practice/judgement.hpp"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,20 @@ TEST(Hint, TheFirstStepInLetters) {
       {"mm+4mn", false, "m でくくります。"},
       {"6xx+5xy+yy", true, "たすき掛けで，x の係数の積が 6，数の積が yy になる組を探します。"},
       {"xx+xy+yy", false, "積が yy，和が y になる２数を探します。"},
+      {"(x+y)^2-5(x+y)+6", false, "x+y を A とおきます。"},
+      {"(a-1)^2-4", false, "a-1 を B とおきます。"},
+      {"2(x+y)^2-10(x+y)+12", false, "x+y を A とおきます。"},
+      {"x^4-1", false, "xx を A とおきます。"},
+      {"x^4-5xx+4", false, "xx を A とおきます。"},
+      {"2x^4-2", false, "まず数の共通因数 2 をくくり出します。"},
+      {"x(x+3)-10", false, "かっこをはずして整理します。"},
+      {"ab+a+b+1", false, "項を２つずつ組にして，共通因数をくくり出します。"},
+      {"2ab+2a+2b+2", false, "まず数の共通因数 2 をくくり出します。"},
+      {"xx-yy+2y-1", false, "平方の形にまとめます。"},
+      {"x^3-8", false, "aaa-bbb=(a-b)(aa+ab+bb) を使います。"},
+      {"x^3+27", false, "aaa+bbb=(a+b)(aa-ab+bb) を使います。"},
+      {"2x^3-16", false, "まず数の共通因数 2 をくくり出します。"},
+      {"x^3-2", false, "aaa-bbb=(a-b)(aa+ab+bb) の形か調べます。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.problem);
@@ -76,6 +91,52 @@ TEST(Hint, TheFirstStepInLetters) {
     const auto checked = check_problem(c.problem, options);
     ASSERT_TRUE(std::holds_alternative<Problem>(checked)) << std::get<std::string>(checked);
     EXPECT_EQ(first_step(std::get<Problem>(checked), options), c.hint);
+  }
+}
+
+}  // namespace
+}  // namespace plindor
+
+namespace plindor {
+namespace {
+
+// After an answer equal to a problem of a route of its own but not finished: the step after
+// the drill's line it repeats, else the first step for the factor named, else the problem's
+// first step; none for the other problems, nor for a factor the drill does not answer.
+TEST(Hint, TheStepAfterAnUnfinishedAnswer) {
+  const struct {
+    const char* problem;
+    const char* typed;
+    std::string hint;
+  } cases[] = {
+      {"ab+a+b+1", "a(b+1)+(b+1)", "共通因数 b+1 をくくり出します。"},
+      {"ab+a+b+1", "a(b + 1) + (b + 1)", "共通因数 b+1 をくくり出します。"},
+      {"ab+a+b+1", "ab+a+b+1", "項を２つずつ組にして，共通因数をくくり出します。"},
+      {"xy-x-y+1", "x(y-1)-(y-1)", "共通因数 y-1 をくくり出します。"},
+      {"xx-yy+2y-1", "xx-(y-1)^2", "aa-bb=(a+b)(a-b) を使います。"},
+      {"xx-yy+2y-1", "xx-(yy-2y+1)", "平方の形にまとめます。"},
+      {"(x+y)^2-5(x+y)+6", "(x+y)^2-5(x+y)+6", "x+y を A とおきます。"},
+      {"x^4-1", "(xx+1)(xx-1)", "aa-bb=(a+b)(a-b) を使います。"},
+      {"x^4-1", "x^4-1", "xx を A とおきます。"},
+      {"x^4-1", "(x+1)(x^3-xx+x-1)", ""},
+      {"x^4-5xx+4", "(xx-1)(xx-4)", "aa-bb=(a+b)(a-b) を使います。"},
+      {"x^3-8", "x^3-8", "aaa-bbb=(a-b)(aa+ab+bb) を使います。"},
+      {"3x^4-24x", "3x(x^3-8)", "aaa-bbb=(a-b)(aa+ab+bb) を使います。"},
+      {"x^4-5xx+4", "(xx-4)(x+1)(x-1)", "aa-bb=(a+b)(a-b) を使います。"},
+      // A factor the drill does not answer, or not a problem of those routes: none.
+      {"3axx-12a", "3a(xx-4)", ""},
+      {"xx+5xy+6yy", "xx+5xy+6yy", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.problem) + " answered " + c.typed);
+    const DrillOptions options{.letters = true};
+    const auto checked = check_problem(c.problem, options);
+    ASSERT_TRUE(std::holds_alternative<Problem>(checked)) << std::get<std::string>(checked);
+    const Problem& problem = std::get<Problem>(checked);
+    const Judgement judgement = judge_answer(problem, TypedLine{c.typed}, options);
+    ASSERT_EQ(judgement.verdict, Verdict::unfinished) << judgement.line;
+    ASSERT_TRUE(judgement.factor_left);
+    EXPECT_EQ(step_after_unfinished(problem, c.typed, *judgement.factor_left, options), c.hint);
   }
 }
 

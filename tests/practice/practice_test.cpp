@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/letter_reader.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "practice/problem_file.hpp"
 #include "tests/support/run_typed.hpp"
@@ -191,6 +192,28 @@ TEST(Practice, ProblemsInLetters) {
   EXPECT_NE(screen.transcript().find("答え? (x+2y)(x+3y)\n    正解です。\n"), std::string::npos);
   EXPECT_EQ(tail_from(screen.transcript(), "2 問中"),
             "2 問中 1 問正解でした。\nもう一度：3axx-12a\n    苦手：文字の共通因数（1 問）\n");
+}
+
+// An answer the judgement cannot tell finished costs no try: the problem (one no file sets,
+// whose factors the judgement cannot show) is still open after it.
+TEST(Practice, AnAnswerThatCannotBeToldCostsNoTry) {
+  const DrillOptions options{.letters = true};
+  PracticeSet set;
+  set.problems.push_back(Problem{"x^4+xx+1", {}, ProblemKind::no_factorisation,
+                                 LetterProblem{*whole_polynomial(read_letter_terms("x^4+xx+1").terms), "x"}});
+  MemoryScreen screen({"x^4+xx+1", "できない", "(x+1)^4-4x^3-5xx-4x", "(xx+x+1)(xx-x+1)"});
+  WorkingState state;
+  run_practice(state, screen, set, options);
+  const std::string cannot_tell =
+      "    展開すると問題の式になりますが，これ以上因数分解できるかは判定できません。\n";
+  EXPECT_NE(screen.transcript().find("答え? x^4+xx+1\n" + cannot_tell +
+                                     "答え? できない\n"
+                                     "    この式が因数分解できるかは判定できません。\n"
+                                     "答え? (x+1)^4-4x^3-5xx-4x\n" + cannot_tell +
+                                     "答え? (xx+x+1)(xx-x+1)\n    正解です。\n"),
+            std::string::npos)
+      << screen.transcript();
+  EXPECT_EQ(tail_from(screen.transcript(), "1 問中"), "1 問中 1 問正解でした。\n");
 }
 
 TEST(Practice, TheProblemLineAndTheNumberOfTheSet) {

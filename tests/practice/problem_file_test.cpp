@@ -122,14 +122,21 @@ TEST(ProblemFile, ALetterLineThatCannotBeSet) {
       {"xx+3y", true, "xx+3y is beyond what the practice judges in other letters"},
       {"x+2y", true, "x+2y is beyond what the practice judges in other letters"},
       {"ab+a+b+c+1", true, "ab+a+b+c+1 does not read as an expression in letters"},
-      // The drill answers these, but what is left after the common factor is of no shape
-      // whose factorisation the judgement tells exactly.
-      {"ab+a+b+1", true, "ab+a+b+1 is beyond what the practice judges in other letters"},
-      {"aaa+bbb", true, "aaa+bbb is beyond what the practice judges in other letters"},
+      // The steps end 「この式は扱えません。」 for these.
       {"2a^4-2b^4", true, "2a^4-2b^4 is beyond what the practice judges in other letters"},
+      {"x^4+xx+1", true, "x^4+xx+1 is beyond what the practice judges in other letters"},
+      {"x^3+xx-x-1", true, "x^3+xx-x-1 is beyond what the practice judges in other letters"},
+      {"x^3+x+1", true, "x^3+x+1 is beyond what the practice judges in other letters"},
+      {"(x+y)^2+(x+y)+1", true,
+       "(x+y)^2+(x+y)+1 is beyond what the practice judges in other letters"},
+      {"(x+y)(x+y+z)+2z", true,
+       "(x+y)(x+y+z)+2z is beyond what the practice judges in other letters"},
       {"0.5aa-2", true, "0.5aa-2 has a coefficient that is not a whole number"},
+      {"(0.5x+1)^2-(0.5x+1)", true,
+       "(0.5x+1)^2-(0.5x+1) has a coefficient that is not a whole number"},
       {"2aa+3a+1", false, "2aa+3a+1 factorises only with --tasukigake"},
-      {"xxxx-16", true, "xxxx-16 is beyond what the practice judges in other letters"},
+      {"2(x+1)^2+5(x+1)+2", false, "2(x+1)^2+5(x+1)+2 factorises only with --tasukigake"},
+      {"(a+1)(b+2)(a+", true, "(a+1)(b+2)(a+ does not read as an expression in letters"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -138,6 +145,46 @@ TEST(ProblemFile, ALetterLineThatCannotBeSet) {
         read_problem_file(c.line + "\n", {.cross_method = c.cross_method, .letters = letters});
     ASSERT_TRUE(std::holds_alternative<Refusal>(read));
     EXPECT_EQ(std::get<Refusal>(read).reason, c.reason);
+  }
+}
+
+// With other letters on, a substitution, four terms and powers beyond the square are set as
+// the letters drill answers them, each with the polynomial it multiplies out to.
+TEST(ProblemFile, SubstitutionsGroupingsAndHigherPowersAreSetWithOtherLettersOn) {
+  const struct {
+    const char* line;
+    const char* order;
+    const char* multiplied_out;
+  } cases[] = {
+      {"(x+y)^2-5(x+y)+6", "xy", "xx+2xy+yy-5x-5y+6"},
+      {"(a-1)^2-4", "a", "aa-2a-3"},
+      {"(x-3)^2-2(x-3)-35", "x", "xx-8x-20"},
+      {"(x+1)^2-(x+1)-12", "x", "xx+x-12"},
+      {"x(x+3)-10", "x", "xx+3x-10"},
+      {"(2x+1)^2+5(2x+1)+6", "x", "4xx+14x+12"},
+      {"ab+a+b+1", "ab", "ab+a+b+1"},
+      {"xy-x-y+1", "xy", "xy-x-y+1"},
+      {"xx-yy+2y-1", "xy", "xx-yy+2y-1"},
+      {"ax+ay-bx-by", "axyb", "ax+ay-xb-yb"},
+      {"x^4-1", "x", "x^4-1"},
+      {"xxxx-16", "x", "x^4-16"},
+      {"x^4-5xx+4", "x", "x^4-5xx+4"},
+      {"x^3-8", "x", "x^3-8"},
+      {"x^3+27", "x", "x^3+27"},
+      {"8a^3-1", "a", "8a^3-1"},
+      {"aaa+bbb", "ab", "a^3+b^3"},
+      {"2x^3-4", "x", "2x^3-4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto read = read_problem_file(std::string(c.line) + "\n", {.letters = true});
+    ASSERT_TRUE(std::holds_alternative<std::vector<Problem>>(read))
+        << std::get<Refusal>(read).reason;
+    const Problem& problem = std::get<std::vector<Problem>>(read).front();
+    EXPECT_EQ(problem.text, c.line);
+    ASSERT_TRUE(problem.in_letters);
+    EXPECT_EQ(problem.in_letters->letter_order, c.order);
+    EXPECT_EQ(typed_form(problem.in_letters->polynomial, c.order), c.multiplied_out);
   }
 }
 
@@ -158,6 +205,31 @@ TEST(ProblemFile, ACommonFactorAloneIsAnAnswerThatCanBeSet) {
     EXPECT_EQ(texts_of(std::get<std::vector<Problem>>(read)),
               (std::vector<std::string>{"2xx+2x+2", "-3xx+3", "-2xx+2x+2"}));
   }
+}
+
+// A whole text read at once: every refused line, in the language asked for, CR LF taken.
+TEST(ProblemFile, AWholeTextGivesEveryRefusedLineInItsLanguage) {
+  const std::string text = "xx-5x-6\r\nxx+y\n\n2xx+3x+1\r\n# a comment\n0.5xx+x\n";
+  const auto lines = [&](Language language) {
+    std::vector<std::string> refused;
+    const auto read = read_problem_text(text, {}, language);
+    for (const Refusal& refusal : std::get<std::vector<Refusal>>(read)) {
+      refused.push_back(std::to_string(refusal.line) + " " + refusal.reason);
+    }
+    return refused;
+  };
+  EXPECT_EQ(lines(Language::english),
+            (std::vector<std::string>{"2 xx+y has letters other than x: practice problems in them take --letters",
+                                      "4 2xx+3x+1 factorises only with --tasukigake",
+                                      "6 0.5xx+x has a coefficient that is not a whole number"}));
+  EXPECT_EQ(lines(Language::japanese_on_the_page),
+            (std::vector<std::string>{"2 xx+y には x 以外の文字があります：「x 以外の文字も使う」を入れてください",
+                                      "4 2xx+3x+1 はたすき掛けで因数分解します：「たすき掛けも使う」を入れてください",
+                                      "6 0.5xx+x には整数でない係数があります"}));
+  const auto set = read_problem_text("xx-5x-6\r\n2xx+3x+1\n", {.cross_method = true});
+  ASSERT_TRUE(std::holds_alternative<std::vector<Problem>>(set));
+  EXPECT_EQ(texts_of(std::get<std::vector<Problem>>(set)),
+            (std::vector<std::string>{"xx-5x-6", "2xx+3x+1"}));
 }
 
 TEST(ProblemFile, TheMessageNamesTheFileAndTheLine) {

@@ -9,6 +9,7 @@
 #include <numeric>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -48,7 +49,7 @@ TEST(ProblemSet, SeedsZeroTo999GiveUsableSetsOfEveryKind) {
     const auto kinds = problem_kinds(cross_method);
     for (std::uint32_t seed = 0; seed < 1000; ++seed) {
       SCOPED_TRACE((cross_method ? "-t seed " : "seed ") + std::to_string(seed));
-      const auto problems = generate_problems(seed, 10, cross_method);
+      const auto problems = generate_problems({seed, 10, options});
       ASSERT_EQ(problems.size(), 10u);
       std::set<std::string> texts;
       std::set<ProblemKind> seen;
@@ -84,7 +85,7 @@ TEST(ProblemSet, LetterSetsOfEveryKindAnsweredByTheLettersDrill) {
     ASSERT_EQ(kinds.size(), cross_method ? 11u : 10u);
     for (std::uint32_t seed = 0; seed < 500; ++seed) {
       SCOPED_TRACE((cross_method ? "-t seed " : "seed ") + std::to_string(seed));
-      const auto problems = generate_problems(seed, static_cast<int>(kinds.size()), cross_method, true);
+      const auto problems = generate_problems({seed, static_cast<int>(kinds.size()), options});
       std::set<std::string> texts;
       std::set<ProblemKind> seen;
       for (const Problem& problem : problems) {
@@ -119,7 +120,7 @@ TEST(ProblemSet, EveryCountFromOneTo100) {
   for (const std::uint32_t seed : {0u, 4711u, 999999u}) {
     for (int count = 1; count <= kLargestCount; ++count) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ", count " + std::to_string(count));
-      const auto problems = generate_problems(seed, count, true);
+      const auto problems = generate_problems({seed, count, {.cross_method = true}});
       ASSERT_EQ(problems.size(), static_cast<std::size_t>(count));
       std::set<std::string> texts;
       std::set<ProblemKind> seen;
@@ -137,10 +138,104 @@ TEST(ProblemSet, EveryCountFromOneTo100) {
 }
 
 TEST(ProblemSet, TheSameSeedGivesTheSameSet) {
-  EXPECT_EQ(generate_problems(4711, 100, false).front().text,
-            generate_problems(4711, 100, false).front().text);
-  EXPECT_NE(generate_problems(4711, 10, false).front().text,
-            generate_problems(4712, 10, false).front().text);
+  EXPECT_EQ(generate_problems({.seed = 4711, .count = 100, .switches = {}}).front().text,
+            generate_problems({.seed = 4711, .count = 100, .switches = {}}).front().text);
+  EXPECT_NE(generate_problems({.seed = 4711, .count = 10, .switches = {}}).front().text,
+            generate_problems({.seed = 4712, .count = 10, .switches = {}}).front().text);
+}
+
+std::vector<std::pair<std::string, ProblemKind>> texts_and_kinds(
+    const std::vector<Problem>& problems) {
+  std::vector<std::pair<std::string, ProblemKind>> listed;
+  for (const Problem& problem : problems) listed.emplace_back(problem.text, problem.kind);
+  return listed;
+}
+
+// The first k problems of a seed are the same for every count from k up.
+TEST(ProblemSet, AShorterSetIsTheStartOfALongerOne) {
+  for (const DrillOptions switches : {DrillOptions{}, DrillOptions{true, true}}) {
+    for (std::uint32_t seed = 0; seed < 1000; ++seed) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + (switches.cross_method ? " -t" : "") +
+                   (switches.letters ? " -l" : ""));
+      const auto longest = texts_and_kinds(generate_problems({seed, kLargestCount, switches}));
+      ASSERT_EQ(longest.size(), static_cast<std::size_t>(kLargestCount));
+      for (int count = 1; count < kLargestCount; ++count) {
+        const auto listed = texts_and_kinds(generate_problems({seed, count, switches}));
+        ASSERT_EQ(listed.size(), static_cast<std::size_t>(count));
+        ASSERT_TRUE(std::equal(listed.begin(), listed.end(), longest.begin())) << "count " << count;
+      }
+    }
+  }
+}
+
+// Checks a set drawn from `kinds` alone: only they, each of them once the set is as large as
+// they are many, none twice, each problem of the kind the drill's route tells.
+void expect_only_the_kinds(const std::vector<Problem>& problems,
+                           const std::vector<ProblemKind>& kinds, int count,
+                           const DrillOptions& options) {
+  ASSERT_LE(problems.size(), static_cast<std::size_t>(count));
+  std::set<std::string> texts;
+  std::set<ProblemKind> seen;
+  for (const Problem& problem : problems) {
+    SCOPED_TRACE(problem.text);
+    EXPECT_TRUE(texts.insert(problem.text).second) << "comes twice";
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), problem.kind), kinds.end())
+        << kind_list_name(problem.kind);
+    seen.insert(problem.kind);
+    const auto checked = check_problem(problem.text, options);
+    ASSERT_TRUE(std::holds_alternative<Problem>(checked)) << std::get<std::string>(checked);
+    EXPECT_EQ(std::get<Problem>(checked).kind, problem.kind);
+  }
+  if (static_cast<std::size_t>(count) >= kinds.size()) {
+    EXPECT_EQ(seen, std::set<ProblemKind>(kinds.begin(), kinds.end()));
+  }
+}
+
+// Every kind alone and every two kinds, in either order: the same set, only of them.
+TEST(ProblemSet, ChosenKindsAloneAndInPairs) {
+  const DrillOptions options{.cross_method = true, .letters = true};
+  const auto every = problem_kinds(true, true);
+  for (std::size_t i = 0; i < every.size(); ++i) {
+    for (std::size_t j = i; j < every.size(); ++j) {
+      const std::vector<ProblemKind> kinds =
+          i == j ? std::vector{every[i]} : std::vector{every[i], every[j]};
+      const std::vector<ProblemKind> swapped(kinds.rbegin(), kinds.rend());
+      SCOPED_TRACE(std::string(kind_list_name(kinds.front())) + "," +
+                   std::string(kind_list_name(kinds.back())));
+      for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        for (const int count : {1, 2, 10}) {
+          const auto problems = generate_problems({seed, count, options, kinds});
+          ASSERT_EQ(problems.size(), static_cast<std::size_t>(count));
+          ASSERT_NO_FATAL_FAILURE(expect_only_the_kinds(problems, kinds, count, options));
+          EXPECT_EQ(texts_and_kinds(generate_problems({seed, count, options, swapped})),
+                    texts_and_kinds(problems));
+        }
+      }
+    }
+  }
+}
+
+// A kind with fewer problems than the largest count gives them all, and then no more: a short
+// set holds every problem that any set of the kind holds.
+TEST(ProblemSet, AKindWithFewProblemsGivesThemAll) {
+  const DrillOptions options{.cross_method = true, .letters = true};
+  for (const ProblemKind kind : problem_kinds(true, true)) {
+    SCOPED_TRACE(kind_list_name(kind));
+    std::set<std::string> every_problem;
+    std::vector<std::size_t> sizes;
+    for (std::uint32_t seed = 0; seed < 30; ++seed) {
+      const auto problems = generate_problems({seed, kLargestCount, options, {kind}});
+      ASSERT_NO_FATAL_FAILURE(expect_only_the_kinds(problems, {kind}, kLargestCount, options));
+      for (const Problem& problem : problems) every_problem.insert(problem.text);
+      sizes.push_back(problems.size());
+    }
+    for (const std::size_t size : sizes) {
+      if (size < static_cast<std::size_t>(kLargestCount)) {
+        EXPECT_EQ(size, every_problem.size());
+      }
+    }
+  }
 }
 
 }  // namespace

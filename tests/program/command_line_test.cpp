@@ -150,12 +150,76 @@ TEST(PracticeOptions, BadOptionsAreNamed) {
       {{"-p", "--list"}, "'--list' needs the set's number (--seed N) or a file (--problems FILE)"},
       {{"-p", "--list", "--count", "5"},
        "'--list' needs the set's number (--seed N) or a file (--problems FILE)"},
+      {{"--kinds", "square"}, "'--kinds' works only with --practice"},
+      {{"-p", "--problems", "a.txt", "--kinds", "square"},
+       "'--kinds' sets a generated set, not a file's"},
+      {{"-p", "--kinds"}, "'--kinds' needs kinds, comma-separated, as in square,sum-product"},
+      {{"-p", "--kinds="}, "'--kinds' needs kinds, comma-separated, as in square,sum-product"},
+      {{"-p", "--kinds", "square,"},
+       "'--kinds' needs kinds, comma-separated, as in square,sum-product"},
+      {{"-p", "--kinds", ",square"},
+       "'--kinds' needs kinds, comma-separated, as in square,sum-product"},
+      {{"-p", "--kinds", "x,,square"},
+       "'--kinds' needs kinds, comma-separated, as in square,sum-product"},
+      {{"-p", "--kinds", "squares"}, "unknown kind 'squares' in --kinds"},
+      {{"-p", "--kinds", "square, x"}, "unknown kind ' x' in --kinds"},
+      {{"-p", "--kinds", "Square"}, "unknown kind 'Square' in --kinds"},
+      {{"-p", "--kinds", "x,square\x1b[2J"}, "unknown kind 'square?[2J' in --kinds"},
+      {{"-p", "--kinds", "cross"}, "'--kinds cross' needs --tasukigake"},
+      {{"-pl", "--kinds", "square,cross"}, "'--kinds cross' needs --tasukigake"},
+      {{"-pt", "--kinds", "letter"}, "'--kinds letter' needs --letters"},
+      {{"-p", "--kinds", "two-letters"}, "'--kinds two-letters' needs --letters"},
+      {{"-p", "--kinds", "letter-factor"}, "'--kinds letter-factor' needs --letters"},
+      {{"-p", "--kinds", "factor-alone"}, "'--kinds factor-alone' needs --letters"},
+      {{"-p", "--kinds", "x", "--kinds", "x"}, "'--kinds' is given twice"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
     const CommandLine command = parse_command_line(c.arguments);
     EXPECT_EQ(command.action, Action::usage_error);
     EXPECT_EQ(command.error, c.error);
+  }
+}
+
+// Every kind by its name, in any order and with the switch it needs wherever it stands.
+TEST(PracticeOptions, TheKindsOfASet) {
+  using enum ProblemKind;
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::vector<ProblemKind> kinds;
+  } cases[] = {
+      {{"-p"}, {}},
+      {{"-p", "--kinds", "common"}, {numeric_factor}},
+      {{"-p", "--kinds=x"}, {common_x_factor}},
+      {{"-p", "--kinds", "difference,square"}, {difference_of_squares, perfect_square}},
+      {{"-p", "--kinds", "square,difference"}, {perfect_square, difference_of_squares}},
+      {{"-p", "--kinds", "sum-product,none,sum-product"},
+       {sum_and_product, no_factorisation, sum_and_product}},
+      {{"-p", "--kinds", "cross", "-t"}, {cross_method}},
+      {{"--kinds", "letter,two-letters", "-pl"}, {other_letter, two_letters}},
+      {{"-ptl", "--seed", "5", "--kinds", "letter-factor,factor-alone,cross,common"},
+       {letter_common_factor, common_factor_alone, cross_method, numeric_factor}},
+      {{"-p", "--list", "--seed", "1", "--kinds", "square"}, {perfect_square}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.arguments.back()));
+    const CommandLine command = parse_command_line(c.arguments);
+    EXPECT_EQ(command.action, Action::practice) << command.error;
+    EXPECT_EQ(command.practice.kinds, c.kinds);
+  }
+}
+
+// Every kind has a name in a list, and every name its kind.
+TEST(PracticeOptions, EveryKindByItsName) {
+  for (const ProblemKind kind : kEveryKind) {
+    const std::string name(kind_list_name(kind));
+    SCOPED_TRACE(name);
+    std::vector<std::string_view> arguments{"-ptl", "--kinds", name};
+    const CommandLine command = parse_command_line(arguments);
+    EXPECT_EQ(command.error, "");
+    EXPECT_EQ(command.practice.kinds, std::vector{kind});
+    EXPECT_NE(usage_text().find(name), std::string_view::npos);
+    EXPECT_NE(usage_text(Language::japanese).find(name), std::string_view::npos);
   }
 }
 
@@ -179,7 +243,7 @@ TEST(PracticeOptions, TheListOfASetOrAFile) {
 
 TEST(PracticeOptions, TheUsageNamesThem) {
   for (const char* option :
-       {"-p, --practice", "--count N", "--seed N", "--problems FILE", "--list"}) {
+       {"-p, --practice", "--count N", "--seed N", "--kinds LIST", "--problems FILE", "--list"}) {
     SCOPED_TRACE(option);
     EXPECT_NE(usage_text().find(option), std::string_view::npos);
   }

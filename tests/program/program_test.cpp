@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -83,6 +84,13 @@ TEST(Program, MessagesInJapanese) {
       {{"--help"}, 0, usage, ""},
       {{"--bogus"}, 2, "", "plindor: '--bogus' というオプションはありません\n" + usage},
       {{"-p", "--count", "0"}, 2, "", "plindor: '--count' には 1 から 100 までの数を付けます\n" + usage},
+      {{"-p", "--kinds", "cross"}, 2, "", "plindor: '--kinds cross' には --tasukigake が要ります\n" + usage},
+      {{"-p", "--kinds", "tasuki"}, 2, "", "plindor: 'tasuki' という問題の種類はありません（--kinds）\n" + usage},
+      {{"-p", "--kinds", "x,"},
+       2,
+       "",
+       "plindor: '--kinds' には問題の種類をコンマで区切って付けます（square,sum-product など）\n" +
+           usage},
       {{"-p", "--list"},
        2,
        "",
@@ -209,6 +217,45 @@ TEST(Program, TheListIsTheSetWithTheDrillsAnswers) {
   MemoryRoom key({"-p", "--list", "--problems", file.path()});
   ASSERT_EQ(run_program(key, "1.0.0"), 2);
   EXPECT_NE(key.error.find(":5: 2xx+3x+1 factorises only with --tasukigake"), std::string::npos);
+}
+
+// A list of chosen kinds: each answer of the drill's in the shape of those kinds alone, and the
+// same for the kinds in any order.
+TEST(Program, TheListOfChosenKinds) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> reordered;  // the same kinds in another order
+    std::size_t count;
+    std::regex answer;
+  } cases[] = {
+      {{"-p", "--seed", "4711", "--kinds", "square", "--count", "5", "--list"},
+       {"-p", "--seed", "4711", "--kinds", "square,square", "--count", "5", "--list"},
+       5,
+       std::regex(R"(\( ?\d*x[+-] ?\d+\)\^2)")},
+      {{"-pt", "--seed", "0", "--kinds", "x,none", "--count", "20", "--list"},
+       {"-pt", "--seed", "0", "--kinds", "none,x", "--count", "20", "--list"},
+       20,
+       std::regex(R"(x\( ?\d*x[+-] ?\d+\)|因数分解はできません。)")},
+      {{"-pl", "--seed", "99", "--kinds", "difference,two-letters", "--list"},
+       {"-pl", "--kinds", "two-letters,difference", "--seed", "99", "--list"},
+       10,
+       std::regex(R"(\([^()]+\)(\([^()]+\)|\^2))")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments[3] + " " + c.arguments[4]);
+    MemoryRoom room(c.arguments);
+    ASSERT_EQ(run_program(room, "1.0.0"), 0) << room.error;
+    const auto lines = testing::text_lines(room.output);
+    EXPECT_EQ(lines.size(), c.count);
+    for (const std::string& line : lines) {
+      const std::size_t tab = line.find('\t');
+      ASSERT_NE(tab, std::string::npos) << line;
+      EXPECT_TRUE(std::regex_match(line.substr(tab + 1), c.answer)) << line;
+    }
+    MemoryRoom reordered(c.reordered);
+    ASSERT_EQ(run_program(reordered, "1.0.0"), 0) << reordered.error;
+    EXPECT_EQ(reordered.output, room.output);
+  }
 }
 
 // Out of memory anywhere is the program's own message and status, not an abort.

@@ -139,6 +139,20 @@ LetterPolynomial plus(LetterPolynomial a, const LetterPolynomial& b) {
   return a;
 }
 
+std::string typed_terms(const LetterPolynomial& p) {
+  std::string typed;
+  for (auto term = p.rbegin(); term != p.rend(); ++term) {
+    const auto& [powers, c] = *term;
+    std::string letters;
+    for (int i = 0; i < 26; ++i) letters.append(static_cast<std::size_t>(powers[i]), 'a' + i);
+    const ExactDecimal magnitude = c.negative() ? -c : c;
+    typed += c.negative() ? "-" : (typed.empty() ? "" : "+");
+    if (magnitude != 1 || letters.empty()) typed += magnitude.text();
+    typed += letters;
+  }
+  return typed;
+}
+
 std::optional<LetterPolynomial> expand(std::string_view text) {
   Parser parser{text};
   auto p = parser.sum();

@@ -24,6 +24,10 @@ LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b);
 // "( 3x-2y)^2", "-(x+ 1)^2". Nothing for any other text.
 std::optional<LetterPolynomial> expand(std::string_view text);
 
+// The terms c·(letters) as a learner types them, the highest powers of the earlier letters
+// first: "xxxx-5xx+4", "ab+a+b+1".
+std::string typed_terms(const LetterPolynomial& p);
+
 // How a factorised form of an answer line comes apart: its leading number and letters, and
 // the factors in brackets, each expanded.
 struct FactorisedForm {

@@ -142,7 +142,7 @@ TEST_F(PracticeFile, TheListIsPrintedOnStandardOutput) {
        "xx+14x+49\t(x+ 7)^2\nxx+x+1\t因数分解はできません。\n2xx+3x+1\t(x+ 1)( 2x+ 1)\n"
        "-xx+x+6\t-(x+ 2)(x-3)\n"},
       {{"--practice", "--seed", "4711", "--count", "3", "--list"},
-       "3xx+8x\tx( 3x+ 8)\nxx+x-12\t(x+ 4)(x-3)\nxx+8x+1\t因数分解はできません。\n"},
+       "5xx+5x-150\t 5(x+ 6)(x-5)\nxx-8x-2\t因数分解はできません。\nxx-10x+25\t(x-5)^2\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());

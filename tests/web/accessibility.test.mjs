@@ -64,6 +64,32 @@ const practiceStates = {
     await continuePauses(page, pressKey(page));
     await waitForState(page, 'ended');
   }],
+  'practice ended, its result copied': ['index.html?practice&seed=4711&count=1', async (page) => {
+    await typeLine(page, '');
+    await continuePauses(page, pressKey(page));
+    await page.locator('#copy-result').click();
+    await page.waitForFunction(() => document.getElementById('result-copied').textContent !== '');
+  }],
+  'the record after a set, and the start page with it': ['index.html?problems=xx-5x-6,xx-49', async (page) => {
+    await typeLine(page, '(x+1)(x-6)');
+    await waitForState(page, 'prompt');
+    await typeLine(page, '');
+    await continuePauses(page, pressKey(page));
+    await page.waitForSelector('#record:not([hidden])');
+    await page.goto(page.url().replace(/\?.*/, ''));
+    await page.waitForSelector('#record:not([hidden])');
+  }],
+  'the record cleared, to undo': ['index.html?problems=xx-5x-6', async (page) => {
+    await typeLine(page, '(x+1)(x-6)');
+    await page.waitForSelector('#record:not([hidden])');
+    await page.locator('#clear-record').click();
+    await page.waitForSelector('#undo-clear:not([hidden])');
+  }],
+  'practice continued after a reload': ['index.html?problems=xx-5x-6,xx+x+1', async (page) => {
+    await typeLine(page, '');
+    await page.reload();
+    await waitForState(page, 'prompt');
+  }],
   'refused link': ['index.html?problems=xx+y,2xx+3x+1', async (page) => waitForState(page, 'refused')],
   'teacher\'s part with a refused line': ['index.html', async (page) => {
     await waitForState(page, 'prompt');
@@ -77,6 +103,29 @@ const practiceStates = {
     await page.locator('#teacher-problems').fill('xx+5x+6\n2xx+3x+1');
     await page.locator('#teacher-cross').check();
     await page.waitForSelector('#teacher-copy:not([disabled])');
+  }],
+  'teacher\'s part with a set\'s link and its QR code': ['index.html', async (page) => {
+    await waitForState(page, 'prompt');
+    await page.locator('#teacher summary').click();
+    await page.locator('#teacher-seed').fill('4711');
+    await page.locator('#teacher-count').fill('200');
+    await page.waitForSelector('#teacher-refused p');
+    await page.locator('#teacher-count').fill('20');
+    await page.waitForSelector('#teacher-qr .qr-code');
+  }],
+  'the QR code shown big': ['index.html?practice&seed=4711', async (page) => {
+    await waitForState(page, 'prompt');
+    await page.locator('#teacher summary').click();
+    await page.locator('#teacher-qr-large').click();
+    await page.waitForSelector('#qr-dialog .qr-code');
+  }],
+  'the sheet as it prints': ['index.html', async (page) => {
+    await page.evaluate(() => { window.print = () => {}; });
+    await waitForState(page, 'prompt');
+    await page.locator('#teacher summary').click();
+    await page.locator('#teacher-print').click();
+    await page.waitForSelector('#sheet .qr-code', { state: 'attached' });
+    await page.emulateMedia({ media: 'print' });
   }],
 };
 

@@ -138,6 +138,8 @@ test('on a phone the cross-method note that appears is brought into view with th
 
 test('the graph and its texts grow with the text-size control', async () => {
   const { page, context } = await openPage('index.html#xx-5x-6', { viewport: { width: 1920, height: 1080 } });
+  // The linked pass starts once the core has loaded.
+  await waitForState(page, 'pause');
   await continuePauses(page, pressKey(page));
   await waitForState(page, 'prompt');
   const sizes = () => page.evaluate(() => ({
@@ -212,11 +214,11 @@ test('the teacher\'s list is checked once typing pauses, not at each key', async
   await page.waitForTimeout(500);
   assert.equal(await checks() - before, 1);
   assert.deepEqual(await page.locator('#teacher-refused p').allInnerTexts(),
-    ['出せない問題があります。', '3 行目：5x+1 does not read as an expression in x']);
+    ['出せない問題があります。', '3 行目：5x+1 は x の式として読めません']);
   await context.close();
 });
 
-test('130,000 refused lines are counted, the first hundred listed, and the page stays', async () => {
+test('130,000 refused lines: those up to the most a list sets are counted, the first hundred listed, and the page stays', async () => {
   const { page, context, trouble } = await openPage('index.html');
   await waitForState(page, 'prompt');
   await page.locator('#teacher summary').click();
@@ -228,9 +230,11 @@ test('130,000 refused lines are counted, the first hundred listed, and the page 
   await page.waitForSelector('#teacher-refused p');
   const lines = await page.locator('#teacher-refused p').allInnerTexts();
   assert.equal(lines.length, 102);
-  assert.equal(lines[1], '2 行目：5x+1 does not read as an expression in x');
-  assert.equal(lines[100], '101 行目：5x+1 does not read as an expression in x');
-  assert.equal(lines[101], 'ほかに 129900 行，出せない問題があります。');
+  assert.equal(lines[1], '2 行目：5x+1 は x の式として読めません');
+  assert.equal(lines[100], '101 行目：5x+1 は x の式として読めません');
+  // Reading stops at the expression past the most a list sets, as for a file: 999 lines
+  // refused, and the 1001st expression.
+  assert.equal(lines[101], 'ほかに 900 行，出せない問題があります。');
   assert.equal(await page.locator('#teacher-link').inputValue(), '');
   await typeLine(page, 'xx-1');
   await waitForState(page, 'pause');

@@ -79,7 +79,7 @@ test('the teacher\'s part takes problems in other letters with its own switch, a
   await page.locator('#teacher summary').click();
   await page.locator('#teacher-problems').fill('aa-9\nxx+5xy+6yy');
   await page.waitForSelector('#teacher-refused p');
-  assert.match(await page.locator('#teacher-refused').innerText(), /1 行目：aa-9 has letters other than x/);
+  assert.match(await page.locator('#teacher-refused').innerText(), /1 行目：aa-9 には x 以外の文字があります：「x 以外の文字も使う」を入れてください/);
   assert.equal(await page.locator('#teacher-letters-label').innerText(), 'x 以外の文字も使う');
   await page.locator('#teacher-letters').check();
   assert.equal(await page.locator('#teacher-refused').innerText(), '');

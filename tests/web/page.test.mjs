@@ -194,8 +194,9 @@ test('typed markup is shown as typed and runs nothing', async () => {
   assert.deepEqual(trouble.dialogs, []);
   // Only the site's own files were asked for, and the policy allows no more.
   const own = ['/index.html', '/page.css', '/unserved.js', '/page.js', '/core.js', '/screen.js',
-    '/graph.js', '/links.js', '/keypad.js', '/plindor.js', '/plindor.wasm',
-    '/manifest.webmanifest', '/icon-192.png', '/icon-512.png', '/sw.js'];
+    '/graph.js', '/links.js', '/keypad.js', '/progress.js', '/result.js', '/record.js', '/notices.js',
+    '/teacher.js', '/qr.js', '/qrcodegen.js', '/print.js', '/print.css', '/qrcodegen-LICENSE.txt',
+    '/plindor.js', '/plindor.wasm', '/manifest.webmanifest', '/icon-192.png', '/icon-512.png', '/sw.js'];
   for (const address of trouble.requests) {
     assert.ok(own.some((path) => address === `${chromium.site.origin}${path}`), address);
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -49,7 +50,7 @@ TEST(PagePractice, PracticeGoldenSessionsAnswerByAnswer) {
     run_practice(state, memory, std::get<PracticeSet>(set), command.options);
     EXPECT_EQ(shown.pauses, memory.pauses());
   }
-  EXPECT_EQ(practised, 6);
+  EXPECT_EQ(practised, 7);
 }
 
 // The graph of a problem comes once it is finished, never beside a try still to come.
@@ -75,6 +76,57 @@ TEST(PagePractice, TheFigureComesWhenTheProblemIsDone) {
   EXPECT_NE(shown.text.find("2 問中 1 問正解でした。\nもう一度：xx+x+1\n"), std::string::npos);
   // After the end, a line changes nothing.
   EXPECT_TRUE(practice.submit("x").empty());
+}
+
+// What the page's result and record read: each problem done with its kind and whether its first
+// judged answer was right, the score, and the problems to try again.
+TEST(PagePractice, TheOutcomesOfTheProblemsDone) {
+  struct Case {
+    std::vector<std::string> typed;
+    std::vector<std::pair<ProblemKind, bool>> outcomes;
+    int right;
+    std::vector<std::string> missed;
+  };
+  const std::vector<std::string> problems = {"xx-5x-6", "xx+7x", "xx-49", "xx+x+1"};
+  const Case cases[] = {
+      // A line that does not read is no try; a second try right is right, not at the first.
+      {{"(x+y", "(x+1)(x-6)", "x(x+6)", "x(x+7)", "(x+7)(x-7)", ""},
+       {{ProblemKind::sum_and_product, true},
+        {ProblemKind::common_x_factor, false},
+        {ProblemKind::difference_of_squares, true},
+        {ProblemKind::no_factorisation, false}},
+       3,
+       {"xx+x+1"}},
+      // Two wrong tries, the steps at once, then right, then a wrong try and the end of input.
+      {{"(x+1)(x+6)", "(x-1)(x+6)", "", "(x+7)(x-7)", "(x+7)(x+7)"},
+       {{ProblemKind::sum_and_product, false},
+        {ProblemKind::common_x_factor, false},
+        {ProblemKind::difference_of_squares, true},
+        {ProblemKind::no_factorisation, false}},
+       1,
+       {"xx-5x-6", "xx+7x", "xx+x+1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.front());
+    PracticeSet set;
+    for (const std::string& text : problems) {
+      set.problems.push_back(std::get<Problem>(check_problem(text, {})));
+    }
+    PagePractice practice;
+    practice.start(std::move(set), {});
+    EXPECT_TRUE(practice.outcomes().empty());
+    for (const std::string& line : c.typed) practice.submit(line);
+    if (practice.outcomes().size() < problems.size()) practice.end_input();
+    std::vector<std::pair<ProblemKind, bool>> outcomes;
+    for (const ProblemOutcome& outcome : practice.outcomes()) {
+      outcomes.emplace_back(outcome.kind, outcome.right_at_first_try);
+    }
+    EXPECT_EQ(outcomes, c.outcomes);
+    EXPECT_EQ(practice.progress().right, c.right);
+    std::vector<std::string> missed;
+    for (const Problem& problem : practice.progress().missed) missed.push_back(problem.text);
+    EXPECT_EQ(missed, c.missed);
+  }
 }
 
 }  // namespace

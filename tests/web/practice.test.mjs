@@ -81,7 +81,7 @@ test('?problems= sets a teacher\'s list, a + in it a plus, written out or encode
 
 test('a link with a problem the practice refuses says why, and sets nothing', async () => {
   const lines = ['xx+5x+6', 'xx+y', '2xx+3x+1'];
-  // The reasons are the program's own for a file of the same lines.
+  // The program names its option where the page names its switch.
   const folder = await mkdtemp(join(tmpdir(), 'plindor-'));
   const file = join(folder, 'problems.txt');
   await writeFile(file, `${lines.join('\n')}\n`);
@@ -98,8 +98,8 @@ test('a link with a problem the practice refuses says why, and sets nothing', as
   assert.equal(await refused.getAttribute('role'), 'alert');
   assert.deepEqual(await refused.locator('p').allInnerTexts(), [
     'このリンクの問題は出せません。先生に確かめてください。',
-    `2 問目：${first}`,
-    '3 問目：2xx+3x+1 factorises only with --tasukigake',
+    '2 問目：xx+y には x 以外の文字があります：「x 以外の文字も使う」を入れてください',
+    '3 問目：2xx+3x+1 はたすき掛けで因数分解します：「たすき掛けも使う」を入れてください',
   ]);
   assert.equal(await screenText(page), '');
   assert.equal(await page.locator('#line').count(), 0);
@@ -121,9 +121,9 @@ test('the teacher\'s part checks each line, makes the link, copies it, and the l
   await page.waitForSelector('#teacher-refused p');
   assert.deepEqual(await page.locator('#teacher-refused p').allInnerTexts(), [
     '出せない問題があります。',
-    '2 行目：xx+y has letters other than x: practice problems in them take --letters',
-    '3 行目：2xx+3x+1 factorises only with --tasukigake',
-    '4 行目：0.5xx+x has a coefficient that is not a whole number',
+    '2 行目：xx+y には x 以外の文字があります：「x 以外の文字も使う」を入れてください',
+    '3 行目：2xx+3x+1 はたすき掛けで因数分解します：「たすき掛けも使う」を入れてください',
+    '4 行目：0.5xx+x には整数でない係数があります',
   ]);
   assert.equal(await page.locator('#teacher-link').inputValue(), '');
   assert.equal(await page.locator('#teacher-copy').isDisabled(), true);

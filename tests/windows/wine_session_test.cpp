@@ -583,7 +583,7 @@ TEST(WineConsole, PracticeJudgesWaitsAtThePauseAndScores) {
   ASSERT_TRUE(session.wait_for_text(kAnswer)) << session.output();
   ASSERT_TRUE(quiet_for(session, kQuiet));
   std::size_t mark = session.output().size();
-  session.type("x(3x+8)\r");
+  session.type("5(x+6)(x-5)\r");
   ASSERT_TRUE(session.wait_for_text("    正解です。", mark)) << session.output().substr(mark);
   ASSERT_TRUE(session.wait_for_text("問題 2 / 3", mark)) << session.output().substr(mark);
   ASSERT_TRUE(session.wait_for_text(kAnswer, session.output().find("問題 2 / 3", mark)));
@@ -605,14 +605,14 @@ TEST(WineConsole, PracticeJudgesWaitsAtThePauseAndScores) {
   }
   ASSERT_TRUE(session.wait_for_text(kAnswer, session.output().find("問題 3 / 3", mark)));
   ASSERT_TRUE(quiet_for(session, kQuiet));
-  session.type("ｘ（ｘ＋１）\r");
-  ASSERT_TRUE(session.wait_for_text("展開すると xx+x になり，問題の式と違います。", mark))
+  session.type("ｘ（ｘ＋１０）\r");
+  ASSERT_TRUE(session.wait_for_text("展開すると xx+10x になり，問題の式と違います。", mark))
       << session.output().substr(mark);
   ASSERT_TRUE(quiet_for(session, kQuiet));
-  session.type("できない\r");
+  session.type("(x-5)^2\r");
   close_alone(session, mark);
   EXPECT_TRUE(exited_with(session.wait_status(), 0)) << session.output().substr(mark);
-  for (const char* line : {"3 問中 2 問正解でした。", "もう一度：xx+x-12"}) {
+  for (const char* line : {"3 問中 2 問正解でした。", "もう一度：xx-8x-2"}) {
     EXPECT_NE(session.output().find(line, mark), std::string::npos) << line;
   }
   EXPECT_TRUE(same_mode(session.mode(), session.start_mode()));
