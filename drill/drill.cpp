@@ -282,7 +282,8 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
     screen.print(line.text(), LineEnd::ended);
   }
   std::vector<std::vector<Term>> finished;
-  finished.reserve(factors.size());
+  // Room for a pair of brackets from each factor taken on.
+  finished.reserve(2 * factors.size());
   for (auto& f : factors) {
     if (certainly_finished(f, state.letter_order)) {
       finished.push_back(std::move(f));
@@ -302,15 +303,14 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
       line.add("    ").add(typed).add(" = ").add(factorised_form(taken, *part));
       screen.print(line.text(), LineEnd::ended);
     }
-    ProductForm parts = product_form(taken, *part);
-    factor.number *= parts.factor.number;
-    if (!parts.factor.letters.empty()) {
+    const CommonFactor part_factor = append_product_form(taken, *part, finished);
+    factor.number *= part_factor.number;
+    if (!part_factor.letters.empty()) {
       for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
         factor.letters.powers[i] =
-            static_cast<std::uint8_t>(factor.letters.powers[i] + parts.factor.letters.powers[i]);
+            static_cast<std::uint8_t>(factor.letters.powers[i] + part_factor.letters.powers[i]);
       }
     }
-    for (auto& p : parts.factors) finished.push_back(std::move(p));
   }
   state.common_factor = factor;
   return Factorisation{.kind = AnswerKind::polynomial_factors,
