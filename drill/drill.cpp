@@ -212,7 +212,7 @@ Outcome inner_failure(const WorkingState& inner) {
 // The group written as a new letter, the drill's own pass on the expression in it, the group
 // put back, and every factor that still factorises taken on by the same pass.
 Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
-                          const std::vector<Term>& terms, char letter, CommonFactor outside,
+                          std::vector<Term> terms, char letter, CommonFactor outside,
                           Screen& screen, int depth) {
   const char capital_letter = static_cast<char>(letter - 'a' + 'A');
   const std::string_view capital(&capital_letter, 1);
@@ -236,7 +236,7 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
   inner.typed = expression;
   inner.cross_method = state.cross_method;
   inner.other_letters = true;
-  const LetterReading reading{.terms = terms,
+  const LetterReading reading{.terms = std::move(terms),
                               .letter_order = std::string(1, letter),
                               .refusal = {},
                               .beyond_x = true};
@@ -394,7 +394,8 @@ Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Scr
       h.letters.power(letter) = static_cast<std::uint8_t>(t.letters.power(main) / 2);
       halved.push_back(h);
     }
-    return work_substitution(state, {square}, halved, letter, factors.factor, screen, depth);
+    return work_substitution(state, {square}, std::move(halved), letter, factors.factor, screen,
+                             depth);
   }
   screen.pause("項の数を調べます。", LineEnd::ended);
   if (factors.quadratic) {
@@ -483,10 +484,10 @@ Outcome work_expanded(WorkingState& state, const ExpandedLine& expanded, Screen&
 Outcome work_steps(WorkingState& state, Screen& screen, int depth) {
   if (state.other_letters && !state.line_too_long) {
     if (depth < kDeepestSubstitution) {
-      if (const auto group = read_repeated_group(state.typed)) {
+      if (auto group = read_repeated_group(state.typed)) {
         state.letter_order = group->group_order;
-        return work_substitution(state, group->group, group->terms, group->letter, {}, screen,
-                                 depth);
+        return work_substitution(state, group->group, std::move(group->terms), group->letter, {},
+                                 screen, depth);
       }
     }
     if (depth < kDeepestSubstitution) {
