@@ -144,7 +144,8 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
     // Without common letters what is left is the terms themselves, to be divided by the number.
     std::vector<Term> rest_terms = common.empty() ? std::vector<Term>{} : divided_by(terms, 1, common);
     const std::vector<Term>& left = common.empty() ? terms : rest_terms;
-    const auto rest = as_quadratic(left, letter_order);
+    // Without common letters what is left is the terms, found above to be no quadratic.
+    const auto rest = common.empty() ? std::nullopt : as_quadratic(left, letter_order);
     const auto cubes = as_cube_terms(left, letter_order);
     const float lead = rest    ? rest->coefficients[0].number
                        : cubes ? cubes->first.number

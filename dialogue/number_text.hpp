@@ -58,9 +58,7 @@ inline void append_number(std::string& text, double value) {
     return;
   }
   char digits[kWholeNumberRoom];
-  const char* const end = write_whole_number(digits, value);
-  // A few bytes: pushed one at a time, which costs less than the string's general append.
-  for (const char* digit = digits; digit != end; ++digit) text.push_back(*digit);
+  text.append(digits, write_whole_number(digits, value));
 }
 
 // Writes number_item(value) of a plain whole value from `out`, which has room for

@@ -187,13 +187,13 @@ std::string with_capital(std::string text, char letter) {
 }
 
 // The steps on a line worked inside a pass: a substitution's expression or a factor taken on.
-Outcome work_inner_steps(const WorkingState& outer, WorkingState& inner, std::string typed,
-                         Screen& screen, int depth) {
+// The outcome stays in `inner`.
+void work_inner_steps(const WorkingState& outer, WorkingState& inner, std::string typed,
+                      Screen& screen, int depth) {
   inner.typed = std::move(typed);
   inner.cross_method = outer.cross_method;
   inner.other_letters = true;
   inner.outcome = work_steps(inner, screen, depth);
-  return inner.outcome;
 }
 
 // Why a factor or the new letter's expression ends without an answer, as the pass's verdict.

@@ -6,21 +6,19 @@
 #include <string_view>
 
 #include "dialogue/expression_text.hpp"
-#include "dialogue/line_text.hpp"
 #include "rules/failure_reason.hpp"
 #include "rules/square_root.hpp"
 
 namespace plindor {
 namespace {
 
-// A reason, given in pieces, that hands the expression on to the next rule, on a line of its
-// own: the pieces are gathered on the stack rather than joined into a string first.
+// A reason that hands the expression on to the next rule, on a line of its own; given in
+// pieces, printed one after another rather than joined into a string first.
 Failure hand_on(Screen& screen, std::initializer_list<std::string_view> reason_text,
                 FailureReason reason) {
-  LineText line;
-  line.add("    ");
-  for (const std::string_view piece : reason_text) line.add(piece);
-  screen.print(line.add("ので、できません。").text(), LineEnd::ended);
+  screen.print("    ", LineEnd::open);
+  for (const std::string_view piece : reason_text) screen.print(piece, LineEnd::open);
+  screen.print("ので、できません。", LineEnd::ended);
   return {reason};
 }
 
