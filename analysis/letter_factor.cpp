@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "analysis/common_factor.hpp"
 
@@ -18,6 +19,8 @@ std::string letters_used(const std::vector<Term>& terms, std::string_view letter
   }
   return used;
 }
+
+}  // namespace
 
 std::optional<LetterQuadratic> as_quadratic(const std::vector<Term>& terms,
                                             std::string_view letter_order) {
@@ -52,6 +55,8 @@ std::optional<LetterQuadratic> as_quadratic(const std::vector<Term>& terms,
   return quadratic;
 }
 
+namespace {
+
 // The letter of a term that is a number times one letter cubed; '\0' for a number alone; and
 // nothing for any other term.
 std::optional<char> cubed_letter(const Term& term, std::string_view letter_order) {
@@ -79,6 +84,7 @@ std::optional<CubeTerms> as_cube_terms(const std::vector<Term>& terms,
 }
 
 std::vector<Term> divided_by(std::vector<Term> terms, float number, const Monomial& letters) {
+  if (number == 1 && letters.empty()) return terms;
   for (Term& t : terms) {
     t.number = static_cast<float>(static_cast<double>(t.number) / number);
     for (std::size_t i = 0; i < t.letters.powers.size(); ++i) {
@@ -93,18 +99,42 @@ float sign_of_square(const LetterQuadratic& quadratic) {
   return quadratic.coefficients[0].number < 0 ? -1 : 1;
 }
 
+// The whole common factor of the terms' numbers.
+float whole_common_factor_of(const std::vector<Term>& terms) {
+  // Nearly every expression here has a few terms: their numbers on the stack.
+  constexpr std::size_t kHeld = 16;
+  if (terms.size() > kHeld) {
+    std::vector<float> numbers;
+    for (const Term& t : terms) numbers.push_back(t.number);
+    return whole_common_factor(numbers);
+  }
+  std::array<float, kHeld> numbers;
+  for (std::size_t i = 0; i < terms.size(); ++i) numbers[i] = terms[i].number;
+  return whole_common_factor(std::span<const float>(numbers.data(), terms.size()));
+}
+
 }  // namespace
 
 LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_view letter_order) {
   LetterFactors factors;
-  std::vector<float> numbers;
-  for (const Term& t : terms) numbers.push_back(t.number);
-  const float whole = whole_common_factor(numbers);
+  const float whole = whole_common_factor_of(terms);
   if (const auto quadratic = as_quadratic(terms, letter_order)) {
     factors.factor.number = sign_of_square(*quadratic) * whole;
-  } else if (terms.size() == 1) {
+    factors.divided = divided_by(terms, factors.factor.number, {});
+    factors.rest = factors.divided;
+    // The same letters and powers, each number divided: still the quadratic, and no cubes.
+    factors.quadratic = quadratic;
+    for (const Term& t : factors.rest) {
+      const int power = t.letters.power(quadratic->letters.main);
+      factors.quadratic->coefficients[static_cast<std::size_t>(2 - power)].number = t.number;
+    }
+    return factors;
+  }
+  if (terms.size() == 1) {
     // A single term is no sum to take a factor out of.
     factors.factor.number = (terms.front().number < 0 ? -1 : 1) * whole;
+    factors.divided = divided_by(terms, factors.factor.number, {});
+    factors.rest = factors.divided;
   } else {
     // Each letter to its lowest power over all terms.
     Monomial& common = factors.factor.letters;
@@ -113,17 +143,20 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
       for (const Term& t : terms) lowest = std::min(lowest, t.letters.power(letter));
       common.power(letter) = lowest;
     }
-    const std::vector<Term> rest_terms = divided_by(terms, 1, common);
-    const auto rest = as_quadratic(rest_terms, letter_order);
-    const auto cubes = as_cube_terms(rest_terms, letter_order);
+    // Without common letters what is left is the terms themselves, to be divided by the number.
+    std::vector<Term> rest_terms = common.empty() ? std::vector<Term>{} : divided_by(terms, 1, common);
+    const std::vector<Term>& left = common.empty() ? terms : rest_terms;
+    const auto rest = as_quadratic(left, letter_order);
+    const auto cubes = as_cube_terms(left, letter_order);
     const float lead = rest    ? rest->coefficients[0].number
                        : cubes ? cubes->first.number
                                : terms.front().number;
     const float sign = lead < 0 ? -1 : 1;
     factors.factor.number = sign * whole;
+    factors.divided = divided_by(terms, factors.factor.number, {});
+    factors.rest = common.empty() ? factors.divided
+                                  : divided_by(std::move(rest_terms), factors.factor.number, {});
   }
-  factors.divided = divided_by(terms, factors.factor.number, {});
-  factors.rest = divided_by(factors.divided, 1, factors.factor.letters);
   factors.quadratic = as_quadratic(factors.rest, letter_order);
   factors.cubes = as_cube_terms(factors.rest, letter_order);
   return factors;

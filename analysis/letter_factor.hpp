@@ -39,6 +39,11 @@ struct LetterFactors {
   std::optional<CubeTerms> cubes;
 };
 
+// The terms as a quadratic in one letter, or in two letters with every term of degree 2 (the
+// main letter the first typed of those squared); nothing when they are neither.
+std::optional<LetterQuadratic> as_quadratic(const std::vector<Term>& terms,
+                                            std::string_view letter_order);
+
 // Takes an expression of other letters apart; `letter_order` has its letters as typed.
 LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_view letter_order);
 

@@ -40,14 +40,17 @@ int take_power(Symbols& symbols) {
 
 LetterReading read_letter_terms(std::string_view typed) {
   LetterReading reading;
-  for (Symbols symbols(typed); symbols.current() != Symbols::kEnd; symbols.advance()) {
-    const char c = lower(symbols.current());
-    if (is_letter(c) && c != 'x') reading.beyond_x = true;
-  }
+  // A line read to its end has shown every letter it has to the loop below; a refused one is
+  // looked at again for letters past where the loop stopped.
   const auto refuse = [&](std::string_view why) {
+    for (Symbols symbols(typed); symbols.current() != Symbols::kEnd; symbols.advance()) {
+      const char c = lower(symbols.current());
+      if (is_letter(c) && c != 'x') reading.beyond_x = true;
+    }
     reading.refusal = why;
     return reading;
   };
+  reading.terms.reserve(kMostTerms + 1);
   Symbols symbols(typed);
   for (;;) {
     float sign = 1;
@@ -69,6 +72,7 @@ LetterReading read_letter_terms(std::string_view typed) {
       }
       if (!is_letter(symbols.current())) break;
       const char letter = lower(symbols.current());
+      if (letter != 'x') reading.beyond_x = true;
       symbols.advance();
       const int power = take_power(symbols);
       if (power == 0) return refuse(kUnreadable);
@@ -103,6 +107,15 @@ LetterReading read_letter_terms(std::string_view typed) {
   if (reading.letter_order.size() > kMostLetters) return refuse(kTooManyLetters);
   if (reading.terms.empty()) return refuse(kUnreadable);
   return reading;
+}
+
+bool plainly_in_x(std::string_view typed) {
+  int run_of_x = 0;
+  for (const char c : typed) {
+    run_of_x = c == 'x' ? run_of_x + 1 : 0;
+    if (run_of_x > 2 || !(c == 'x' || is_digit(c) || c == '.' || is_sign(c))) return false;
+  }
+  return true;
 }
 
 }  // namespace plindor

@@ -25,4 +25,8 @@ struct LetterReading {
 // each with a power as "^n" (n from 2 to 9) or "²" where it has one: aa-9, x*y, a^3b+abcc.
 LetterReading read_letter_terms(std::string_view typed);
 
+// True when the line has nothing but x, digits, points and the signs "+" and "-" typed as
+// ASCII, never three x in a row: a line in which read_letter_terms finds nothing beyond x.
+bool plainly_in_x(std::string_view typed);
+
 }  // namespace plindor

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <array>
 #include <utility>
 
 namespace plindor {
@@ -17,44 +19,75 @@ struct WideTerm {
   Monomial letters;
 };
 
-std::optional<std::vector<Term>> gather(const std::vector<WideTerm>& wide) {
-  std::vector<WideTerm> sums;
-  sums.reserve(wide.size());
-  for (const WideTerm& t : wide) {
-    const auto like = std::find_if(sums.begin(), sums.end(),
-                                   [&](const WideTerm& s) { return s.letters == t.letters; });
-    if (like == sums.end()) {
-      sums.push_back(t);
+// True when the term's number is an exact 32-bit value of at most 2^24.
+bool fits(const WideTerm& term) {
+  return static_cast<double>(static_cast<float>(term.number)) == term.number &&
+         std::fabs(term.number) <= 0x1p24;
+}
+
+// The sums of like terms in place, in the order each first comes, zero sums left out; false
+// when a sum is no exact 32-bit value of at most 2^24.
+bool gather_in_place(std::vector<WideTerm>& terms) {
+  auto gathered_end = terms.begin();
+  for (auto t = terms.begin(); t != terms.end(); ++t) {
+    const auto like = std::find_if(terms.begin(), gathered_end,
+                                   [&](const WideTerm& s) { return s.letters == t->letters; });
+    if (like == gathered_end) {
+      *gathered_end++ = *t;
     } else {
-      like->number += t.number;
+      like->number += t->number;
     }
   }
+  terms.erase(gathered_end, terms.end());
+  std::erase_if(terms, [](const WideTerm& s) { return s.number == 0; });
+  return std::all_of(terms.begin(), terms.end(), fits);
+}
+
+std::optional<std::vector<Term>> gather(std::vector<WideTerm> sums) {
+  if (!gather_in_place(sums)) return std::nullopt;
   std::vector<Term> terms;
   terms.reserve(sums.size());
-  for (const WideTerm& s : sums) {
-    if (s.number == 0) continue;
-    const auto narrow = static_cast<float>(s.number);
-    if (static_cast<double>(narrow) != s.number || std::fabs(s.number) > 0x1p24) {
-      return std::nullopt;
-    }
-    terms.push_back({narrow, s.letters});
-  }
+  for (const WideTerm& s : sums) terms.push_back({static_cast<float>(s.number), s.letters});
   return terms;
+}
+
+// Adds the powers of `b` to those of `a`; false when a power passes 255. The powers are added
+// eight at a time as the bytes of 64-bit words: each byte's low seven bits are added apart
+// from its top bit, so that no carry crosses into the next byte, and a byte's carry out is
+// kept as its top bit in `past_highest`.
+bool add_powers(Monomial& a, const Monomial& b) {
+  constexpr std::uint64_t kTopBits = 0x8080808080808080U;
+  std::array<std::uint64_t, 4> words_a{};
+  std::array<std::uint64_t, 4> words_b{};
+  std::memcpy(words_a.data(), a.powers.data(), a.powers.size());
+  std::memcpy(words_b.data(), b.powers.data(), b.powers.size());
+  std::uint64_t past_highest = 0;
+  for (std::size_t i = 0; i < words_a.size(); ++i) {
+    const std::uint64_t x = words_a[i];
+    const std::uint64_t y = words_b[i];
+    const std::uint64_t sum = ((x & ~kTopBits) + (y & ~kTopBits)) ^ ((x ^ y) & kTopBits);
+    past_highest |= ((x & y) | ((x | y) & ~sum)) & kTopBits;
+    words_a[i] = sum;
+  }
+  std::memcpy(a.powers.data(), words_a.data(), a.powers.size());
+  return past_highest == 0;
+}
+
+// Multiplies `p` by `t`; false when the number or a power grows beyond what is kept exactly.
+bool multiply(WideTerm& p, const Term& t) {
+  p.number *= static_cast<double>(t.number);
+  // Below 2^40 each, sums of up to 2^13 products stay exact in a double.
+  if (std::fabs(p.number) > 0x1p40) return false;
+  return add_powers(p.letters, t.letters);
 }
 
 // Adds the products of `factor` with each term of `sum` to `out`; false when a number or a
 // power grows beyond what is kept exactly.
-bool add_products(const WideTerm& factor, const std::vector<WideTerm>& sum,
+bool add_products(const WideTerm& factor, const std::vector<Term>& sum,
                   std::vector<WideTerm>& out) {
-  for (const WideTerm& t : sum) {
-    WideTerm p{factor.number * t.number, factor.letters};
-    // Below 2^40 each, sums of up to 2^13 products stay exact in a double.
-    if (std::fabs(p.number) > 0x1p40) return false;
-    for (std::size_t i = 0; i < p.letters.powers.size(); ++i) {
-      const int power = p.letters.powers[i] + t.letters.powers[i];
-      if (power > 255) return false;
-      p.letters.powers[i] = static_cast<std::uint8_t>(power);
-    }
+  for (const Term& t : sum) {
+    WideTerm p = factor;
+    if (!multiply(p, t)) return false;
     out.push_back(p);
   }
   return true;
@@ -75,38 +108,51 @@ std::optional<std::vector<Term>> gathered(const std::vector<Term>& terms) {
 
 std::optional<std::vector<Term>> product(const std::vector<Term>& a, const std::vector<Term>& b) {
   if (a.size() * b.size() > kMostProducts) return std::nullopt;
-  const std::vector<WideTerm> wide_b = widened(b);
   std::vector<WideTerm> wide;
   wide.reserve(a.size() * b.size());
   for (const Term& s : a) {
-    if (!add_products({s.number, s.letters}, wide_b, wide)) return std::nullopt;
+    if (!add_products({s.number, s.letters}, b, wide)) return std::nullopt;
   }
-  return gather(wide);
+  return gather(std::move(wide));
 }
 
 std::optional<std::vector<Term>> substituted(const std::vector<Term>& terms, char letter,
                                              const std::vector<Term>& group) {
-  const std::vector<WideTerm> wide_group = widened(group);
   std::vector<WideTerm> sum;
+  sum.reserve(terms.size());
+  // Each term's product so far and the next one, kept for every term and step.
+  std::vector<WideTerm> part;
+  std::vector<WideTerm> next;
   for (const Term& t : terms) {
     WideTerm rest{t.number, t.letters};
     const int power = rest.letters.power(letter);
     rest.letters.power(letter) = 0;
-    // rest times the group `power` times, gathered after each product.
-    std::vector<WideTerm> part{rest};
-    for (int i = 0; i < power; ++i) {
-      std::vector<WideTerm> next;
-      next.reserve(part.size() * wide_group.size());
-      for (const WideTerm& p : part) {
-        if (!add_products(p, wide_group, next)) return std::nullopt;
+    if (group.size() == 1) {
+      // A group of one term makes one product a step, with nothing to gather but a zero.
+      bool kept = true;
+      for (int i = 0; i < power && kept; ++i) {
+        if (!multiply(rest, group.front())) return std::nullopt;
+        kept = rest.number != 0;
+        if (kept && !fits(rest)) return std::nullopt;
       }
-      const auto gathered_part = next.size() <= kMostProducts ? gather(next) : std::nullopt;
-      if (!gathered_part) return std::nullopt;
-      part = widened(*gathered_part);
+      if (kept) sum.push_back(rest);
+      continue;
+    }
+    // rest times the group `power` times, gathered after each product.
+    part.assign(1, rest);
+    for (int i = 0; i < power; ++i) {
+      next.clear();
+      next.reserve(part.size() * group.size());
+      for (const WideTerm& p : part) {
+        if (!add_products(p, group, next)) return std::nullopt;
+      }
+      if (next.size() > kMostProducts) return std::nullopt;
+      std::swap(part, next);
+      if (!gather_in_place(part)) return std::nullopt;
     }
     sum.insert(sum.end(), part.begin(), part.end());
   }
-  return gather(sum);
+  return gather(std::move(sum));
 }
 
 }  // namespace plindor

@@ -1,5 +1,6 @@
 #include "dialogue/expression_text.hpp"
 
+#include <charconv>
 #include <cmath>
 
 #include "dialogue/number_text.hpp"
@@ -15,63 +16,116 @@ std::string full_width(char ascii) {
           static_cast<char>(0x80 | (code & 0x3F))};
 }
 
+// True when the letters have a power of a letter of `letter_order`: what monomial_text writes
+// is not empty.
+bool shows_letters(const Monomial& letters, std::string_view letter_order) {
+  for (const char letter : letter_order) {
+    if (letters.power(letter) != 0) return true;
+  }
+  return false;
+}
+
+// Appends the digits of number_to_text(value), without its sign position.
+void append_digits(std::string& text, double value) {
+  if (is_plain_whole(value)) {
+    char digits[kWholeNumberRoom];
+    text.append(digits + 1, write_whole_number(digits, value));
+  } else {
+    text.append(number_to_text(value), 1);
+  }
+}
+
 }  // namespace
 
 std::string full_width_capital(char letter) {
   return full_width(static_cast<char>(letter - 'a' + 'A'));
 }
 
-std::string monomial_text(const Monomial& letters, std::string_view letter_order) {
-  std::string text;
+void append_monomial(std::string& text, const Monomial& letters, std::string_view letter_order) {
   for (const char letter : letter_order) {
     const int power = letters.power(letter);
     if (power == 1) text += letter;
     if (power == 2) text.append(2, letter);
-    if (power >= 3) text.append(1, letter).append("^").append(std::to_string(power));
+    if (power >= 3) {
+      char digits[4];
+      text.append(1, letter).append("^").append(digits, std::to_chars(digits, digits + 4, power).ptr);
+    }
   }
+}
+
+std::string monomial_text(const Monomial& letters, std::string_view letter_order) {
+  std::string text;
+  append_monomial(text, letters, letter_order);
   return text;
 }
 
-std::string coefficient_text(double number_part, int power, char second) {
-  if (power == 0 || number_part == 0) return number_to_text(number_part);
+void append_coefficient_text(std::string& text, double number_part, int power, char second) {
+  if (power == 0 || number_part == 0) {
+    append_number(text, number_part);
+    return;
+  }
+  const std::size_t start = text.size();
+  append_number(text, number_part);
+  if (std::fabs(number_part) == 1) text.resize(start + 1);
   Monomial letters;
   letters.power(second) = static_cast<std::uint8_t>(power);
-  const std::string number = number_to_text(number_part);
-  const bool one = std::fabs(number_part) == 1;
-  return (one ? number.substr(0, 1) : number) + monomial_text(letters, std::string(1, second));
+  append_monomial(text, letters, std::string_view(&second, 1));
+}
+
+std::string coefficient_text(double number_part, int power, char second) {
+  std::string text;
+  append_coefficient_text(text, number_part, power, second);
+  return text;
+}
+
+void append_typed_form(std::string& text, const std::vector<Term>& terms,
+                       std::string_view letter_order) {
+  const std::size_t start = text.size();
+  for (const Term& term : terms) {
+    if (term.number < 0) {
+      text += '-';
+    } else if (text.size() != start) {
+      text += '+';
+    }
+    if (std::fabs(term.number) != 1 || !shows_letters(term.letters, letter_order)) {
+      append_digits(text, term.number);
+    }
+    append_monomial(text, term.letters, letter_order);
+  }
 }
 
 std::string typed_form(const std::vector<Term>& terms, std::string_view letter_order) {
   std::string text;
-  for (const Term& term : terms) {
-    const std::string letters = monomial_text(term.letters, letter_order);
-    const std::string number = number_to_text(term.number);  // the sign position first
-    if (term.number < 0) {
-      text += '-';
-    } else if (!text.empty()) {
-      text += '+';
-    }
-    if (std::fabs(term.number) != 1 || letters.empty()) text += number.substr(1);
-    text += letters;
-  }
+  append_typed_form(text, terms, letter_order);
   return text;
 }
 
-std::string bracket_form(const std::vector<Term>& terms, std::string_view letter_order) {
-  std::string text = "(";
+void append_bracket_form(std::string& text, const std::vector<Term>& terms,
+                         std::string_view letter_order) {
+  const std::size_t start = text.size();
+  text += '(';
   for (const Term& term : terms) {
-    const std::string letters = monomial_text(term.letters, letter_order);
-    const std::string number = number_to_text(term.number);
-    if (term.number > 0 && text.size() > 1) text += '+';
-    text += std::fabs(term.number) == 1 && !letters.empty() ? number.substr(0, 1) : number;
-    text += letters;
+    const bool letters = shows_letters(term.letters, letter_order);
+    if (term.number > 0 && text.size() > start + 1) text += '+';
+    if (std::fabs(term.number) == 1 && letters) {
+      text += term.number < 0 ? '-' : ' ';
+    } else {
+      append_number(text, term.number);
+    }
+    append_monomial(text, term.letters, letter_order);
   }
   // The first term's blank of a 1 before letters is no sign position to keep.
-  if (text.size() > 1 && text[1] == ' ' && std::fabs(terms.front().number) == 1 &&
+  if (text.size() > start + 1 && text[start + 1] == ' ' && std::fabs(terms.front().number) == 1 &&
       !terms.front().letters.empty()) {
-    text.erase(1, 1);
+    text.erase(start + 1, 1);
   }
-  return text + ")";
+  text += ')';
+}
+
+std::string bracket_form(const std::vector<Term>& terms, std::string_view letter_order) {
+  std::string text;
+  append_bracket_form(text, terms, letter_order);
+  return text;
 }
 
 std::vector<Term> quadratic_terms(const Coefficients& coefficients, const Letters& letters) {

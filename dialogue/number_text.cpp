@@ -109,6 +109,5 @@ char* write_number_item(char* out, double value) {
   return end;
 }
 
-bool is_whole(double value) { return value == std::floor(value); }
 
 }  // namespace plindor

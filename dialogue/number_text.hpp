@@ -24,7 +24,7 @@ inline constexpr std::size_t kNumberItemRoom = 1100;
 char* write_number_item(char* out, double value);
 
 // True when the value equals its whole part.
-bool is_whole(double value);
+inline bool is_whole(double value) { return value == std::floor(value); }
 
 // Nearly every number printed is whole and small: its text needs no long arithmetic and fits
 // a few bytes, so it can be written straight where it goes.
@@ -49,6 +49,16 @@ inline char* write_whole_number(char* out, double value) {
   const auto magnitude =
       whole < 0 ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
   return std::to_chars(out, out + (kWholeNumberRoom - 1), magnitude).ptr;
+}
+
+// Appends number_to_text(value) to `text`, a whole number without a text of its own.
+inline void append_number(std::string& text, double value) {
+  if (!is_plain_whole(value)) {
+    text += number_to_text(value);
+    return;
+  }
+  char digits[kWholeNumberRoom];
+  text.append(digits, write_whole_number(digits, value));
 }
 
 // Writes number_item(value) of a plain whole value from `out`, which has room for

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <variant>
 #include <vector>
@@ -53,7 +54,12 @@ struct Monomial {
   std::array<std::uint8_t, 26> powers{};
   std::uint8_t& power(char letter) { return powers[static_cast<std::size_t>(letter - 'a')]; }
   std::uint8_t power(char letter) const { return powers[static_cast<std::size_t>(letter - 'a')]; }
-  bool empty() const { return powers == decltype(powers){}; }
+  // Looked at eight powers at a time: the steps ask it of nearly every term they make.
+  bool empty() const {
+    std::array<std::uint64_t, 4> words{};
+    std::memcpy(words.data(), powers.data(), powers.size());
+    return (words[0] | words[1] | words[2] | words[3]) == 0;
+  }
   bool operator==(const Monomial&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "drill/drill.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -19,6 +20,7 @@
 #include "analysis/term_algebra.hpp"
 #include "analysis/term_count.hpp"
 #include "dialogue/expression_text.hpp"
+#include "dialogue/line_text.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/number_text.hpp"
 #include "rules/answer_writer.hpp"
@@ -118,6 +120,8 @@ bool all_whole(const std::vector<Term>& terms) {
 }
 
 Outcome work_steps(WorkingState& state, Screen& screen, int depth);
+Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Screen& screen,
+                          int depth);
 
 // A substitution inside a substitution at most: a group within the new letter's expression is
 // taken, one within that is not.
@@ -131,6 +135,7 @@ struct ProductForm {
 
 std::vector<Term> bracket_terms(const Bracket& bracket, const Letters& letters) {
   std::vector<Term> terms;
+  terms.reserve(2);
   Term main{bracket.main, {}};
   main.letters.power(letters.main) = 1;
   if (main.number != 0) terms.push_back(main);
@@ -148,24 +153,29 @@ ProductForm product_form(const WorkingState& state, const Factorisation& answer)
   switch (answer.kind) {
     case AnswerKind::letter_and_bracket:
       ++form.factor.letters.power(letters.main);
-      form.factors = {bracket_terms(answer.first, letters)};
+      form.factors.push_back(bracket_terms(answer.first, letters));
       break;
     case AnswerKind::two_brackets:
     case AnswerKind::cross_brackets:
-      form.factors = {bracket_terms(answer.first, letters), bracket_terms(answer.second, letters)};
+      form.factors.reserve(2);
+      form.factors.push_back(bracket_terms(answer.first, letters));
+      form.factors.push_back(bracket_terms(answer.second, letters));
       break;
     case AnswerKind::square:
-      form.factors = {bracket_terms(answer.first, letters), bracket_terms(answer.first, letters)};
+      form.factors.reserve(2);
+      form.factors.push_back(bracket_terms(answer.first, letters));
+      form.factors.push_back(form.factors.front());
       break;
     case AnswerKind::cube_brackets:
-      form.factors = {bracket_terms(answer.first, letters),
-                      quadratic_terms(quadratic_of_cubes(answer.first), letters)};
+      form.factors.reserve(2);
+      form.factors.push_back(bracket_terms(answer.first, letters));
+      form.factors.push_back(quadratic_terms(quadratic_of_cubes(answer.first), letters));
       break;
     case AnswerKind::polynomial_factors:
       form.factors = answer.factors;
       break;
     case AnswerKind::factor_and_rest:
-      form.factors = {read_letter_terms(answer.rest).terms};
+      form.factors.push_back(read_letter_terms(answer.rest).terms);
       break;
   }
   return form;
@@ -184,18 +194,27 @@ void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
   }
   if (terms.front().number < 0) number = -number;
   Monomial common = terms.front().letters;
-  for (const Term& t : terms) {
+  // Most sums have a term without letters, or no letter in all of them: nothing to take out.
+  for (auto t = terms.begin() + 1; t != terms.end() && !common.empty(); ++t) {
+    if (t->letters.empty()) {
+      common = {};
+      break;
+    }
     for (std::size_t i = 0; i < common.powers.size(); ++i) {
-      common.powers[i] = std::min(common.powers[i], t.letters.powers[i]);
+      common.powers[i] = std::min(common.powers[i], t->letters.powers[i]);
     }
   }
+  const bool letters_common = !common.empty();
   for (Term& t : terms) {
     t.number /= number;
+    if (!letters_common) continue;
     for (std::size_t i = 0; i < common.powers.size(); ++i) t.letters.powers[i] -= common.powers[i];
   }
   factor.number *= number;
-  for (std::size_t i = 0; i < common.powers.size(); ++i) {
-    factor.letters.powers[i] = static_cast<std::uint8_t>(factor.letters.powers[i] + common.powers[i]);
+  if (letters_common) {
+    for (std::size_t i = 0; i < common.powers.size(); ++i) {
+      factor.letters.powers[i] = static_cast<std::uint8_t>(factor.letters.powers[i] + common.powers[i]);
+    }
   }
   if (terms.size() == 1) terms.clear();
 }
@@ -205,11 +224,16 @@ void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
 bool certainly_finished(const std::vector<Term>& terms, std::string_view letter_order) {
   if (is_linear_factor(terms)) return true;
   if (!all_whole(terms)) return false;
-  const LetterFactors apart = take_letters_apart(terms, letter_order);
-  return apart.quadratic && apart.factor.number == 1 && apart.factor.letters.empty() &&
-         !has_integer_factorisation(apart.quadratic->coefficients);
+  // Without a common factor: the square's coefficient positive and no whole number dividing all.
+  const auto quadratic = as_quadratic(terms, letter_order);
+  if (!quadratic || quadratic->coefficients[0].number < 0) return false;
+  const auto& c = quadratic->coefficients;
+  return std::gcd(std::gcd(static_cast<std::int64_t>(c[0].number), static_cast<std::int64_t>(c[1].number)),
+                  static_cast<std::int64_t>(c[2].number)) == 1 &&
+         !has_integer_factorisation(c);
 }
 
+// The text with the new letter written as its capital.
 std::string with_capital(std::string text, char letter) {
   std::replace(text.begin(), text.end(), letter, static_cast<char>(letter - 'a' + 'A'));
   return text;
@@ -243,77 +267,110 @@ Outcome inner_failure(const WorkingState& inner) {
 Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
                           const std::vector<Term>& terms, char letter, CommonFactor outside,
                           Screen& screen, int depth) {
-  const std::string capital(1, static_cast<char>(letter - 'a' + 'A'));
+  const char capital_letter = static_cast<char>(letter - 'a' + 'A');
+  const std::string_view capital(&capital_letter, 1);
   const std::string group_text = typed_form(group, state.letter_order);
-  screen.print(group_text + " を " + capital + " とおきます。", LineEnd::ended);
-  const std::string expression = with_capital(typed_form(terms, std::string(1, letter)), letter);
-  screen.print("    " + capital + " の式にすると " + expression + " です。", LineEnd::ended);
+  {
+    LineText line;
+    screen.print(line.add(group_text).add(" を ").add(capital).add(" とおきます。").text(),
+                 LineEnd::ended);
+  }
+  const std::string expression = with_capital(typed_form(terms, std::string_view(&letter, 1)), letter);
+  {
+    LineText line;
+    screen.print(line.add("    ").add(capital).add(" の式にすると ").add(expression).add(" です。").text(),
+                 LineEnd::ended);
+  }
+  // The expression is the terms as typed, with no bracket: reading it again would give them back.
+  // The new letter is never x (a line has at most four letters, and it takes the first free of
+  // a to z), so the terms are beyond x.
+  assert(letter != 'x');
   WorkingState inner;
-  work_inner_steps(state, inner, expression, screen, depth + 1);
+  inner.typed = expression;
+  inner.cross_method = state.cross_method;
+  inner.other_letters = true;
+  const LetterReading reading{.terms = terms,
+                              .letter_order = std::string(1, letter),
+                              .refusal = {},
+                              .beyond_x = true};
+  inner.outcome = work_letter_steps(inner, reading, screen, depth + 1);
   const auto* answer = std::get_if<Factorisation>(&inner.outcome);
   if (answer == nullptr) {
     const Outcome failure = inner_failure(inner);
     if (std::get<Failure>(failure).reason == FailureReason::beyond_the_rules &&
         std::get<Failure>(inner.outcome).reason != FailureReason::beyond_the_rules) {
-      screen.print(capital + " の式では因数分解できません。", LineEnd::ended);
+      LineText line;
+      screen.print(line.add(capital).add(" の式では因数分解できません。").text(), LineEnd::ended);
     }
     return failure;
   }
-  screen.print("    " + expression + " = " + with_capital(factorised_form(inner, *answer), letter),
-               LineEnd::ended);
-  screen.print(capital + " を " + group_text + " にもどします。", LineEnd::ended);
+  {
+    LineText line;
+    line.add("    ").add(expression).add(" = ").add(with_capital(factorised_form(inner, *answer), letter));
+    screen.print(line.text(), LineEnd::ended);
+  }
+  {
+    LineText line;
+    screen.print(line.add(capital).add(" を ").add(group_text).add(" にもどします。").text(),
+                 LineEnd::ended);
+  }
   ProductForm form = product_form(inner, *answer);
   CommonFactor& factor = outside;
   factor.number *= form.factor.number;
   std::vector<std::vector<Term>> factors;
+  factors.reserve(form.factor.letters.power(letter) + form.factors.size());
   for (int i = 0; i < form.factor.letters.power(letter); ++i) factors.push_back(group);
   for (const auto& f : form.factors) {
-    const auto back = substituted(f, letter, group);
+    auto back = substituted(f, letter, group);
     if (!back) return Failure{FailureReason::beyond_the_rules};
-    factors.push_back(*back);
+    factors.push_back(std::move(*back));
   }
   std::erase_if(factors, [&](std::vector<Term>& f) {
     take_out_of_factor(f, factor);
     return f.empty();
   });
-  const auto written = [&](const std::vector<std::vector<Term>>& parts) {
-    WorkingState shown;
-    shown.letter_order = state.letter_order;
-    shown.common_factor = factor;
-    return factorised_form(shown, Factorisation{.kind = AnswerKind::polynomial_factors,
-                                                .first = {},
-                                                .second = {},
-                                                .rest = {},
-                                                .factors = parts});
-  };
-  screen.print("    " + written(factors), LineEnd::ended);
+  {
+    LineText line;
+    line.add("    ").add(product_of_sums_form(factor, factors, state.letter_order));
+    screen.print(line.text(), LineEnd::ended);
+  }
   std::vector<std::vector<Term>> finished;
-  for (const auto& f : factors) {
+  finished.reserve(factors.size());
+  for (auto& f : factors) {
     if (certainly_finished(f, state.letter_order)) {
-      finished.push_back(f);
+      finished.push_back(std::move(f));
       continue;
     }
     const std::string typed = typed_form(f, state.letter_order);
-    screen.print(typed + " を因数分解します。", LineEnd::ended);
+    {
+      LineText line;
+      screen.print(line.add(typed).add(" を因数分解します。").text(), LineEnd::ended);
+    }
     WorkingState taken;
     work_inner_steps(state, taken, typed, screen, depth + 1);
     const auto* part = std::get_if<Factorisation>(&taken.outcome);
     if (part == nullptr) return inner_failure(taken);
-    screen.print("    " + typed + " = " + factorised_form(taken, *part), LineEnd::ended);
-    const ProductForm parts = product_form(taken, *part);
-    factor.number *= parts.factor.number;
-    for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
-      factor.letters.powers[i] =
-          static_cast<std::uint8_t>(factor.letters.powers[i] + parts.factor.letters.powers[i]);
+    {
+      LineText line;
+      line.add("    ").add(typed).add(" = ").add(factorised_form(taken, *part));
+      screen.print(line.text(), LineEnd::ended);
     }
-    finished.insert(finished.end(), parts.factors.begin(), parts.factors.end());
+    ProductForm parts = product_form(taken, *part);
+    factor.number *= parts.factor.number;
+    if (!parts.factor.letters.empty()) {
+      for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
+        factor.letters.powers[i] =
+            static_cast<std::uint8_t>(factor.letters.powers[i] + parts.factor.letters.powers[i]);
+      }
+    }
+    for (auto& p : parts.factors) finished.push_back(std::move(p));
   }
   state.common_factor = factor;
   return Factorisation{.kind = AnswerKind::polynomial_factors,
                        .first = {},
                        .second = {},
                        .rest = {},
-                       .factors = finished};
+                       .factors = std::move(finished)};
 }
 
 // The new letter for a substitution: the first of a to z that the expression does not use.
@@ -384,6 +441,7 @@ Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Scr
     Term square{1, {}};
     square.letters.power(main) = 2;
     std::vector<Term> halved;
+    halved.reserve(rest.size());
     for (const Term& t : rest) {
       Term h{t.number, {}};
       h.letters.power(letter) = static_cast<std::uint8_t>(t.letters.power(main) / 2);
@@ -487,8 +545,10 @@ Outcome work_steps(WorkingState& state, Screen& screen, int depth) {
     if (depth < kDeepestSubstitution) {
       if (const auto expanded = expand_brackets(state.typed)) return work_expanded(state, *expanded, screen, depth);
     }
-    const LetterReading reading = read_letter_terms(state.typed);
-    if (reading.beyond_x) return work_letter_steps(state, reading, screen, depth);
+    if (!plainly_in_x(state.typed)) {
+      const LetterReading reading = read_letter_terms(state.typed);
+      if (reading.beyond_x) return work_letter_steps(state, reading, screen, depth);
+    }
   }
   const Reading reading = read_expression(state.typed, state.line_too_long, screen);
   state.read = reading.coefficients;

@@ -29,6 +29,10 @@ std::string_view kind_name(ProblemKind kind) {
       return "文字の共通因数";
     case ProblemKind::common_factor_alone:
       return "共通因数だけ";
+    case ProblemKind::substitution:
+      return "置き換え";
+    case ProblemKind::grouping:
+      return "組み合わせ";
   }
   return {};
 }
@@ -41,6 +45,8 @@ KindSwitch kind_switch(ProblemKind kind) {
     case ProblemKind::two_letters:
     case ProblemKind::letter_common_factor:
     case ProblemKind::common_factor_alone:
+    case ProblemKind::substitution:
+    case ProblemKind::grouping:
       return KindSwitch::letters;
     case ProblemKind::common_x_factor:
     case ProblemKind::difference_of_squares:
@@ -77,6 +83,10 @@ std::string_view kind_list_name(ProblemKind kind) {
       return "letter-factor";
     case ProblemKind::common_factor_alone:
       return "factor-alone";
+    case ProblemKind::substitution:
+      return "substitution";
+    case ProblemKind::grouping:
+      return "grouping";
   }
   return {};
 }
@@ -106,6 +116,10 @@ namespace plindor {
 ProblemKind kind_of_letter_problem(const WorkingState& pass) {
   const auto* answer = std::get_if<Factorisation>(&pass.outcome);
   if (answer == nullptr) return ProblemKind::no_factorisation;
+  // The factors of four terms, or those of a new letter's expression with the group put back.
+  if (answer->kind == AnswerKind::polynomial_factors) {
+    return pass.terms == 4 ? ProblemKind::grouping : ProblemKind::substitution;
+  }
   if (answer->kind == AnswerKind::factor_and_rest) return ProblemKind::common_factor_alone;
   if (!pass.common_factor.letters.empty()) return ProblemKind::letter_common_factor;
   if (pass.common_factor.number != 1) return ProblemKind::numeric_factor;

@@ -26,16 +26,25 @@ enum class ProblemKind {
   two_letters,           // A·m²+B·mn+C·n²: xx+5xy+6yy, aa-bb, 9xx-12xy+4yy
   letter_common_factor,  // a common factor with letters times a quadratic: 3axx-12a
   common_factor_alone,   // a common factor and what is left, which does not factorise: 5ax+10ay
+  substitution,          // a group or a square as a new letter: (x+y)^2-5(x+y)+6, x^4-5xx+4
+  grouping,              // four terms taken two by two: ab+a+b+1, xx-yy+2y-1
 };
 
 // Every kind, in the order of their numbers.
 inline constexpr ProblemKind kEveryKind[] = {
-    ProblemKind::numeric_factor,        ProblemKind::common_x_factor,
-    ProblemKind::difference_of_squares, ProblemKind::perfect_square,
-    ProblemKind::sum_and_product,       ProblemKind::cross_method,
-    ProblemKind::no_factorisation,      ProblemKind::other_letter,
-    ProblemKind::two_letters,           ProblemKind::letter_common_factor,
+    ProblemKind::numeric_factor,
+    ProblemKind::common_x_factor,
+    ProblemKind::difference_of_squares,
+    ProblemKind::perfect_square,
+    ProblemKind::sum_and_product,
+    ProblemKind::cross_method,
+    ProblemKind::no_factorisation,
+    ProblemKind::other_letter,
+    ProblemKind::two_letters,
+    ProblemKind::letter_common_factor,
     ProblemKind::common_factor_alone,
+    ProblemKind::substitution,
+    ProblemKind::grouping,
 };
 static_assert([] {
   for (std::size_t i = 0; i < std::size(kEveryKind); ++i) {
@@ -63,8 +72,8 @@ std::optional<ProblemKind> kind_of_list_name(std::string_view name);
 ProblemKind kind_of_problem(const Polynomial& quadratic);
 
 // The kind of a problem in letters, told by the drill's pass on it (worked with letters): no
-// answer (no factorisation), the common factor alone, letters in the common factor, a number
-// there, else two letters or one.
+// answer (no factorisation), factors found by grouping four terms or by a new letter, the
+// common factor alone, letters in the common factor, a number there, else two letters or one.
 ProblemKind kind_of_letter_problem(const WorkingState& pass);
 
 }  // namespace plindor

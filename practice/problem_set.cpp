@@ -12,7 +12,10 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
+
+#include "practice/problem_file.hpp"
 
 namespace plindor {
 namespace {
@@ -150,6 +153,8 @@ std::optional<Polynomial> draw_primitive(ProblemKind kind, Draw& draw) {
     case ProblemKind::two_letters:
     case ProblemKind::letter_common_factor:
     case ProblemKind::common_factor_alone:
+    case ProblemKind::substitution:
+    case ProblemKind::grouping:
       break;
   }
   return std::nullopt;
@@ -292,7 +297,90 @@ std::vector<ProblemKind> chosen_kinds(const ProblemSetRequest& request) {
   return kinds;
 }
 
+// The roots of the new letter's quadratic: a group and a number make a problem's numbers large.
+constexpr std::int64_t kLargestGroupRoot = 7;
+
+// The letters a group of one letter and a number, or a fourth power, is drawn in.
+constexpr char kSubstitutionLetters[] = {'x', 'a', 'b', 'm', 'n', 'p', 'q', 't', 'y'};
+
+// "+5", "-1", "" for 0: a number after the terms before it.
+std::string signed_number(std::int64_t number) {
+  if (number == 0) return {};
+  return (number > 0 ? "+" : "") + std::to_string(number);
+}
+
+// A problem of a new letter as a learner meets it: a group in brackets twice, (x+y)^2-5(x+y)+6,
+// or once, (a-1)^2-4; or a fourth power, x^4-5xx+4, x^4-16. The quadratic in the new letter is
+// (T+r)(T+s) multiplied out.
+std::string draw_substitution_text(Draw& draw) {
+  const std::int64_t r = draw.nonzero(kLargestGroupRoot), s = draw.nonzero(kLargestGroupRoot);
+  if (draw.below(3) == 0) {
+    const char letter = pick(kSubstitutionLetters, draw);
+    const PolynomialInLetters fourth =
+        in_letters({{1, 4, 0}, {r + s, 2, 0}, {r * s, 0, 0}}, letter, '\0');
+    return typed_form(fourth, std::string(1, letter));
+  }
+  std::string group;
+  if (draw.below(2) == 0) {
+    const auto [m, n] = pick(kLetterPairs, draw);
+    group = std::string{m, draw.below(2) == 0 ? '+' : '-', n};
+  } else {
+    // Drawn one after the other: the operands of + come in no fixed order.
+    const char letter = pick(kSubstitutionLetters, draw);
+    group = letter + signed_number(draw.nonzero(kLargestFactor));
+  }
+  const std::string bracket = "(" + group + ")";
+  const std::int64_t middle = r + s;
+  std::string text = bracket + "^2";
+  if (middle == 1 || middle == -1) text += (middle > 0 ? "+" : "-") + bracket;
+  if (middle != 1 && middle != -1 && middle != 0) text += signed_number(middle) + bracket;
+  return text + signed_number(r * s);
+}
+
+// Four terms that group two by two: (m+p)(n+q) multiplied out, ab+a+b+1; (m±n)(u±v) in four
+// letters, ax+ay-bx-by; or a square less another, m²-(n-k)², xx-yy+2y-1.
+std::string draw_grouping_text(Draw& draw) {
+  const auto [m, n] = pick(kLetterPairs, draw);
+  switch (draw.below(3)) {
+    case 0: {
+      const std::int64_t p = draw.nonzero(kLargestFactor), q = draw.nonzero(kLargestFactor);
+      return typed_form(in_letters({{1, 1, 1}, {q, 1, 0}, {p, 0, 1}, {p * q, 0, 0}}, m, n),
+                        std::string{m, n});
+    }
+    case 1: {
+      const auto [u, v] = pick(kLetterPairs, draw);
+      if (u == m) return {};
+      const std::int64_t first = draw.below(2) == 0 ? 1 : -1, second = draw.below(2) == 0 ? 1 : -1;
+      PolynomialInLetters product = in_letters({{1, 1, 0}, {first, 0, 1}}, m, n);
+      const auto other = multiply(product, in_letters({{1, 1, 0}, {second, 0, 1}}, u, v));
+      std::string order{m, n, u, v};
+      std::sort(order.begin(), order.end());
+      return typed_form(*other, order);
+    }
+    default: {
+      const std::int64_t k = draw.nonzero(kLargestFactor);
+      return typed_form(in_letters({{1, 2, 0}, {-1, 0, 2}, {2 * k, 0, 1}, {-k * k, 0, 0}}, m, n),
+                        std::string{m, n});
+    }
+  }
+}
+
+// A problem of a kind whose text is drawn: set only when a teacher's file would set it as it
+// is, with the kind drawn.
+std::optional<Problem> draw_checked_problem(ProblemKind kind, bool cross_method, Draw& draw) {
+  const std::string text =
+      kind == ProblemKind::substitution ? draw_substitution_text(draw) : draw_grouping_text(draw);
+  if (text.empty()) return std::nullopt;
+  auto checked = check_problem(text, {.cross_method = cross_method, .letters = true});
+  auto* problem = std::get_if<Problem>(&checked);
+  if (problem == nullptr || problem->kind != kind) return std::nullopt;
+  return std::move(*problem);
+}
+
 std::optional<Problem> draw_any_problem(ProblemKind kind, bool cross_method, Draw& draw) {
+  if (kind == ProblemKind::substitution || kind == ProblemKind::grouping) {
+    return draw_checked_problem(kind, cross_method, draw);
+  }
   if (is_letter_kind(kind)) {
     auto problem = draw_letter_problem(kind, draw);
     if (!problem) return std::nullopt;

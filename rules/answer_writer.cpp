@@ -9,7 +9,7 @@ namespace {
 
 // The coefficient of the main letter: its text, except that a coefficient 1 is not written.
 void append_coefficient(std::string& W_str, float M2) {
-  if (M2 != 1) W_str += number_to_text(M2);
+  if (M2 != 1) append_number(W_str, M2);
 }
 
 // The main letter, then the rest with its sign: "+" and its text when positive, its text
@@ -17,7 +17,7 @@ void append_coefficient(std::string& W_str, float M2) {
 void append_rest(std::string& W_str, const Coefficient& c, const Letters& letters) {
   W_str += letters.main;
   if (c.number > 0) W_str += '+';
-  W_str += coefficient_text(c, letters.second);
+  append_coefficient_text(W_str, c.number, c.power, letters.second);
 }
 
 void append_bracket(std::string& W_str, const Bracket& bracket, const Letters& letters) {
@@ -27,18 +27,37 @@ void append_bracket(std::string& W_str, const Bracket& bracket, const Letters& l
   W_str += ')';
 }
 
-}  // namespace
-
-std::string factorised_form(const WorkingState& state, const Factorisation& answer) {
-  const CommonFactor& factor = state.common_factor;
-  const Letters& letters = state.letters;
-  std::string W_str;
+// The common factor as it stands before the brackets: "-" for -1, nothing for 1.
+void append_common_factor(std::string& W_str, const CommonFactor& factor,
+                          std::string_view letter_order) {
   if (factor.number == -1) {
     W_str += '-';
   } else if (factor.number != 1) {
-    W_str = number_to_text(factor.number);
+    append_number(W_str, factor.number);
   }
-  W_str += monomial_text(factor.letters, state.letter_order);
+  append_monomial(W_str, factor.letters, letter_order);
+}
+
+void append_sums(std::string& W_str, const std::vector<std::vector<Term>>& factors,
+                 std::string_view letter_order) {
+  for (const std::vector<Term>& sum : factors) append_bracket_form(W_str, sum, letter_order);
+}
+
+}  // namespace
+
+std::string product_of_sums_form(const CommonFactor& factor,
+                                 const std::vector<std::vector<Term>>& factors,
+                                 std::string_view letter_order) {
+  std::string W_str;
+  append_common_factor(W_str, factor, letter_order);
+  append_sums(W_str, factors, letter_order);
+  return W_str;
+}
+
+std::string factorised_form(const WorkingState& state, const Factorisation& answer) {
+  const Letters& letters = state.letters;
+  std::string W_str;
+  append_common_factor(W_str, state.common_factor, state.letter_order);
   switch (answer.kind) {
     case AnswerKind::letter_and_bracket:
       W_str += letters.main;
@@ -55,15 +74,13 @@ std::string factorised_form(const WorkingState& state, const Factorisation& answ
       break;
     case AnswerKind::cube_brackets:
       append_bracket(W_str, answer.first, letters);
-      W_str.append("(")
-          .append(typed_form(quadratic_terms(quadratic_of_cubes(answer.first), letters),
-                             state.letter_order))
-          .append(")");
+      W_str += '(';
+      append_typed_form(W_str, quadratic_terms(quadratic_of_cubes(answer.first), letters),
+                        state.letter_order);
+      W_str += ')';
       break;
     case AnswerKind::polynomial_factors:
-      for (const std::vector<Term>& factor : answer.factors) {
-        W_str += bracket_form(factor, state.letter_order);
-      }
+      append_sums(W_str, answer.factors, state.letter_order);
       break;
     case AnswerKind::factor_and_rest:
       W_str.append("(").append(answer.rest).append(")");

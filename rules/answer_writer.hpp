@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/screen.hpp"
 #include "dialogue/working_state.hpp"
@@ -14,6 +15,12 @@ inline constexpr std::string_view kAnswerHeading = "## 答え ##";
 // The factorised form: the common factor of the pass on `state`, then the answer's brackets in
 // the pass's letters.
 std::string factorised_form(const WorkingState& state, const Factorisation& answer);
+
+// The factorised form of a product of sums of terms times `factor`, in `letter_order`: what
+// factorised_form writes for polynomial_factors.
+std::string product_of_sums_form(const CommonFactor& factor,
+                                 const std::vector<std::vector<Term>>& factors,
+                                 std::string_view letter_order);
 
 // Prints "## 答え ##" and the typed expression = its factorised form.
 void write_answer(const WorkingState& state, const Factorisation& answer, Screen& screen);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -64,17 +65,27 @@ std::string factor_times_bracket(const Term& factor, const std::vector<Term>& br
 
 bool is_linear_factor(const std::vector<Term>& terms) {
   if (terms.size() < 2) return false;
+  // Only the letters that occur are looked at, found with the powers or-ed eight at a time.
+  std::array<std::uint64_t, 4> occurring{};
+  for (const Term& t : terms) {
+    std::array<std::uint64_t, 4> words{};
+    std::memcpy(words.data(), t.letters.powers.data(), t.letters.powers.size());
+    for (std::size_t i = 0; i < words.size(); ++i) occurring[i] |= words[i];
+  }
+  std::array<std::uint8_t, 32> occurs{};
+  std::memcpy(occurs.data(), occurring.data(), occurs.size());
+  const std::size_t size = terms.size();
   for (std::size_t letter = 0; letter < 26; ++letter) {
+    if (occurs[letter] == 0) continue;
     int highest = 0;
-    int with = 0;
+    std::size_t with = 0;
     for (const Term& t : terms) {
       highest = std::max<int>(highest, t.letters.powers[letter]);
       with += t.letters.powers[letter] != 0 ? 1 : 0;
     }
     // a·L + b with a or b a single term: a factor free of L divides both, so it divides that
     // term, and the sum has no common number or letter.
-    const int size = static_cast<int>(terms.size());
-    if (highest == 1 && (with == 1 || with == size - 1)) return true;
+    if (highest == 1 && (with == 1 || with + 1 == size)) return true;
   }
   return false;
 }

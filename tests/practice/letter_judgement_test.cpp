@@ -189,6 +189,11 @@ TEST(LetterJudgement, JudgesSubstitutionsGroupingsAndHigherPowers) {
       {"x^4-5xx+4", "(x-2)(x-1)(x+1)(x+2)", Verdict::right, kRight},
       {"x^4-5xx+4", "(xx-1)(xx-4)", Verdict::unfinished, still("xx-1")},
       {"x^4-5xx+4", "(x-1)(x+1)(xx-4)", Verdict::unfinished, still("xx-4")},
+      // x^4+3xx+2 on its own is of no shape told here: it is not finished as it is not one of
+      // the problem's own factors, each finished.
+      {"x^4+3xx+2", "(xx+1)(xx+2)", Verdict::right, kRight},
+      {"x^4+3xx+2", "x^4+3xx+2", Verdict::unfinished, still("x^4+3xx+2")},
+      {"x^4+3xx+2", "-(-x^4-3xx-2)", Verdict::unfinished, still("-x^4-3xx-2")},
       {"x^5-x", "x(xx+1)(x+1)(x-1)", Verdict::right, kRight},
       {"x^5-x", "x(x^4-1)", Verdict::unfinished, still("x^4-1")},
       {"x^3-8", "(x-2)(xx+2x+4)", Verdict::right, kRight},

@@ -16,6 +16,7 @@
 #include "practice/judgement.hpp"
 #include "practice/problem_file.hpp"
 #include "rules/answer_writer.hpp"
+#include "tests/support/letter_polynomial.hpp"
 #include "tests/support/run_typed.hpp"
 
 namespace plindor {
@@ -82,7 +83,7 @@ TEST(ProblemSet, LetterSetsOfEveryKindAnsweredByTheLettersDrill) {
   for (const bool cross_method : {false, true}) {
     const DrillOptions options{.cross_method = cross_method, .letters = true};
     const auto kinds = problem_kinds(cross_method, true);
-    ASSERT_EQ(kinds.size(), cross_method ? 11u : 10u);
+    ASSERT_EQ(kinds.size(), cross_method ? 13u : 12u);
     for (std::uint32_t seed = 0; seed < 500; ++seed) {
       SCOPED_TRACE((cross_method ? "-t seed " : "seed ") + std::to_string(seed));
       const auto problems = generate_problems({seed, static_cast<int>(kinds.size()), options});
@@ -98,8 +99,15 @@ TEST(ProblemSet, LetterSetsOfEveryKindAnsweredByTheLettersDrill) {
         EXPECT_EQ(set.kind, problem.kind);
         EXPECT_EQ(set.in_letters, problem.in_letters);
         if (problem.in_letters) {
-          EXPECT_EQ(problem.text,
-                    typed_form(problem.in_letters->polynomial, problem.in_letters->letter_order));
+          // A problem of a new letter is shown with its group, four letters in pairs as a
+          // learner writes them: am+an+bm+bn.
+          const std::string expanded =
+              typed_form(problem.in_letters->polynomial, problem.in_letters->letter_order);
+          if (problem.kind == ProblemKind::substitution || problem.kind == ProblemKind::grouping) {
+            EXPECT_EQ(testing::expand(problem.text), testing::expand(expanded));
+          } else {
+            EXPECT_EQ(problem.text, expanded);
+          }
         } else {
           EXPECT_EQ(set.polynomial, problem.polynomial);
         }
@@ -112,6 +120,78 @@ TEST(ProblemSet, LetterSetsOfEveryKindAnsweredByTheLettersDrill) {
         EXPECT_EQ(judgement.verdict, Verdict::right) << typed;
       }
       EXPECT_EQ(seen, std::set<ProblemKind>(kinds.begin(), kinds.end()));
+    }
+  }
+}
+
+// Problems of a new letter and of four terms: shown as a learner meets them, a group in brackets
+// or a fourth power and four terms as typed, their polynomials the problem multiplied out (as the
+// tests read it), each of the kind the drill's pass tells, its answer finished and multiplying
+// out to the problem (read the same way), and that answer typed back judged right.
+TEST(ProblemSet, SubstitutionAndGroupingAnsweredByTheLettersDrill) {
+  const std::vector<ProblemKind> kinds{ProblemKind::substitution, ProblemKind::grouping};
+  for (const bool cross_method : {false, true}) {
+    const DrillOptions options{.cross_method = cross_method, .letters = true};
+    for (std::uint32_t seed = 0; seed < 150; ++seed) {
+      SCOPED_TRACE((cross_method ? "-t seed " : "seed ") + std::to_string(seed));
+      const auto problems = generate_problems({seed, 40, options, kinds});
+      ASSERT_EQ(problems.size(), 40u);
+      std::set<ProblemKind> seen;
+      for (const Problem& problem : problems) {
+        SCOPED_TRACE(problem.text);
+        seen.insert(problem.kind);
+        ASSERT_TRUE(problem.in_letters.has_value());
+        const auto expanded = testing::expand(problem.text);
+        ASSERT_TRUE(expanded.has_value());
+        const std::string typed =
+            typed_form(problem.in_letters->polynomial, problem.in_letters->letter_order);
+        EXPECT_EQ(testing::expand(typed), expanded) << typed;
+        if (problem.kind == ProblemKind::grouping) {
+          EXPECT_EQ(expanded->size(), 4u);
+          EXPECT_EQ(problem.text.find('('), std::string::npos);
+        } else {
+          EXPECT_TRUE(problem.text.find('(') != std::string::npos ||
+                      problem.text.find("^4") != std::string::npos);
+        }
+        const WorkingState pass = work_pass(problem.text, options);
+        const auto* answer = std::get_if<Factorisation>(&pass.outcome);
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(kind_of_letter_problem(pass), problem.kind);
+        const std::string written = factorised_form(pass, *answer);
+        const auto form = testing::factors_of(written);
+        ASSERT_TRUE(form.has_value()) << written;
+        EXPECT_EQ(testing::product_of(*form), *expanded) << written;
+        for (const auto& bracket : form->brackets) {
+          EXPECT_TRUE(testing::is_finished_bracket(bracket)) << written;
+        }
+        for (const std::string& line : {written, problem.text + " = " + written}) {
+          EXPECT_EQ(judge_answer(problem, TypedLine{line}, options).verdict, Verdict::right)
+              << line;
+        }
+      }
+      EXPECT_EQ(seen, std::set<ProblemKind>(kinds.begin(), kinds.end()));
+    }
+  }
+}
+
+// The drill's answer to each problem of a set with letters, or 「できない」 after its verdict,
+// typed in the practice as a learner would: every one right at once.
+TEST(ProblemSet, TheDrillsAnswersTypedInThePracticeScoreFull) {
+  const DrillOptions options{.cross_method = true, .letters = true};
+  const std::vector<std::vector<ProblemKind>> choices{
+      {}, {ProblemKind::substitution, ProblemKind::grouping}};
+  for (const auto& kinds : choices) {
+    for (std::uint32_t seed = 0; seed < 20; ++seed) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + (kinds.empty() ? "" : " of two kinds"));
+      const auto problems = generate_problems({seed, 30, options, kinds});
+      std::vector<std::string> lines;
+      for (const Problem& problem : problems) {
+        const auto answer = testing::answer_of(testing::run_pass_on(problem.text, options).screen);
+        lines.push_back(answer.value_or("できない"));
+      }
+      const std::string screen = testing::run_practice_dialogue(lines, {problems, seed}, options);
+      EXPECT_NE(screen.find("\n30 問中 30 問正解でした。\n"), std::string::npos) << screen;
+      EXPECT_EQ(screen.find("もう一度"), std::string::npos) << screen;
     }
   }
 }

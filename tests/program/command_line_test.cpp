@@ -171,6 +171,8 @@ TEST(PracticeOptions, BadOptionsAreNamed) {
       {{"-p", "--kinds", "two-letters"}, "'--kinds two-letters' needs --letters"},
       {{"-p", "--kinds", "letter-factor"}, "'--kinds letter-factor' needs --letters"},
       {{"-p", "--kinds", "factor-alone"}, "'--kinds factor-alone' needs --letters"},
+      {{"-pt", "--kinds", "substitution"}, "'--kinds substitution' needs --letters"},
+      {{"-p", "--kinds", "square,grouping"}, "'--kinds grouping' needs --letters"},
       {{"-p", "--kinds", "x", "--kinds", "x"}, "'--kinds' is given twice"},
   };
   for (const auto& c : cases) {
@@ -200,6 +202,7 @@ TEST(PracticeOptions, TheKindsOfASet) {
       {{"-ptl", "--seed", "5", "--kinds", "letter-factor,factor-alone,cross,common"},
        {letter_common_factor, common_factor_alone, cross_method, numeric_factor}},
       {{"-p", "--list", "--seed", "1", "--kinds", "square"}, {perfect_square}},
+      {{"-pl", "--kinds", "grouping,substitution"}, {grouping, substitution}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.arguments.back()));
