@@ -351,7 +351,7 @@ std::string draw_grouping_text(Draw& draw) {
       const auto [u, v] = pick(kLetterPairs, draw);
       if (u == m) return {};
       const std::int64_t first = draw.below(2) == 0 ? 1 : -1, second = draw.below(2) == 0 ? 1 : -1;
-      PolynomialInLetters product = in_letters({{1, 1, 0}, {first, 0, 1}}, m, n);
+      const PolynomialInLetters product = in_letters({{1, 1, 0}, {first, 0, 1}}, m, n);
       const auto other = multiply(product, in_letters({{1, 1, 0}, {second, 0, 1}}, u, v));
       std::string order{m, n, u, v};
       std::sort(order.begin(), order.end());

@@ -34,7 +34,9 @@ struct ProblemSetRequest {
 // has every kind. A set of a few kinds that hold fewer problems than the count holds them all
 // (square alone: 40). With other letters: a quadratic in one of a, b, m, n, p, q, t, y; one in
 // two letters with every term of degree 2; a common factor with letters times a quadratic in x;
-// a common factor alone (5ax+10ay).
+// a common factor alone (5ax+10ay); a group or a square as a new letter, shown with its
+// brackets ((x+y)^2-5(x+y)+6, x^4-5xx+4); four terms in pairs (ab+a+b+1, xx-yy+2y-1). Those
+// last two are set only as a teacher's file would set them.
 std::vector<Problem> generate_problems(const ProblemSetRequest& request);
 
 }  // namespace plindor

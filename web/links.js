@@ -46,12 +46,36 @@ function linkNumber(text, low, high) {
   return number >= low && number <= high ? number : null;
 }
 
-// What a set's number and its count are called, for a refusal to name them.
+// What a set's number and its count are called, and the page's switches, for a refusal to name
+// them.
 const numberNames = { seed: '練習の番号', count: '問題の数' };
+const switchNames = { crossMethod: 'たすき掛けも使う', letters: 'x 以外の文字も使う' };
 
-// Why a set's number or count is refused: its range ({ name, low, high }).
-export function rangeReason({ name, low, high }) {
-  return `${numberNames[name]}は ${low} から ${high} までの整数です`;
+// Why a field of a set is refused: a number out of its range ({ name, low, high }), a kind
+// whose switch is off ({ needs }), or a name that is no kind's.
+export function refusedReason(field) {
+  if ('low' in field) return `${numberNames[field.name]}は ${field.low} から ${field.high} までの整数です`;
+  if (field.needs) return `この種類の問題には「${switchNames[field.needs]}」を入れてください`;
+  return '問題の種類の名前ではありません';
+}
+
+// The kinds a link names (`square,difference`, as the program's --kinds takes them) among the
+// core's `kinds` ({ listName, needs } each), with the link's switches ({ crossMethod, letters }):
+// { kinds } with each name once, in the order given, or { refused } with each refused name and
+// why (unknown, or the switch it needs).
+export function linkedKinds(text, kinds, switches) {
+  const names = [...new Set(text.split(','))];
+  const refused = names.flatMap((value) => {
+    const kind = kinds.find(({ listName }) => listName === value);
+    if (!kind) return [{ name: 'kinds', value }];
+    return kind.needs && !switches[kind.needs] ? [{ name: 'kinds', value, needs: kind.needs }] : [];
+  });
+  return refused.length ? { refused } : { kinds: names };
+}
+
+// The bits of the kinds named, as the core takes them: 0 for none, every kind the switches allow.
+export function kindBits(names, kinds) {
+  return kinds.filter(({ listName }) => names.includes(listName)).reduce((bits, { bit }) => bits | bit, 0);
 }
 
 // The numbers of a generated set as given, each [name, text] (seed or count), within the core's
@@ -70,20 +94,25 @@ export function setNumbers(given, limits) {
 }
 
 // The practice a query asks for, within the core's `limits` ({ largestSeed, largestCount,
-// defaultCount }): ?problems=LIST gives { problems }, ?practice&seed=N&count=N gives
-// { seed, count }, ?practice without a set number gives { count } (a set to draw), and a query
-// without a practice gives null. A set number or a count out of its range gives { refused }:
-// each field's name, its value as the link gives it, and its range. The list is read from the
-// raw query, so that a '+' stays a plus.
-export function linkedPractice(search, limits) {
+// defaultCount }) and among its `kinds` (see linkedKinds): ?problems=LIST gives { problems },
+// ?practice&seed=N&count=N gives { seed, count }, ?practice without a set number gives { count }
+// (a set to draw), each with { kinds } when &kinds=LIST names them, and a query without a
+// practice gives null. A set number or a count out of its range, or a kind refused, gives
+// { refused }: each field's name, its value as the link gives it, and its range or why. The list
+// is read from the raw query, so that a '+' stays a plus.
+export function linkedPractice(search, limits, kinds = []) {
   const fields = queryFields(search);
   if (fields.get('problems')) return { problems: fields.get('problems').split(',').map(decodeItem) };
   if (!fields.has('practice')) return null;
   const given = setNumbers(['seed', 'count'].filter((name) => fields.has(name))
     .map((name) => [name, decodeItem(fields.get(name) ?? '')]), limits);
-  if ('refused' in given) return given;
+  const switches = { crossMethod: asksForCrossMethod(search), letters: asksForLetters(search) };
+  const chosen = fields.has('kinds') ? linkedKinds(decodeItem(fields.get('kinds') ?? ''), kinds, switches) : {};
+  const refused = [...(given.refused ?? []), ...(chosen.refused ?? [])];
+  if (refused.length) return { refused };
   const count = given.count ?? limits.defaultCount;
-  return 'seed' in given ? { seed: given.seed, count } : { count };
+  const set = 'seed' in given ? { seed: given.seed, count } : { count };
+  return chosen.kinds ? { ...set, kinds: chosen.kinds } : set;
 }
 
 // A set number drawn at random, within the core's limits.
@@ -91,15 +120,17 @@ export function drawnSeed(limits) {
   return crypto.getRandomValues(new Uint32Array(1))[0] % (limits.largestSeed + 1);
 }
 
-// The query of a generated set, as a reload or a shared link sets it again, with the switches
-// the link had ({ tasukigake, letters }).
-export function practiceSearch({ seed, count }, { tasukigake = false, letters = false }, limits) {
+// The query of a generated set ({ seed, count }, and { kinds } by their list names if it names
+// them), as a reload or a shared link sets it again, with the switches the link had
+// ({ tasukigake, letters }).
+export function practiceSearch({ seed, count, kinds = [] }, { tasukigake = false, letters = false }, limits) {
   const counted = count === limits.defaultCount ? '' : `&count=${count}`;
-  return `?practice&seed=${seed}${counted}${tasukigake ? '&tasukigake' : ''}${letters ? '&letters' : ''}`;
+  const kinded = kinds.length ? `&kinds=${kinds.join(',')}` : '';
+  return `?practice&seed=${seed}${counted}${kinded}${tasukigake ? '&tasukigake' : ''}${letters ? '&letters' : ''}`;
 }
 
-// The link that sets the generated set ({ seed, count }) on the page at `address`, with the
-// switches.
+// The link that sets the generated set (as practiceSearch takes it) on the page at `address`,
+// with the switches.
 export function practiceLink(address, set, switches, limits) {
   const link = new URL(address);
   link.hash = '';

@@ -5,7 +5,7 @@ import { Kind, loadCore } from './core.js';
 import { graphShapes, graphStory } from './graph.js';
 import {
   asksForCrossMethod, asksForLetters, asksForPractice, drawnSeed, linkedLine, linkedPractice, passHash,
-  practiceSearch, rangeReason,
+  kindBits, practiceSearch, refusedReason,
 } from './links.js';
 import { Keypad, editField } from './keypad.js';
 import { copyOnClick, refusalLines, showLines } from './notices.js';
@@ -358,7 +358,9 @@ function refuse(heading, lines) {
 
 // The practice's segments: the set of the link's number, or the teacher's list.
 function startPractice() {
-  if ('seed' in practice) return core.startGenerated(practice.seed, practice.count, switches());
+  if ('seed' in practice) {
+    return core.startGenerated(practice.seed, practice.count, switches(), kindBits(practice.kinds ?? [], core.kinds));
+  }
   return core.startListed(practice.problems.join('\n'), switches());
 }
 
@@ -366,14 +368,14 @@ function startPractice() {
 // --count), ?problems=LIST, each with &tasukigake. A practice without a set number draws one,
 // and its number goes in the address, so a reload or a shared link sets it again.
 function linkedPracticeDrawn() {
-  const asked = linkedPractice(location.search, core.limits);
+  const asked = linkedPractice(location.search, core.limits, core.kinds);
   if (!asked || !('count' in asked) || 'seed' in asked) return asked;
-  return drawnSet(asked.count);
+  return drawnSet(asked);
 }
 
-// A set of `count` problems with a number drawn, and the switches of the address.
-function drawnSet(count) {
-  const drawn = { seed: drawnSeed(core.limits), count };
+// A set of the count and kinds of `set` with a number drawn, and the switches of the address.
+function drawnSet({ count, kinds }) {
+  const drawn = { seed: drawnSeed(core.limits), count, ...(kinds && { kinds }) };
   const linked = { tasukigake: asksForCrossMethod(location.search), letters: asksForLetters(location.search) };
   const search = practiceSearch(drawn, linked, core.limits);
   history.replaceState(null, '', `${search}${location.hash}`);
@@ -398,7 +400,7 @@ function practiseKinds(names) {
 }
 
 newSet.addEventListener('click', () => {
-  practice = drawnSet(practice.count);
+  practice = drawnSet(practice);
   start();
 });
 copyOnClick(copyResult, resultCopied, () => {
@@ -418,7 +420,7 @@ function runPractice() {
   toPractice.hidden = true;
   if ('refused' in practice) {
     refuse('このリンクの練習は出せません。先生に確かめてください。', practice.refused.map((field) => (
-      `${field.name}=${shortened(field.value)}：${rangeReason(field)}`)));
+      `${field.name}=${shortened(field.value)}：${refusedReason(field)}`)));
     return;
   }
   if ('problems' in practice) {

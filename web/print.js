@@ -10,8 +10,12 @@ function element(name, className, text) {
   return made;
 }
 
-// The set's line: its number (none for a teacher's list) and how many problems it has.
-const setLine = (seed, count) => (seed === undefined ? `${count} 問` : `練習の番号 ${seed}　${count} 問`);
+// The set's line: its number (none for a teacher's list), how many problems it has, and the
+// kinds it was drawn from, if chosen.
+function setLine(seed, count, kinds = []) {
+  const numbered = seed === undefined ? `${count} 問` : `練習の番号 ${seed}　${count} 問`;
+  return kinds.length ? `${numbered}　${kinds.join('，')}` : numbered;
+}
 
 // A numbered list in two columns, `rows` to a column.
 function numberedList(className, items) {
@@ -25,22 +29,23 @@ function numberedList(className, items) {
   return list;
 }
 
-function heading(title, seed, count) {
+function heading(title, seed, count, kinds) {
   const head = element('header', 'sheet-head');
   const named = element('div');
-  named.append(element('h1', 'sheet-title', title), element('p', 'sheet-set', setLine(seed, count)));
+  named.append(element('h1', 'sheet-title', title), element('p', 'sheet-set', setLine(seed, count, kinds)));
   head.append(named);
   return head;
 }
 
 // The sheet of `lines` ({ problem, answer, factorised } each, as the core gives them), of the
-// set `seed` (undefined for a teacher's list), whose practice `link` opens.
-export function sheetElement({ seed, lines, link }) {
+// set `seed` (undefined for a teacher's list) drawn from `kinds` (their names, if chosen),
+// whose practice `link` opens.
+export function sheetElement({ seed, kinds, lines, link }) {
   const sheet = element('div');
   sheet.id = 'sheet';
 
   const problems = element('section', 'sheet-page');
-  const head = heading('因数分解の練習', seed, lines.length);
+  const head = heading('因数分解の練習', seed, lines.length, kinds);
   head.append(element('p', 'sheet-name', '　　年　　組　　番　名前'));
   const online = element('footer', 'sheet-online');
   const linkText = element('div');
@@ -50,7 +55,7 @@ export function sheetElement({ seed, lines, link }) {
   problems.append(head, numberedList('sheet-problems', lines.map(({ problem }) => problem)), online);
 
   const key = element('section', 'sheet-page');
-  key.append(heading('因数分解の練習　答え', seed, lines.length), numberedList('sheet-answers',
+  key.append(heading('因数分解の練習　答え', seed, lines.length, kinds), numberedList('sheet-answers',
     lines.map(({ problem, answer, factorised }) => (factorised ? `${problem} = ${answer}` : `${problem}　${answer}`))));
 
   sheet.append(problems, key);

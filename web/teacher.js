@@ -2,7 +2,7 @@
 // from a list of problems one a line (checked as the program checks a file of them); the link's
 // QR code, shown small or big enough to scan across a classroom; and the set's printed sheet.
 import {
-  drawnSeed, listedProblems, practiceLink, problemsLink, rangeReason, setNumbers,
+  drawnSeed, kindBits, listedProblems, practiceLink, problemsLink, refusedReason, setNumbers,
 } from './links.js';
 import { copyOnClick, refusalLines, showLines } from './notices.js';
 
@@ -11,6 +11,7 @@ const seedField = document.getElementById('teacher-seed');
 const countField = document.getElementById('teacher-count');
 const draw = document.getElementById('teacher-draw');
 const setFields = document.getElementById('teacher-set');
+const kindFields = document.getElementById('teacher-kinds');
 const problems = document.getElementById('teacher-problems');
 const cross = document.getElementById('teacher-cross');
 const letters = document.getElementById('teacher-letters');
@@ -44,8 +45,14 @@ function chosenSet(core) {
     return { problems: listedProblems(problems.value), switches };
   }
   const numbers = setNumbers([['seed', seedField.value.trim()], ['count', countField.value.trim()]], core.limits);
-  if ('refused' in numbers) return { refused: numbers.refused.map(rangeReason), switches };
-  return { ...numbers, switches };
+  const refused = (numbers.refused ?? []).map(refusedReason);
+  const kinds = core.kinds.filter(({ listName }) => kindFields.querySelector(`input[value="${listName}"]`).checked);
+  for (const kind of kinds) {
+    if (kind.needs && !switches[kind.needs]) refused.push(`${kind.name}：${refusedReason({ needs: kind.needs })}`);
+  }
+  if (refused.length) return { refused, switches };
+  const named = kinds.map(({ listName }) => listName);
+  return { ...numbers, ...(named.length && { kinds: named, kindNames: kinds.map(({ name }) => name) }), switches };
 }
 
 function linkOf(set, limits) {
@@ -78,6 +85,16 @@ function clearLink() {
 export function startTeacherPart(core) {
   seedField.value = String(drawnSeed(core.limits));
   countField.value = String(core.limits.defaultCount);
+  // A checkbox a kind, named as the score names it, with the name a link gives it.
+  kindFields.append(...core.kinds.map(({ listName, name }) => {
+    const label = document.createElement('label');
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    box.value = listName;
+    box.autocomplete = 'off';
+    label.append(box, ` ${name}（${listName}）`);
+    return label;
+  }));
 
   function makeLink() {
     clearLink();
@@ -110,6 +127,7 @@ export function startTeacherPart(core) {
   });
   for (const field of [seedField, countField]) field.addEventListener('input', checkNow);
   for (const box of [cross, letters]) box.addEventListener('change', checkNow);
+  kindFields.addEventListener('change', checkNow);
   draw.addEventListener('click', () => {
     seedField.value = String(drawnSeed(core.limits));
     checkNow();
@@ -134,9 +152,9 @@ export function startTeacherPart(core) {
     if ('refused' in set) return;
     const sheet = 'problems' in set
       ? core.sheetOfList(problems.value, set.switches)
-      : core.sheetOfGenerated(set.seed, set.count, set.switches);
+      : core.sheetOfGenerated(set.seed, set.count, set.switches, kindBits(set.kinds ?? [], core.kinds));
     const { printSheet } = await import('./print.js');
-    printSheet({ seed: set.seed, lines: sheet, link: linkOf(set, core.limits) });
+    printSheet({ seed: set.seed, kinds: set.kindNames, lines: sheet, link: linkOf(set, core.limits) });
   });
 
   checkNow();

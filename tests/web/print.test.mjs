@@ -74,6 +74,7 @@ const sets = [
   { name: 'seed 4711, 10 problems, the cross method', seed: '4711', count: '10', cross: true, options: ['--seed', '4711', '--count', '10', '-t'] },
   { name: 'seed 12, 100 problems', seed: '12', count: '100', cross: false, options: ['--seed', '12', '--count', '100'] },
   { name: 'seed 999999, one problem, other letters', seed: '999999', count: '1', letters: true, options: ['--seed', '999999', '--count', '1', '-l'] },
+  { name: 'seed 31, squares and sums and products', seed: '31', count: '12', kinds: ['square', 'sum-product'], options: ['--seed', '31', '--count', '12', '--kinds', 'sum-product,square'] },
 ];
 
 test('a set\'s sheet: two A4 pages, every problem on the first and every answer on the second', async () => {
@@ -83,6 +84,9 @@ test('a set\'s sheet: two A4 pages, every problem on the first and every answer 
     await page.locator('#teacher-count').fill(set.count);
     await page.locator('#teacher-cross').setChecked(set.cross ?? false);
     await page.locator('#teacher-letters').setChecked(set.letters ?? false);
+    for (const box of await page.locator('#teacher-kinds input').all()) {
+      await box.setChecked((set.kinds ?? []).includes(await box.getAttribute('value')));
+    }
     await page.evaluate(() => { window.plindorPrinted = 0; });
     await makeSheet(page);
     const link = await page.locator('#teacher-link').inputValue();

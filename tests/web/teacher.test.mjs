@@ -183,3 +183,80 @@ test('the QR code\'s module comes only once the teacher\'s part is opened', asyn
   assert.ok(fetched() >= 2);
   await context.close();
 });
+
+// The problems and answers of a set as the program lists them: [problem, answer] each.
+const programList = (options) => execFileSync(process.env.PLINDOR_PROGRAM ?? 'build/plindor',
+  ['--practice', '--list', ...options], { encoding: 'utf8' }).trimEnd().split('\n').map((line) => line.split('\t'));
+
+test('the kinds chosen go into the link, one whose switch is off is refused, and the link sets those kinds', async () => {
+  const { page, context, trouble } = await openTeacherPart();
+  const kinds = page.locator('#teacher-kinds');
+  assert.equal(await kinds.locator('legend').innerText(), '問題の種類');
+  // A checkbox a kind, in the order of their bits, named by the score's name and the link's.
+  const boxes = await kinds.locator('input[type="checkbox"]').evaluateAll((found) => found.map((box) => box.value));
+  assert.deepEqual(boxes.slice(0, 7), ['common', 'x', 'difference', 'square', 'sum-product', 'cross', 'none']);
+  assert.equal((await kinds.locator('label', { has: page.locator('input[value="square"]') }).textContent()).trim(), '完全平方式（square）');
+  const box = (name) => kinds.locator(`input[value="${name}"]`);
+
+  await page.locator('#teacher-seed').fill('7');
+  await page.locator('#teacher-count').fill('5');
+  await box('square').check();
+  await box('difference').check();
+  assert.equal(await linkOf(page), `${chromium.site.origin}/index.html?practice&seed=7&count=5&kinds=difference,square`);
+  await box('cross').check();
+  assert.deepEqual(await page.locator('#teacher-refused p').allInnerTexts(),
+    ['出せない問題があります。', 'たすき掛け：この種類の問題には「たすき掛けも使う」を入れてください']);
+  assert.equal(await linkOf(page), '');
+  await box('letter').check();
+  assert.deepEqual(await page.locator('#teacher-refused p').allInnerTexts(), ['出せない問題があります。',
+    'たすき掛け：この種類の問題には「たすき掛けも使う」を入れてください',
+    'x 以外の文字：この種類の問題には「x 以外の文字も使う」を入れてください']);
+  await page.locator('#teacher-cross').check();
+  await page.locator('#teacher-letters').check();
+  assert.equal(await linkOf(page),
+    `${chromium.site.origin}/index.html?practice&seed=7&count=5&kinds=difference,square,cross,letter&tasukigake&letters`);
+  await box('cross').uncheck();
+  await box('letter').uncheck();
+  await page.locator('#teacher-cross').uncheck();
+  await page.locator('#teacher-letters').uncheck();
+
+  // The link sets the program's set of those kinds.
+  const link = await linkOf(page);
+  const listed = programList(['--seed', '7', '--count', '5', '--kinds', 'square,difference']);
+  await page.goto(link);
+  await waitForState(page, 'prompt');
+  assert.ok((await screenText(page)).endsWith(`問題 1 / 5　${listed[0][0]}\n答え? `), await screenText(page));
+  for (const [i, [problem]] of listed.entries()) {
+    await page.waitForFunction((shown) => document.getElementById('screen').innerText.endsWith(shown), `問題 ${i + 1} / 5　${problem}\n答え? `);
+    await typeLine(page, '');
+    // The steps shown, on to the next problem.
+    while (await state(page) === 'pause' || await state(page) === 'busy') await page.keyboard.press('a');
+  }
+  await waitForState(page, 'ended');
+  assert.deepEqual(trouble.errors, []);
+  await context.close();
+});
+
+test('a link\'s kinds: a drawn set keeps them, an unknown one or one whose switch is off is refused', async () => {
+  const drawn = await openPage('index.html?practice&kinds=square');
+  await waitForState(drawn.page, 'prompt');
+  const search = await drawn.page.evaluate(() => location.search);
+  assert.match(search, /^\?practice&seed=\d+&kinds=square$/);
+  const seed = /seed=(\d+)/.exec(search)[1];
+  assert.ok((await screenText(drawn.page)).includes(`問題 1 / 10　${programList(['--seed', seed, '--kinds', 'square'])[0][0]}\n`));
+  await drawn.context.close();
+
+  const cases = [
+    ['?practice&seed=7&kinds=cross', ['kinds=cross：この種類の問題には「たすき掛けも使う」を入れてください']],
+    ['?practice&seed=7&kinds=two-letters&tasukigake', ['kinds=two-letters：この種類の問題には「x 以外の文字も使う」を入れてください']],
+    ['?practice&seed=7&kinds=squares,x', ['kinds=squares：問題の種類の名前ではありません']],
+    ['?practice&seed=1000000&kinds=', ['seed=1000000：練習の番号は 0 から 999999 までの整数です', 'kinds=：問題の種類の名前ではありません']],
+  ];
+  for (const [linked, reasons] of cases) {
+    const { page, context } = await openPage(`index.html${linked}`);
+    await waitForState(page, 'refused');
+    assert.deepEqual(await page.locator('#refused p').allInnerTexts(),
+      ['このリンクの練習は出せません。先生に確かめてください。', ...reasons], linked);
+    await context.close();
+  }
+});

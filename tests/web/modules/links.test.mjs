@@ -2,8 +2,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  asksForCrossMethod, asksForLetters, asksForPractice, decodeItem, encodeItem, linkedLine, linkedPractice,
-  listedProblems, passHash, practiceSearch, problemsLink, queryFields,
+  asksForCrossMethod, asksForLetters, asksForPractice, decodeItem, encodeItem, kindBits, linkedLine, linkedPractice,
+  listedProblems, passHash, practiceLink, practiceSearch, problemsLink, queryFields, refusedReason, setNumbers,
 } from '../../../web/links.js';
 
 const limits = { largestSeed: 999999, largestCount: 100, defaultCount: 10 };
@@ -92,4 +92,55 @@ test('a teacher\'s list: blank and comment lines left out, each problem trimmed,
   assert.equal(problemsLink('http://a.example/', ['xx-1'], {}), 'http://a.example/?problems=xx-1');
   assert.equal(problemsLink('http://a.example/', ['aa-9', 'xx+5xy+6yy'], { tasukigake: true, letters: true }),
     'http://a.example/?problems=aa-9,xx+5xy+6yy&tasukigake&letters');
+});
+
+// The kinds as the core lists them, in the order of their bits.
+const kinds = [
+  ['common', null], ['x', null], ['difference', null], ['square', null], ['sum-product', null],
+  ['cross', 'crossMethod'], ['none', null], ['letter', 'letters'], ['two-letters', 'letters'],
+].map(([listName, needs], i) => ({ bit: 1 << i, listName, name: listName, needs }));
+
+test('a link\'s kinds: each name once, known, with its switch on; else refused by name', () => {
+  const cases = [
+    ['?practice&seed=7&kinds=square,difference', { seed: 7, count: 10, kinds: ['square', 'difference'] }],
+    ['?practice&kinds=sum-product', { count: 10, kinds: ['sum-product'] }],
+    ['?practice&seed=7&kinds=square,square', { seed: 7, count: 10, kinds: ['square'] }],
+    ['?practice&seed=7&kinds=cross,x&tasukigake', { seed: 7, count: 10, kinds: ['cross', 'x'] }],
+    ['?practice&seed=7&kinds=two-letters&letters', { seed: 7, count: 10, kinds: ['two-letters'] }],
+    ['?practice&seed=7&kinds=square%2Cnone', { seed: 7, count: 10, kinds: ['square', 'none'] }],
+    ['?practice&seed=7&kinds=cross', { refused: [{ name: 'kinds', value: 'cross', needs: 'crossMethod' }] }],
+    ['?practice&seed=7&kinds=letter,cross&tasukigake', { refused: [{ name: 'kinds', value: 'letter', needs: 'letters' }] }],
+    ['?practice&seed=7&kinds=squares', { refused: [{ name: 'kinds', value: 'squares' }] }],
+    ['?practice&seed=7&kinds=Square', { refused: [{ name: 'kinds', value: 'Square' }] }],
+    ['?practice&seed=7&kinds=', { refused: [{ name: 'kinds', value: '' }] }],
+    ['?practice&seed=7&kinds', { refused: [{ name: 'kinds', value: '' }] }],
+    ['?practice&seed=7&kinds=square,', { refused: [{ name: 'kinds', value: '' }] }],
+    ['?practice&seed=9999999&kinds=foo', { refused: [
+      { name: 'seed', value: '9999999', low: 0, high: 999999 }, { name: 'kinds', value: 'foo' }] }],
+  ];
+  for (const [search, practice] of cases) assert.deepEqual(linkedPractice(search, limits, kinds), practice, search);
+  assert.deepEqual(refusedReason({ name: 'kinds', value: 'cross', needs: 'crossMethod' }),
+    'この種類の問題には「たすき掛けも使う」を入れてください');
+  assert.deepEqual(refusedReason({ name: 'kinds', value: 'letter', needs: 'letters' }),
+    'この種類の問題には「x 以外の文字も使う」を入れてください');
+  assert.deepEqual(refusedReason({ name: 'kinds', value: 'foo' }), '問題の種類の名前ではありません');
+  assert.deepEqual(refusedReason({ name: 'count', low: 1, high: 100 }), '問題の数は 1 から 100 までの整数です');
+});
+
+test('a set with kinds goes into its query and its link and back, and the kinds into their bits', () => {
+  const set = { seed: 4711, count: 5, kinds: ['square', 'cross'] };
+  const search = practiceSearch(set, { tasukigake: true }, limits);
+  assert.equal(search, '?practice&seed=4711&count=5&kinds=square,cross&tasukigake');
+  assert.deepEqual(linkedPractice(search, limits, kinds), set);
+  assert.equal(practiceLink('http://school.example/p/index.html?problems=xx-1#xx', set, { tasukigake: true }, limits),
+    `http://school.example/p/index.html${search}`);
+  assert.equal(kindBits(['square', 'cross'], kinds), 0x8 | 0x20);
+  assert.equal(kindBits(['common'], kinds), 1);
+  assert.equal(kindBits([], kinds), 0);
+});
+
+test('a set\'s number and count as a teacher types them', () => {
+  assert.deepEqual(setNumbers([['seed', '4711'], ['count', '05']], limits), { seed: 4711, count: 5 });
+  assert.deepEqual(setNumbers([['seed', '4711'], ['count', '101']], limits),
+    { refused: [{ name: 'count', value: '101', low: 1, high: 100 }] });
 });
