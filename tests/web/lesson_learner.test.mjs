@@ -106,6 +106,15 @@ const endings = [
     missed: () => [],
   },
   {
+    name: 'a generated set of two kinds',
+    path: 'index.html?practice&seed=7&count=3&kinds=square,difference',
+    args: ['--seed', '7', '--count', '3', '--kinds', 'square,difference'],
+    seed: 7,
+    lines: (set) => [[set[0].answer], [''], [wrong, wrong]],
+    right: 1,
+    missed: (set) => [set[1].problem, set[2].problem],
+  },
+  {
     name: 'a teacher\'s list',
     path: 'index.html?problems=xx+5x+6,xx+x+1,3xx+8x',
     problems: ['xx+5x+6', 'xx+x+1', '3xx+8x'],
