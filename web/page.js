@@ -516,7 +516,8 @@ loadCore().then((loaded) => {
   letters.disabled = false;
   if (asksForPractice(location.search)) runPractice();
   else runLinked();
-  startTeacherPart(core);
+  // The teacher's part starts from the generated set the page shows, to print or share it.
+  startTeacherPart(core, practice && 'seed' in practice ? practice : null, switches());
 }).catch(() => {
   core = null;
   cross.disabled = true;
