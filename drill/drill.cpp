@@ -23,6 +23,7 @@
 #include "dialogue/line_text.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "dialogue/number_text.hpp"
+#include "drill/product_form.hpp"
 #include "rules/answer_writer.hpp"
 #include "rules/common_x_factor.hpp"
 #include "rules/cross_method.hpp"
@@ -126,60 +127,6 @@ Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Scr
 // A substitution inside a substitution at most: a group within the new letter's expression is
 // taken, one within that is not.
 constexpr int kDeepestSubstitution = 2;
-
-// The product an answer stands for: its common factor times sums of terms.
-struct ProductForm {
-  CommonFactor factor;
-  std::vector<std::vector<Term>> factors;
-};
-
-std::vector<Term> bracket_terms(const Bracket& bracket, const Letters& letters) {
-  std::vector<Term> terms;
-  terms.reserve(2);
-  Term main{bracket.main, {}};
-  main.letters.power(letters.main) = 1;
-  if (main.number != 0) terms.push_back(main);
-  Term rest{bracket.rest.number, {}};
-  if (letters.second != '\0') {
-    rest.letters.power(letters.second) = static_cast<std::uint8_t>(bracket.rest.power);
-  }
-  if (rest.number != 0) terms.push_back(rest);
-  return terms;
-}
-
-ProductForm product_form(const WorkingState& state, const Factorisation& answer) {
-  ProductForm form{state.common_factor, {}};
-  const Letters& letters = state.letters;
-  switch (answer.kind) {
-    case AnswerKind::letter_and_bracket:
-      ++form.factor.letters.power(letters.main);
-      form.factors.push_back(bracket_terms(answer.first, letters));
-      break;
-    case AnswerKind::two_brackets:
-    case AnswerKind::cross_brackets:
-      form.factors.reserve(2);
-      form.factors.push_back(bracket_terms(answer.first, letters));
-      form.factors.push_back(bracket_terms(answer.second, letters));
-      break;
-    case AnswerKind::square:
-      form.factors.reserve(2);
-      form.factors.push_back(bracket_terms(answer.first, letters));
-      form.factors.push_back(form.factors.front());
-      break;
-    case AnswerKind::cube_brackets:
-      form.factors.reserve(2);
-      form.factors.push_back(bracket_terms(answer.first, letters));
-      form.factors.push_back(quadratic_terms(quadratic_of_cubes(answer.first), letters));
-      break;
-    case AnswerKind::polynomial_factors:
-      form.factors = answer.factors;
-      break;
-    case AnswerKind::factor_and_rest:
-      form.factors.push_back(read_letter_terms(answer.rest).terms);
-      break;
-  }
-  return form;
-}
 
 // Moves the whole common factor of a sum (with the sign of its first term) and its common
 // letters into `factor`; a single term goes there whole.

@@ -5,11 +5,137 @@
 #include <cstdint>
 #include <string_view>
 
+#include "analysis/term_algebra.hpp"
+#include "dialogue/expression_text.hpp"
 #include "dialogue/number_text.hpp"
+#include "drill/product_form.hpp"
 #include "practice/judgement.hpp"
 #include "practice/polynomial.hpp"
 
 namespace plindor {
+namespace {
+
+// The highest power a figure draws.
+constexpr int kHighestDrawn = 4;
+
+// The only letter of the product, or '\0' when it has none or more than one.
+char only_letter(const ProductForm& form) {
+  char letter = '\0';
+  bool one = true;
+  const auto look_at = [&](const Monomial& letters) {
+    for (char l = 'a'; l <= 'z'; ++l) {
+      if (letters.power(l) == 0) continue;
+      one = one && (letter == '\0' || letter == l);
+      letter = l;
+    }
+  };
+  look_at(form.factor.letters);
+  for (const auto& sum : form.factors) {
+    for (const Term& t : sum) look_at(t.letters);
+  }
+  return one ? letter : '\0';
+}
+
+int degree_in(const std::vector<Term>& sum, char letter) {
+  int degree = 0;
+  for (const Term& t : sum) degree = std::max<int>(degree, t.letters.power(letter));
+  return degree;
+}
+
+// A number as the caption writes it: without the sign position's blank.
+std::string caption_number(double value) {
+  std::string text = number_to_text(value);
+  if (text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+// The answer as the caption writes it: the common factor, then each factor in brackets, the
+// same factor again as a power.
+std::string caption_factors(const ProductForm& form, char letter) {
+  const std::string order(1, letter);
+  std::string text;
+  if (form.factor.number == -1) {
+    text = "-";
+  } else if (form.factor.number != 1) {
+    text = caption_number(form.factor.number);
+  }
+  text += monomial_text(form.factor.letters, order);
+  for (std::size_t i = 0; i < form.factors.size();) {
+    std::size_t same = i + 1;
+    while (same < form.factors.size() && form.factors[same] == form.factors[i]) ++same;
+    text.append("(").append(typed_form(form.factors[i], order)).append(")");
+    if (same - i > 1) text.append("^").append(std::to_string(same - i));
+    i = same;
+  }
+  return text;
+}
+
+// A factor of degree 2 or more that is zero for some real value: a quadratic with a positive
+// discriminant, or any of odd degree.
+bool has_real_zero(const std::vector<Term>& sum, char letter) {
+  const int degree = degree_in(sum, letter);
+  if (degree % 2 == 1) return true;
+  if (degree != 2) return false;
+  std::array<double, 3> c{};
+  for (const Term& t : sum) c[t.letters.power(letter)] += t.number;
+  return c[1] * c[1] - 4 * c[2] * c[0] > 0;
+}
+
+// The figure of an answer in one letter that the rules' quadratic does not show: false when it
+// is in more letters than one, or of a degree the figure does not draw.
+bool polynomial_figure(const WorkingState& worked, const Factorisation& answer,
+                       PassFigure& figure) {
+  const ProductForm form = product_form(worked, answer);
+  const char letter = only_letter(form);
+  if (letter == '\0') return false;
+  std::optional<std::vector<Term>> product =
+      std::vector<Term>{Term{form.factor.number, form.factor.letters}};
+  for (const auto& sum : form.factors) {
+    if (product) product = plindor::product(*product, sum);
+  }
+  if (!product) return false;
+  const int degree = degree_in(*product, letter);
+  if (degree < 2 || degree > kHighestDrawn) return false;
+  figure.polynomial.assign(static_cast<std::size_t>(degree) + 1, 0);
+  for (const Term& t : *product) {
+    figure.polynomial[t.letters.power(letter)] += static_cast<double>(t.number);
+  }
+  const auto add_root = [&](double numerator, double denominator, int times) {
+    for (PassFigure::Root& root : figure.roots) {
+      if (root.numerator / root.denominator == numerator / denominator) {
+        root.times += times;
+        return;
+      }
+    }
+    figure.roots.push_back({numerator, denominator, times});
+  };
+  if (const int power = form.factor.letters.power(letter); power > 0) add_root(0, 1, power);
+  for (const auto& sum : form.factors) {
+    if (degree_in(sum, letter) != 1) {
+      if (has_real_zero(sum, letter)) figure.other_zeros.push_back(typed_form(sum, std::string(1, letter)));
+      continue;
+    }
+    double a = 0;
+    double b = 0;
+    for (const Term& t : sum) (t.letters.power(letter) == 1 ? a : b) += static_cast<double>(t.number);
+    add_root(-b, a, 1);
+  }
+  std::sort(figure.roots.begin(), figure.roots.end(), [](const auto& r, const auto& s) {
+    return r.numerator / r.denominator < s.numerator / s.denominator;
+  });
+  figure.factors = caption_factors(form, letter);
+  figure.letter = letter;
+  figure.kind = static_cast<int>(answer.kind);
+  figure.M1 = form.factor.number;
+  for (std::size_t i = 0; i < figure.typed.size(); ++i) {
+    const std::size_t power = 2 - i;
+    figure.typed[i] = power < figure.polynomial.size() ? figure.polynomial[power] : 0;
+  }
+  figure.drawn = true;
+  return true;
+}
+
+}  // namespace
 
 PassFigure figure_of_pass(const WorkingState& read, const WorkingState& worked) {
   PassFigure figure;
@@ -21,10 +147,16 @@ PassFigure figure_of_pass(const WorkingState& read, const WorkingState& worked) 
     // what no rule here takes: xxx+1, xx+3y), its coefficients as typed the ones worked on
     // times the number taken out.
     const auto numbers_alone = [](const Coefficient& c) { return c.power == 0; };
-    if (worked.outcome == Outcome{Failure{FailureReason::beyond_the_rules}} ||
-        worked.coefficients[0].number == 0 || worked.letters.second != '\0' ||
-        !worked.common_factor.letters.empty() ||
-        !std::all_of(worked.coefficients.begin(), worked.coefficients.end(), numbers_alone)) {
+    const bool rules_quadratic =
+        worked.coefficients[0].number != 0 && worked.letters.second == '\0' &&
+        worked.common_factor.letters.empty() &&
+        std::all_of(worked.coefficients.begin(), worked.coefficients.end(), numbers_alone);
+    if (const auto* answer = std::get_if<Factorisation>(&worked.outcome);
+        answer != nullptr && !rules_quadratic) {
+      polynomial_figure(worked, *answer, figure);
+      return figure;
+    }
+    if (worked.outcome == Outcome{Failure{FailureReason::beyond_the_rules}} || !rules_quadratic) {
       return figure;
     }
     for (std::size_t i = 0; i < figure.typed.size(); ++i) {
@@ -89,6 +221,30 @@ std::string figure_json(const PassFigure& figure) {
     field("M3", json_number(figure.M3));
     field("M4", json_number(figure.M4));
     field("M5", json_number(figure.M5));
+  }
+  if (!figure.polynomial.empty()) {
+    std::string numbers = "[";
+    for (const double c : figure.polynomial) {
+      if (numbers.size() > 1) numbers += ',';
+      numbers += json_number(c);
+    }
+    field("polynomial", numbers + "]");
+    std::string roots = "[";
+    for (const PassFigure::Root& root : figure.roots) {
+      if (roots.size() > 1) roots += ',';
+      roots.append("{\"p\":").append(json_number(root.numerator));
+      roots.append(",\"q\":").append(json_number(root.denominator));
+      roots.append(",\"times\":").append(std::to_string(root.times)).append("}");
+    }
+    field("roots", roots + "]");
+    // The caption's texts hold letters, digits, signs, brackets and "^" alone: nothing to escape.
+    field("factors", "\"" + figure.factors + "\"");
+    std::string others = "[";
+    for (const std::string& zero : figure.other_zeros) {
+      if (others.size() > 1) others += ',';
+      others.append("\"").append(zero).append("\"");
+    }
+    field("otherZeros", others + "]");
   }
   field("crossMethodFactorises", truth(figure.cross_method_factorises));
   field("lettersFactorise", truth(figure.letters_factorise));

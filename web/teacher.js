@@ -80,11 +80,16 @@ function clearLink() {
   qrCode.replaceChildren();
 }
 
-// Starts the part once the core is there: its fields hold a drawn set until the teacher
-// changes them.
-export function startTeacherPart(core) {
-  seedField.value = String(drawnSeed(core.limits));
-  countField.value = String(core.limits.defaultCount);
+// Starts the part once the core is there. Its fields hold the page's own generated set
+// (`shown`, { seed, count, kinds } as the link gave it, with its `switches`), if it has one,
+// else a drawn set, until the teacher changes them.
+export function startTeacherPart(core, shown, switches) {
+  seedField.value = String(shown?.seed ?? drawnSeed(core.limits));
+  countField.value = String(shown?.count ?? core.limits.defaultCount);
+  if (shown) {
+    cross.checked = switches.crossMethod;
+    letters.checked = switches.letters;
+  }
   // A checkbox a kind, named as the score names it, with the name a link gives it.
   kindFields.append(...core.kinds.map(({ listName, name }) => {
     const label = document.createElement('label');
@@ -92,6 +97,7 @@ export function startTeacherPart(core) {
     box.type = 'checkbox';
     box.value = listName;
     box.autocomplete = 'off';
+    box.checked = shown?.kinds?.includes(listName) ?? false;
     label.append(box, ` ${name}（${listName}）`);
     return label;
   }));

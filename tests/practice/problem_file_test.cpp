@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -11,6 +13,16 @@
 
 namespace plindor {
 namespace {
+
+// A file's problems, or its first refused line: what most cases here look at.
+std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
+                                                              const DrillOptions& options) {
+  auto read = read_problem_text(contents, options);
+  if (auto* refusals = std::get_if<std::vector<Refusal>>(&read)) {
+    return std::move(refusals->front());
+  }
+  return std::get<std::vector<Problem>>(std::move(read));
+}
 
 std::vector<std::string> texts_of(const std::vector<Problem>& problems) {
   std::vector<std::string> texts;

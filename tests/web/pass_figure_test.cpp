@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "drill/drill.hpp"
 #include "web/page_drill.hpp"
@@ -104,10 +105,60 @@ TEST(PassFigure, WithOtherLettersAQuadraticInOneLetterIsDrawnOnItsAxis) {
   EXPECT_EQ((std::array{one.M1, one.M2, one.M3, one.M4}), (std::array<double, 4>{-2, 1, 3, -3}));
   // Two letters, or a letter taken out: no graph of one variable.
   for (const std::string typed :
-       {"xx+5xy+6yy", "3axx-12a", "4xxy-36y", "5ax+10ay", "xxx+1", "xx+3y", "ab+a+b+1"}) {
+       {"xx+5xy+6yy", "3axx-12a", "4xxy-36y", "5ax+10ay", "xx+3y", "ab+a+b+1", "a^3+8b^3"}) {
     SCOPED_TRACE(typed);
     EXPECT_FALSE(figure_after(typed, false, true).drawn);
   }
+}
+
+TEST(PassFigure, AnAnswerInOneLetterBeyondTheQuadraticIsDrawnFromItsProduct) {
+  using Root = std::array<double, 3>;  // numerator, denominator, times
+  const struct {
+    std::string typed;
+    std::vector<double> polynomial;  // lowest power first
+    std::vector<Root> roots;
+    std::string factors;
+    std::vector<std::string> other_zeros;
+  } cases[] = {
+      {"x^3-8", {-8, 0, 0, 1}, {{2, 1, 1}}, "(x-2)(xx+2x+4)", {}},
+      {"x^4-1", {-1, 0, 0, 0, 1}, {{-1, 1, 1}, {1, 1, 1}}, "(xx+1)(x+1)(x-1)", {}},
+      {"x^4-5xx+4", {4, 0, -5, 0, 1}, {{-2, 1, 1}, {-1, 1, 1}, {1, 1, 1}, {2, 1, 1}},
+       "(x+1)(x-1)(x+2)(x-2)", {}},
+      // A substitution that leaves a quadratic: drawn from its product as well.
+      {"(x-3)^2-2(x-3)-35", {-20, -8, 1}, {{-2, 1, 1}, {10, 1, 1}}, "(x+2)(x-10)", {}},
+      {"xxx+1", {1, 0, 0, 1}, {{-1, 1, 1}}, "(x+1)(xx-x+1)", {}},
+      {"-x^3+8", {8, 0, 0, -1}, {{2, 1, 1}}, "-(x-2)(xx+2x+4)", {}},
+      {"2x^3-16", {-16, 0, 0, 2}, {{2, 1, 1}}, "2(x-2)(xx+2x+4)", {}},
+      {"8a^3-1", {-1, 0, 0, 8}, {{1, 2, 1}}, "(2a-1)(4aa+2a+1)", {}},
+      // x taken out is a root 0; a square's root comes twice.
+      {"xxx-x", {0, -1, 0, 1}, {{-1, 1, 1}, {0, 1, 1}, {1, 1, 1}}, "x(x+1)(x-1)", {}},
+      {"x^3+2xx+x", {0, 1, 2, 1}, {{-1, 1, 2}, {0, 1, 1}}, "x(x+1)^2", {}},
+      // Where the curve meets the axis at no rational root, the factor says so.
+      {"x^4-3xx+2", {2, 0, -3, 0, 1}, {{-1, 1, 1}, {1, 1, 1}}, "(x+1)(x-1)(xx-2)", {"xx-2"}},
+      {"2x^3-4", {-4, 0, 0, 2}, {}, "2(x^3-2)", {"x^3-2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const PassFigure figure = figure_after(c.typed, false, true);
+    ASSERT_TRUE(figure.drawn);
+    EXPECT_EQ(figure.letter, c.typed.find('a') != std::string::npos ? 'a' : 'x');
+    EXPECT_EQ(figure.polynomial, c.polynomial);
+    std::vector<Root> roots;
+    for (const auto& root : figure.roots) roots.push_back({root.numerator, root.denominator, double(root.times)});
+    EXPECT_EQ(roots, c.roots);
+    EXPECT_EQ(figure.factors, c.factors);
+    EXPECT_EQ(figure.other_zeros, c.other_zeros);
+  }
+  // No answer, or more letters than one: nothing drawn.
+  for (const std::string typed : {"x^4+xx+1", "a^3+8b^3", "xx-yy+2y-1"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_FALSE(figure_after(typed, false, true).drawn);
+  }
+  EXPECT_EQ(figure_json(figure_after("x^4-1", false, true)),
+            R"json({"drawn":true,"letter":"x","a":0,"b":0,"c":-1,"kind":7,"M1":1,"M2":0,)json"
+            R"json("M3":0,"M4":0,"M5":0,"polynomial":[-1,0,0,0,1],"roots":[{"p":-1,"q":1,)json"
+            R"json("times":1},{"p":1,"q":1,"times":1}],"factors":"(xx+1)(x+1)(x-1)",)json"
+            R"json("otherZeros":[],"crossMethodFactorises":false,"lettersFactorise":false})json");
 }
 
 TEST(PassFigure, ALineRefusedForItsLettersSaysWhetherTheyWouldFactoriseIt) {

@@ -260,3 +260,21 @@ test('a link\'s kinds: a drawn set keeps them, an unknown one or one whose switc
     await context.close();
   }
 });
+
+test('on a set\'s page the part starts from that set: its link is the page\'s, to print or show big', async () => {
+  const cases = [
+    'index.html?practice&seed=4711&count=5&kinds=difference,square&tasukigake',
+    'index.html?practice&seed=12&letters',
+    'index.html?practice&seed=0&count=100&kinds=cross&tasukigake&letters',
+  ];
+  for (const path of cases) {
+    const { page, context } = await openTeacherPart(path);
+    assert.equal(await linkOf(page), `${chromium.site.origin}/${path}`, path);
+    await context.close();
+  }
+  // A drawn set's number is in the address by then, and in the part.
+  const { page, context } = await openTeacherPart('index.html?practice&count=3');
+  assert.equal(await linkOf(page), await page.evaluate(() => location.href));
+  assert.match(await linkOf(page), /\?practice&seed=\d+&count=3$/);
+  await context.close();
+});

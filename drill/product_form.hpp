@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "dialogue/working_state.hpp"
+
+namespace plindor {
+
+// The product an answer stands for: its common factor times sums of terms.
+struct ProductForm {
+  CommonFactor factor;
+  std::vector<std::vector<Term>> factors;
+};
+
+// The product that `answer`, the outcome of the pass on `state`, stands for, in the pass's
+// letters: each bracket a sum of terms, the common factor (with the letter of x(x+3)) apart.
+ProductForm product_form(const WorkingState& state, const Factorisation& answer);
+
+}  // namespace plindor
