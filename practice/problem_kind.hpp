@@ -79,7 +79,8 @@ ProblemKind kind_of_problem(const Polynomial& quadratic);
 
 // The kind of a problem in letters, told by the drill's pass on it (worked with letters): no
 // answer (no factorisation), factors found by grouping four terms or by a new letter, the
-// formulas for cubes (after any common factor), the common factor alone, letters in the common factor, a number there, else two letters or one.
+// formulas for cubes (after any common factor), the common factor alone, letters in the common
+// factor, a number there, else two letters or one.
 ProblemKind kind_of_letter_problem(const WorkingState& pass);
 
 }  // namespace plindor

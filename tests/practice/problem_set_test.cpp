@@ -147,52 +147,52 @@ TEST(ProblemSet, DrawnTextsAnsweredByTheLettersDrill) {
   const std::vector<std::vector<ProblemKind>> choices{
       {ProblemKind::substitution, ProblemKind::grouping}, {ProblemKind::cubes}};
   for (const auto& kinds : choices) {
-  for (const bool cross_method : {false, true}) {
-    const DrillOptions options{.cross_method = cross_method, .letters = true};
-    for (std::uint32_t seed = 0; seed < 150; ++seed) {
-      SCOPED_TRACE((cross_method ? "-t seed " : "seed ") + std::to_string(seed) + " of " +
-                   std::string(kind_list_name(kinds.front())));
-      const auto problems = generate_problems({seed, 40, options, kinds});
-      ASSERT_EQ(problems.size(), 40u);
-      std::set<ProblemKind> seen;
-      for (const Problem& problem : problems) {
-        SCOPED_TRACE(problem.text);
-        seen.insert(problem.kind);
-        ASSERT_TRUE(problem.in_letters.has_value());
-        const auto expanded = testing::expand(problem.text);
-        ASSERT_TRUE(expanded.has_value());
-        const std::string typed =
-            typed_form(problem.in_letters->polynomial, problem.in_letters->letter_order);
-        EXPECT_EQ(testing::expand(typed), expanded) << typed;
-        if (problem.kind == ProblemKind::grouping) {
-          EXPECT_EQ(expanded->size(), 4u);
-          EXPECT_EQ(problem.text.find('('), std::string::npos);
-        } else if (problem.kind == ProblemKind::cubes) {
-          EXPECT_TRUE(is_two_cubes_as_typed(problem.text, *expanded));
-          EXPECT_EQ(problem.text, typed);
-        } else {
-          EXPECT_TRUE(problem.text.find('(') != std::string::npos ||
-                      problem.text.find("^4") != std::string::npos);
+    for (const bool cross_method : {false, true}) {
+      const DrillOptions options{.cross_method = cross_method, .letters = true};
+      for (std::uint32_t seed = 0; seed < 150; ++seed) {
+        SCOPED_TRACE((cross_method ? "-t seed " : "seed ") + std::to_string(seed) + " of " +
+                     std::string(kind_list_name(kinds.front())));
+        const auto problems = generate_problems({seed, 40, options, kinds});
+        ASSERT_EQ(problems.size(), 40u);
+        std::set<ProblemKind> seen;
+        for (const Problem& problem : problems) {
+          SCOPED_TRACE(problem.text);
+          seen.insert(problem.kind);
+          ASSERT_TRUE(problem.in_letters.has_value());
+          const auto expanded = testing::expand(problem.text);
+          ASSERT_TRUE(expanded.has_value());
+          const std::string typed =
+              typed_form(problem.in_letters->polynomial, problem.in_letters->letter_order);
+          EXPECT_EQ(testing::expand(typed), expanded) << typed;
+          if (problem.kind == ProblemKind::grouping) {
+            EXPECT_EQ(expanded->size(), 4u);
+            EXPECT_EQ(problem.text.find('('), std::string::npos);
+          } else if (problem.kind == ProblemKind::cubes) {
+            EXPECT_TRUE(is_two_cubes_as_typed(problem.text, *expanded));
+            EXPECT_EQ(problem.text, typed);
+          } else {
+            EXPECT_TRUE(problem.text.find('(') != std::string::npos ||
+                        problem.text.find("^4") != std::string::npos);
+          }
+          const WorkingState pass = work_pass(problem.text, options);
+          const auto* answer = std::get_if<Factorisation>(&pass.outcome);
+          ASSERT_NE(answer, nullptr);
+          EXPECT_EQ(kind_of_letter_problem(pass), problem.kind);
+          const std::string written = factorised_form(pass, *answer);
+          const auto form = testing::factors_of(written);
+          ASSERT_TRUE(form.has_value()) << written;
+          EXPECT_EQ(testing::product_of(*form), *expanded) << written;
+          for (const auto& bracket : form->brackets) {
+            EXPECT_TRUE(testing::is_finished_bracket(bracket)) << written;
+          }
+          for (const std::string& line : {written, problem.text + " = " + written}) {
+            EXPECT_EQ(judge_answer(problem, TypedLine{line}, options).verdict, Verdict::right)
+                << line;
+          }
         }
-        const WorkingState pass = work_pass(problem.text, options);
-        const auto* answer = std::get_if<Factorisation>(&pass.outcome);
-        ASSERT_NE(answer, nullptr);
-        EXPECT_EQ(kind_of_letter_problem(pass), problem.kind);
-        const std::string written = factorised_form(pass, *answer);
-        const auto form = testing::factors_of(written);
-        ASSERT_TRUE(form.has_value()) << written;
-        EXPECT_EQ(testing::product_of(*form), *expanded) << written;
-        for (const auto& bracket : form->brackets) {
-          EXPECT_TRUE(testing::is_finished_bracket(bracket)) << written;
-        }
-        for (const std::string& line : {written, problem.text + " = " + written}) {
-          EXPECT_EQ(judge_answer(problem, TypedLine{line}, options).verdict, Verdict::right)
-              << line;
-        }
+        EXPECT_EQ(seen, std::set<ProblemKind>(kinds.begin(), kinds.end()));
       }
-      EXPECT_EQ(seen, std::set<ProblemKind>(kinds.begin(), kinds.end()));
     }
-  }
   }
 }
 
@@ -201,7 +201,9 @@ TEST(ProblemSet, DrawnTextsAnsweredByTheLettersDrill) {
 TEST(ProblemSet, TheDrillsAnswersTypedInThePracticeScoreFull) {
   const DrillOptions options{.cross_method = true, .letters = true};
   const std::vector<std::vector<ProblemKind>> choices{
-      {}, {ProblemKind::substitution, ProblemKind::grouping}, {ProblemKind::cubes},
+      {},
+      {ProblemKind::substitution, ProblemKind::grouping},
+      {ProblemKind::cubes},
       problem_kinds(true, true)};
   for (const auto& kinds : choices) {
     for (std::uint32_t seed = 0; seed < 20; ++seed) {
