@@ -188,15 +188,6 @@ std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_text(
   return read_problem_lines([&] { return lines.next(); }, options, language);
 }
 
-std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
-                                                              const DrillOptions& options) {
-  auto read = read_problem_text(contents, options);
-  if (auto* refusals = std::get_if<std::vector<Refusal>>(&read)) {
-    return std::move(refusals->front());
-  }
-  return std::get<std::vector<Problem>>(std::move(read));
-}
-
 std::string refusal_message(std::string_view file_name, const Refusal& refusal) {
   std::string message = "plindor: " + echo_text(file_name) + ":";
   if (refusal.line != 0) message += std::to_string(refusal.line) + ":";

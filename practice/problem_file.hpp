@@ -51,10 +51,6 @@ std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_lines(
 std::variant<std::vector<Problem>, std::vector<Refusal>> read_problem_text(
     std::string_view contents, const DrillOptions& options, Language language = Language::english);
 
-// The same with the first line refused.
-std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
-                                                              const DrillOptions& options);
-
 // The line standard error shows for a refusal: "plindor: FILE:LINE: reason".
 std::string refusal_message(std::string_view file_name, const Refusal& refusal);
 

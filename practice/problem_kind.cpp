@@ -33,6 +33,8 @@ std::string_view kind_name(ProblemKind kind) {
       return "置き換え";
     case ProblemKind::grouping:
       return "組み合わせ";
+    case ProblemKind::cubes:
+      return "３乗の公式";
   }
   return {};
 }
@@ -47,6 +49,7 @@ KindSwitch kind_switch(ProblemKind kind) {
     case ProblemKind::common_factor_alone:
     case ProblemKind::substitution:
     case ProblemKind::grouping:
+    case ProblemKind::cubes:
       return KindSwitch::letters;
     case ProblemKind::common_x_factor:
     case ProblemKind::difference_of_squares:
@@ -87,9 +90,13 @@ std::string_view kind_list_name(ProblemKind kind) {
       return "substitution";
     case ProblemKind::grouping:
       return "grouping";
+    case ProblemKind::cubes:
+      return "cubes";
   }
   return {};
 }
+
+bool set_by_default(ProblemKind kind) { return kind != ProblemKind::cubes; }
 
 std::optional<ProblemKind> kind_of_list_name(std::string_view name) {
   for (const ProblemKind kind : kEveryKind) {
@@ -120,6 +127,7 @@ ProblemKind kind_of_letter_problem(const WorkingState& pass) {
   if (answer->kind == AnswerKind::polynomial_factors) {
     return pass.terms == 4 ? ProblemKind::grouping : ProblemKind::substitution;
   }
+  if (answer->kind == AnswerKind::cube_brackets) return ProblemKind::cubes;
   if (answer->kind == AnswerKind::factor_and_rest) return ProblemKind::common_factor_alone;
   if (!pass.common_factor.letters.empty()) return ProblemKind::letter_common_factor;
   if (pass.common_factor.number != 1) return ProblemKind::numeric_factor;

@@ -28,6 +28,7 @@ enum class ProblemKind {
   common_factor_alone,   // a common factor and what is left, which does not factorise: 5ax+10ay
   substitution,          // a group or a square as a new letter: (x+y)^2-5(x+y)+6, x^4-5xx+4
   grouping,              // four terms taken two by two: ab+a+b+1, xx-yy+2y-1
+  cubes,                 // a sum or a difference of two cubes: x^3-8, a^3+8b^3, 2x^3-16
 };
 
 // Every kind, in the order of their numbers.
@@ -45,6 +46,7 @@ inline constexpr ProblemKind kEveryKind[] = {
     ProblemKind::common_factor_alone,
     ProblemKind::substitution,
     ProblemKind::grouping,
+    ProblemKind::cubes,
 };
 static_assert([] {
   for (std::size_t i = 0; i < std::size(kEveryKind); ++i) {
@@ -56,6 +58,10 @@ static_assert([] {
 // The switch without which a set has no problem of the kind.
 enum class KindSwitch { none, cross_method, letters };
 KindSwitch kind_switch(ProblemKind kind);
+
+// Whether a set of no chosen kinds has problems of the kind: every kind but the cubes, which
+// came after the sets of a seed were fixed and are set only when chosen.
+bool set_by_default(ProblemKind kind);
 
 // The kind's name as the score shows it: 「数の共通因数」. Both names are literals, ended by a
 // zero byte.
@@ -73,7 +79,8 @@ ProblemKind kind_of_problem(const Polynomial& quadratic);
 
 // The kind of a problem in letters, told by the drill's pass on it (worked with letters): no
 // answer (no factorisation), factors found by grouping four terms or by a new letter, the
-// common factor alone, letters in the common factor, a number there, else two letters or one.
+// formulas for cubes (after any common factor), the common factor alone, letters in the common
+// factor, a number there, else two letters or one.
 ProblemKind kind_of_letter_problem(const WorkingState& pass);
 
 }  // namespace plindor

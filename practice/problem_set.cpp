@@ -155,6 +155,7 @@ std::optional<Polynomial> draw_primitive(ProblemKind kind, Draw& draw) {
     case ProblemKind::common_factor_alone:
     case ProblemKind::substitution:
     case ProblemKind::grouping:
+    case ProblemKind::cubes:
       break;
   }
   return std::nullopt;
@@ -281,13 +282,21 @@ std::vector<ProblemKind> problem_kinds(bool cross_method, bool letters) {
   return kinds;
 }
 
+std::vector<ProblemKind> default_kinds(bool cross_method, bool letters) {
+  auto kinds = problem_kinds(cross_method, letters);
+  std::erase_if(kinds, [](ProblemKind kind) { return !set_by_default(kind); });
+  return kinds;
+}
+
 namespace {
 
 // The kinds a request draws from, in the order of kEveryKind, each once: the same set for the
 // same kinds in any order.
 std::vector<ProblemKind> chosen_kinds(const ProblemSetRequest& request) {
+  if (request.kinds.empty()) {
+    return default_kinds(request.switches.cross_method, request.switches.letters);
+  }
   auto kinds = problem_kinds(request.switches.cross_method, request.switches.letters);
-  if (request.kinds.empty()) return kinds;
   std::erase_if(kinds, [&](ProblemKind kind) {
     return std::find(request.kinds.begin(), request.kinds.end(), kind) == request.kinds.end();
   });
@@ -365,11 +374,48 @@ std::string draw_grouping_text(Draw& draw) {
   }
 }
 
+// The cubes of the numbers a sum or a difference of cubes is drawn with, 1 to 5 cubed.
+constexpr std::int64_t kCubes[] = {1, 8, 27, 64, 125};
+// A common factor in front of one: none most of the time.
+constexpr std::int64_t kCubeFactors[] = {1, 1, 1, 1, 2, 3, 4, 5, -1};
+
+// k·(A·m³ ± B·n³) as a learner meets it, n a second letter or 1, A and B cubes whose roots have
+// no common factor, and up to 27 beside a common factor: x^3-8, 8a^3-1, a^3+8b^3, 2x^3-16.
+std::string draw_cubes_text(Draw& draw) {
+  const std::int64_t first = pick(kCubes, draw), second = pick(kCubes, draw);
+  const std::int64_t sign = draw.below(2) == 0 ? 1 : -1;
+  const std::int64_t factor = pick(kCubeFactors, draw);
+  const bool two_letters = draw.below(2) == 0;
+  const auto [m, n] = two_letters ? pick(kLetterPairs, draw)
+                                  : std::array<char, 2>{pick(kSubstitutionLetters, draw), '\0'};
+  if (std::gcd(first, second) != 1) return {};
+  if (factor != 1 && std::max(first, second) > kCubes[2]) return {};
+  const PolynomialInLetters cubes =
+      in_letters({{factor * first, 3, 0}, {factor * sign * second, 0, 3}}, m, n);
+  return typed_form(cubes, two_letters ? std::string{m, n} : std::string(1, m));
+}
+
+// The text of a drawn problem of a kind set only as a teacher's file would set it.
+std::string draw_text(ProblemKind kind, Draw& draw) {
+  switch (kind) {
+    case ProblemKind::substitution:
+      return draw_substitution_text(draw);
+    case ProblemKind::grouping:
+      return draw_grouping_text(draw);
+    default:
+      return draw_cubes_text(draw);
+  }
+}
+
+bool is_checked_kind(ProblemKind kind) {
+  return kind == ProblemKind::substitution || kind == ProblemKind::grouping ||
+         kind == ProblemKind::cubes;
+}
+
 // A problem of a kind whose text is drawn: set only when a teacher's file would set it as it
 // is, with the kind drawn.
 std::optional<Problem> draw_checked_problem(ProblemKind kind, bool cross_method, Draw& draw) {
-  const std::string text =
-      kind == ProblemKind::substitution ? draw_substitution_text(draw) : draw_grouping_text(draw);
+  const std::string text = draw_text(kind, draw);
   if (text.empty()) return std::nullopt;
   auto checked = check_problem(text, {.cross_method = cross_method, .letters = true});
   auto* problem = std::get_if<Problem>(&checked);
@@ -378,7 +424,7 @@ std::optional<Problem> draw_checked_problem(ProblemKind kind, bool cross_method,
 }
 
 std::optional<Problem> draw_any_problem(ProblemKind kind, bool cross_method, Draw& draw) {
-  if (kind == ProblemKind::substitution || kind == ProblemKind::grouping) {
+  if (is_checked_kind(kind)) {
     return draw_checked_problem(kind, cross_method, draw);
   }
   if (is_letter_kind(kind)) {

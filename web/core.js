@@ -109,7 +109,7 @@ class Core {
   }
 
   // The practice of the generated set, of the kinds whose bits `kinds` sets (0: every kind the
-  // switches allow); null for a number out of the limits or a kind the switches do not allow.
+  // switches allow but the cubes); null for a number out of the limits or a kind the switches do not allow.
   startGenerated(seed, count, switches, kinds = 0) {
     const shown = this.#module._plindor_practice_generated(seed, count, switchBits(switches), kinds);
     return shown < 0 ? null : this.#segments(shown);

@@ -171,7 +171,7 @@ std::optional<std::vector<plindor::ProblemKind>> chosen_kinds(int bits, int swit
 
 // The request of a generated set as the page passes it: its number `seed` (0 to 999999),
 // `count` problems (1 to 100), the switches (see drill_options) and the bits of its kinds (see
-// plindor_kind_count; 0 for every kind the switches allow); none for a number out of range or a
+// plindor_kind_count; 0 for the kinds set by default); none for a number out of range or a
 // kind that is not there or not allowed by the switches.
 std::optional<plindor::ProblemSetRequest> generated_request(int seed, int count, int switches,
                                                             int kinds) {
@@ -241,7 +241,7 @@ int plindor_kind_switch(int index) { return switch_bit(kind_at(index)); }
 
 // Starts the generated set of the number `seed` (0 to 999999) and `count` problems (1 to 100),
 // drawn from the kinds whose bits `kinds` sets (see plindor_kind_count; 0 for every kind the
-// switches allow); returns the number of segments to show, or -1 for a number out of range or
+// switches allow but those set only when chosen); returns the number of segments to show, or -1 for a number out of range or
 // a kind that is not there or not allowed by the switches.
 int plindor_practice_generated(int seed, int count, int switches, int kinds) {
   const auto request = generated_request(seed, count, switches, kinds);

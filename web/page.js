@@ -392,6 +392,13 @@ function showSetEnd() {
     kept.markRecorded();
   }
 }
+// A set of the kinds named (the record's weak ones), with the switches they need.
+function practiseKinds(names) {
+  const needs = (what) => core.kinds.some((kind) => names.includes(kind.listName) && kind.needs === what);
+  const set = { seed: drawnSeed(core.limits), count: core.limits.defaultCount, kinds: names };
+  location.assign(practiceSearch(set, { tasukigake: needs('crossMethod'), letters: needs('letters') }, core.limits));
+}
+
 newSet.addEventListener('click', () => {
   practice = drawnSet(practice);
   start();
@@ -501,7 +508,7 @@ function deviceStorage() {
 
 loadCore().then((loaded) => {
   core = loaded;
-  record = new RecordView(new Record(deviceStorage()), core.kinds);
+  record = new RecordView(new Record(deviceStorage()), core.kinds, practiseKinds);
   record.show();
   // A browser that runs the page from a folder after all needs no word that it cannot.
   document.getElementById('unserved').hidden = true;

@@ -90,24 +90,26 @@ export class Record {
 }
 
 // The record on the page: its table of the kinds asked (`kinds` as the core lists them, each
-// { listName, name }, the record keeping the list name), and clearing it, which can be undone
-// until the page is left or another set is recorded.
+// { listName, name }, the record keeping the list name), a set from the weak kinds, and clearing
+// it, which can be undone until the page is left or another set is recorded.
 export class RecordView {
   #record;
   #kinds;
   #cleared = null;  // the sets before 「記録を消す」, while it can be undone
   #elements;
 
-  constructor(record, kinds) {
+  // `practise` starts a set of the kinds it is given (their list names).
+  constructor(record, kinds, practise) {
     this.#record = record;
     this.#kinds = kinds;
     const element = (id) => document.getElementById(id);
     this.#elements = {
       section: element('record'), caption: element('record-caption'),
-      rows: element('record-table').tBodies[0],
+      rows: element('record-table').tBodies[0], weak: element('weak-practice'),
       clear: element('clear-record'), status: element('record-status'), undo: element('undo-clear'),
     };
-    const { clear, status, undo } = this.#elements;
+    const { weak, clear, status, undo } = this.#elements;
+    weak.addEventListener('click', () => practise(weakKinds(this.#totals())));
     clear.addEventListener('click', () => {
       this.#cleared = this.#record.sets;
       this.#record.sets = [];
@@ -140,7 +142,7 @@ export class RecordView {
   }
 
   show() {
-    const { section, caption, rows } = this.#elements;
+    const { section, caption, rows, weak } = this.#elements;
     const totals = this.#totals();
     section.hidden = totals.length === 0;
     caption.textContent = `最近 ${this.#record.sets.length} 回の練習で，１回目の答えで正解した問題`;
@@ -157,5 +159,6 @@ export class RecordView {
       }));
       return row;
     }));
+    weak.hidden = weakKinds(totals).length === 0;
   }
 }

@@ -58,6 +58,12 @@ TEST(ProblemSet, FixedSetsForAFewSeeds) {
         "8xx-2x-3", "2xx+15x+27", "xx+4x+4"},
        false,
        {ProblemKind::perfect_square, ProblemKind::cross_method}},
+      {4711,
+       false,
+       {"-8x^3+27y^3", "pp-12pq+27qq", "mm+10mn+16nn", "-a^3+b^3", "t^3-27", "9xx-4yy",
+        "aa+17ab+72bb", "p^3+27", "64m^3+125", "pp-pq-30qq"},
+       true,
+       {ProblemKind::cubes, ProblemKind::two_letters}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE((c.cross_method ? "-t seed " : "seed ") + std::to_string(c.seed) +

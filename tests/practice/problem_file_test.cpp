@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -11,6 +13,16 @@
 
 namespace plindor {
 namespace {
+
+// A file's problems, or its first refused line: what most cases here look at.
+std::variant<std::vector<Problem>, Refusal> read_problem_file(std::string_view contents,
+                                                              const DrillOptions& options) {
+  auto read = read_problem_text(contents, options);
+  if (auto* refusals = std::get_if<std::vector<Refusal>>(&read)) {
+    return std::move(refusals->front());
+  }
+  return std::get<std::vector<Problem>>(std::move(read));
+}
 
 std::vector<std::string> texts_of(const std::vector<Problem>& problems) {
   std::vector<std::string> texts;
@@ -149,31 +161,37 @@ TEST(ProblemFile, ALetterLineThatCannotBeSet) {
 }
 
 // With other letters on, a substitution, four terms and powers beyond the square are set as
-// the letters drill answers them, each with the polynomial it multiplies out to.
+// the letters drill answers them, each with the polynomial it multiplies out to and the kind the
+// score names.
 TEST(ProblemFile, SubstitutionsGroupingsAndHigherPowersAreSetWithOtherLettersOn) {
   const struct {
     const char* line;
     const char* order;
     const char* multiplied_out;
+    ProblemKind kind;
   } cases[] = {
-      {"(x+y)^2-5(x+y)+6", "xy", "xx+2xy+yy-5x-5y+6"},
-      {"(a-1)^2-4", "a", "aa-2a-3"},
-      {"(x-3)^2-2(x-3)-35", "x", "xx-8x-20"},
-      {"(x+1)^2-(x+1)-12", "x", "xx+x-12"},
-      {"x(x+3)-10", "x", "xx+3x-10"},
-      {"(2x+1)^2+5(2x+1)+6", "x", "4xx+14x+12"},
-      {"ab+a+b+1", "ab", "ab+a+b+1"},
-      {"xy-x-y+1", "xy", "xy-x-y+1"},
-      {"xx-yy+2y-1", "xy", "xx-yy+2y-1"},
-      {"ax+ay-bx-by", "axyb", "ax+ay-xb-yb"},
-      {"x^4-1", "x", "x^4-1"},
-      {"xxxx-16", "x", "x^4-16"},
-      {"x^4-5xx+4", "x", "x^4-5xx+4"},
-      {"x^3-8", "x", "x^3-8"},
-      {"x^3+27", "x", "x^3+27"},
-      {"8a^3-1", "a", "8a^3-1"},
-      {"aaa+bbb", "ab", "a^3+b^3"},
-      {"2x^3-4", "x", "2x^3-4"},
+      {"(x+y)^2-5(x+y)+6", "xy", "xx+2xy+yy-5x-5y+6", ProblemKind::substitution},
+      {"(a-1)^2-4", "a", "aa-2a-3", ProblemKind::substitution},
+      {"(x-3)^2-2(x-3)-35", "x", "xx-8x-20", ProblemKind::substitution},
+      {"(x+1)^2-(x+1)-12", "x", "xx+x-12", ProblemKind::substitution},
+      {"x(x+3)-10", "x", "xx+3x-10", ProblemKind::other_letter},
+      {"(2x+1)^2+5(2x+1)+6", "x", "4xx+14x+12", ProblemKind::substitution},
+      {"ab+a+b+1", "ab", "ab+a+b+1", ProblemKind::grouping},
+      {"xy-x-y+1", "xy", "xy-x-y+1", ProblemKind::grouping},
+      {"xx-yy+2y-1", "xy", "xx-yy+2y-1", ProblemKind::grouping},
+      {"ax+ay-bx-by", "axyb", "ax+ay-xb-yb", ProblemKind::grouping},
+      {"x^4-1", "x", "x^4-1", ProblemKind::substitution},
+      {"xxxx-16", "x", "x^4-16", ProblemKind::substitution},
+      {"x^4-5xx+4", "x", "x^4-5xx+4", ProblemKind::substitution},
+      {"x^3-8", "x", "x^3-8", ProblemKind::cubes},
+      {"x^3+27", "x", "x^3+27", ProblemKind::cubes},
+      {"8a^3-1", "a", "8a^3-1", ProblemKind::cubes},
+      {"aaa+bbb", "ab", "a^3+b^3", ProblemKind::cubes},
+      {"2x^3-4", "x", "2x^3-4", ProblemKind::common_factor_alone},
+      {"2x^3-16", "x", "2x^3-16", ProblemKind::cubes},
+      {"a^3+8b^3", "ab", "a^3+8b^3", ProblemKind::cubes},
+      {"-x^3+8", "x", "-x^3+8", ProblemKind::cubes},
+      {"x^4-x", "x", "x^4-x", ProblemKind::cubes},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -185,6 +203,7 @@ TEST(ProblemFile, SubstitutionsGroupingsAndHigherPowersAreSetWithOtherLettersOn)
     ASSERT_TRUE(problem.in_letters);
     EXPECT_EQ(problem.in_letters->letter_order, c.order);
     EXPECT_EQ(typed_form(problem.in_letters->polynomial, c.order), c.multiplied_out);
+    EXPECT_EQ(problem.kind, c.kind) << kind_list_name(problem.kind);
   }
 }
 

@@ -82,7 +82,7 @@ TEST(ProblemSet, SeedsZeroTo999GiveUsableSetsOfEveryKind) {
 TEST(ProblemSet, LetterSetsOfEveryKindAnsweredByTheLettersDrill) {
   for (const bool cross_method : {false, true}) {
     const DrillOptions options{.cross_method = cross_method, .letters = true};
-    const auto kinds = problem_kinds(cross_method, true);
+    const auto kinds = default_kinds(cross_method, true);
     ASSERT_EQ(kinds.size(), cross_method ? 13u : 12u);
     for (std::uint32_t seed = 0; seed < 500; ++seed) {
       SCOPED_TRACE((cross_method ? "-t seed " : "seed ") + std::to_string(seed));
@@ -124,52 +124,74 @@ TEST(ProblemSet, LetterSetsOfEveryKindAnsweredByTheLettersDrill) {
   }
 }
 
-// Problems of a new letter and of four terms: shown as a learner meets them, a group in brackets
-// or a fourth power and four terms as typed, their polynomials the problem multiplied out (as the
-// tests read it), each of the kind the drill's pass tells, its answer finished and multiplying
-// out to the problem (read the same way), and that answer typed back judged right.
-TEST(ProblemSet, SubstitutionAndGroupingAnsweredByTheLettersDrill) {
-  const std::vector<ProblemKind> kinds{ProblemKind::substitution, ProblemKind::grouping};
-  for (const bool cross_method : {false, true}) {
-    const DrillOptions options{.cross_method = cross_method, .letters = true};
-    for (std::uint32_t seed = 0; seed < 150; ++seed) {
-      SCOPED_TRACE((cross_method ? "-t seed " : "seed ") + std::to_string(seed));
-      const auto problems = generate_problems({seed, 40, options, kinds});
-      ASSERT_EQ(problems.size(), 40u);
-      std::set<ProblemKind> seen;
-      for (const Problem& problem : problems) {
-        SCOPED_TRACE(problem.text);
-        seen.insert(problem.kind);
-        ASSERT_TRUE(problem.in_letters.has_value());
-        const auto expanded = testing::expand(problem.text);
-        ASSERT_TRUE(expanded.has_value());
-        const std::string typed =
-            typed_form(problem.in_letters->polynomial, problem.in_letters->letter_order);
-        EXPECT_EQ(testing::expand(typed), expanded) << typed;
-        if (problem.kind == ProblemKind::grouping) {
-          EXPECT_EQ(expanded->size(), 4u);
-          EXPECT_EQ(problem.text.find('('), std::string::npos);
-        } else {
-          EXPECT_TRUE(problem.text.find('(') != std::string::npos ||
-                      problem.text.find("^4") != std::string::npos);
+// Does the text hold two terms, each a number or a number times one letter cubed?
+bool is_two_cubes_as_typed(const std::string& text, const testing::LetterPolynomial& expanded) {
+  if (expanded.size() != 2 || text.find('(') != std::string::npos) return false;
+  for (const auto& [powers, c] : expanded) {
+    int letters = 0;
+    for (const int power : powers) {
+      if (power != 0 && power != 3) return false;
+      letters += power != 0 ? 1 : 0;
+    }
+    if (letters > 1) return false;
+  }
+  return text.find("^3") != std::string::npos;
+}
+
+// Problems of a new letter, of four terms and of two cubes: shown as a learner meets them, a
+// group in brackets or a fourth power, four terms as typed, two cubes as x^3-8; their
+// polynomials the problem multiplied out (as the tests read it), each of the kind the drill's
+// pass tells, its answer finished and multiplying out to the problem (read the same way), and
+// that answer typed back judged right.
+TEST(ProblemSet, DrawnTextsAnsweredByTheLettersDrill) {
+  const std::vector<std::vector<ProblemKind>> choices{
+      {ProblemKind::substitution, ProblemKind::grouping}, {ProblemKind::cubes}};
+  for (const auto& kinds : choices) {
+    for (const bool cross_method : {false, true}) {
+      const DrillOptions options{.cross_method = cross_method, .letters = true};
+      for (std::uint32_t seed = 0; seed < 150; ++seed) {
+        SCOPED_TRACE((cross_method ? "-t seed " : "seed ") + std::to_string(seed) + " of " +
+                     std::string(kind_list_name(kinds.front())));
+        const auto problems = generate_problems({seed, 40, options, kinds});
+        ASSERT_EQ(problems.size(), 40u);
+        std::set<ProblemKind> seen;
+        for (const Problem& problem : problems) {
+          SCOPED_TRACE(problem.text);
+          seen.insert(problem.kind);
+          ASSERT_TRUE(problem.in_letters.has_value());
+          const auto expanded = testing::expand(problem.text);
+          ASSERT_TRUE(expanded.has_value());
+          const std::string typed =
+              typed_form(problem.in_letters->polynomial, problem.in_letters->letter_order);
+          EXPECT_EQ(testing::expand(typed), expanded) << typed;
+          if (problem.kind == ProblemKind::grouping) {
+            EXPECT_EQ(expanded->size(), 4u);
+            EXPECT_EQ(problem.text.find('('), std::string::npos);
+          } else if (problem.kind == ProblemKind::cubes) {
+            EXPECT_TRUE(is_two_cubes_as_typed(problem.text, *expanded));
+            EXPECT_EQ(problem.text, typed);
+          } else {
+            EXPECT_TRUE(problem.text.find('(') != std::string::npos ||
+                        problem.text.find("^4") != std::string::npos);
+          }
+          const WorkingState pass = work_pass(problem.text, options);
+          const auto* answer = std::get_if<Factorisation>(&pass.outcome);
+          ASSERT_NE(answer, nullptr);
+          EXPECT_EQ(kind_of_letter_problem(pass), problem.kind);
+          const std::string written = factorised_form(pass, *answer);
+          const auto form = testing::factors_of(written);
+          ASSERT_TRUE(form.has_value()) << written;
+          EXPECT_EQ(testing::product_of(*form), *expanded) << written;
+          for (const auto& bracket : form->brackets) {
+            EXPECT_TRUE(testing::is_finished_bracket(bracket)) << written;
+          }
+          for (const std::string& line : {written, problem.text + " = " + written}) {
+            EXPECT_EQ(judge_answer(problem, TypedLine{line}, options).verdict, Verdict::right)
+                << line;
+          }
         }
-        const WorkingState pass = work_pass(problem.text, options);
-        const auto* answer = std::get_if<Factorisation>(&pass.outcome);
-        ASSERT_NE(answer, nullptr);
-        EXPECT_EQ(kind_of_letter_problem(pass), problem.kind);
-        const std::string written = factorised_form(pass, *answer);
-        const auto form = testing::factors_of(written);
-        ASSERT_TRUE(form.has_value()) << written;
-        EXPECT_EQ(testing::product_of(*form), *expanded) << written;
-        for (const auto& bracket : form->brackets) {
-          EXPECT_TRUE(testing::is_finished_bracket(bracket)) << written;
-        }
-        for (const std::string& line : {written, problem.text + " = " + written}) {
-          EXPECT_EQ(judge_answer(problem, TypedLine{line}, options).verdict, Verdict::right)
-              << line;
-        }
+        EXPECT_EQ(seen, std::set<ProblemKind>(kinds.begin(), kinds.end()));
       }
-      EXPECT_EQ(seen, std::set<ProblemKind>(kinds.begin(), kinds.end()));
     }
   }
 }
@@ -179,10 +201,14 @@ TEST(ProblemSet, SubstitutionAndGroupingAnsweredByTheLettersDrill) {
 TEST(ProblemSet, TheDrillsAnswersTypedInThePracticeScoreFull) {
   const DrillOptions options{.cross_method = true, .letters = true};
   const std::vector<std::vector<ProblemKind>> choices{
-      {}, {ProblemKind::substitution, ProblemKind::grouping}};
+      {},
+      {ProblemKind::substitution, ProblemKind::grouping},
+      {ProblemKind::cubes},
+      problem_kinds(true, true)};
   for (const auto& kinds : choices) {
     for (std::uint32_t seed = 0; seed < 20; ++seed) {
-      SCOPED_TRACE("seed " + std::to_string(seed) + (kinds.empty() ? "" : " of two kinds"));
+      SCOPED_TRACE("seed " + std::to_string(seed) + " of " + std::to_string(kinds.size()) +
+                   " kinds chosen");
       const auto problems = generate_problems({seed, 30, options, kinds});
       std::vector<std::string> lines;
       for (const Problem& problem : problems) {
@@ -231,16 +257,27 @@ std::vector<std::pair<std::string, ProblemKind>> texts_and_kinds(
   return listed;
 }
 
-// The first k problems of a seed are the same for every count from k up.
+// The first k problems of a seed are the same for every count from k up: the default kinds,
+// and every kind chosen (for fewer seeds: a set of them takes longest to draw).
 TEST(ProblemSet, AShorterSetIsTheStartOfALongerOne) {
-  for (const DrillOptions switches : {DrillOptions{}, DrillOptions{true, true}}) {
-    for (std::uint32_t seed = 0; seed < 1000; ++seed) {
+  const struct {
+    DrillOptions switches;
+    std::vector<ProblemKind> kinds;
+    std::uint32_t seeds;
+  } cases[] = {
+      {{}, {}, 1000},
+      {{true, true}, {}, 1000},
+      {{true, true}, problem_kinds(true, true), 150},
+  };
+  for (const auto& [switches, kinds, seeds] : cases) {
+    for (std::uint32_t seed = 0; seed < seeds; ++seed) {
       SCOPED_TRACE("seed " + std::to_string(seed) + (switches.cross_method ? " -t" : "") +
-                   (switches.letters ? " -l" : ""));
-      const auto longest = texts_and_kinds(generate_problems({seed, kLargestCount, switches}));
+                   (switches.letters ? " -l" : "") + (kinds.empty() ? "" : " of every kind"));
+      const auto longest =
+          texts_and_kinds(generate_problems({seed, kLargestCount, switches, kinds}));
       ASSERT_EQ(longest.size(), static_cast<std::size_t>(kLargestCount));
       for (int count = 1; count < kLargestCount; ++count) {
-        const auto listed = texts_and_kinds(generate_problems({seed, count, switches}));
+        const auto listed = texts_and_kinds(generate_problems({seed, count, switches, kinds}));
         ASSERT_EQ(listed.size(), static_cast<std::size_t>(count));
         ASSERT_TRUE(std::equal(listed.begin(), listed.end(), longest.begin())) << "count " << count;
       }

@@ -173,6 +173,7 @@ TEST(PracticeOptions, BadOptionsAreNamed) {
       {{"-p", "--kinds", "factor-alone"}, "'--kinds factor-alone' needs --letters"},
       {{"-pt", "--kinds", "substitution"}, "'--kinds substitution' needs --letters"},
       {{"-p", "--kinds", "square,grouping"}, "'--kinds grouping' needs --letters"},
+      {{"-pt", "--kinds", "cubes"}, "'--kinds cubes' needs --letters"},
       {{"-p", "--kinds", "x", "--kinds", "x"}, "'--kinds' is given twice"},
   };
   for (const auto& c : cases) {
@@ -203,6 +204,7 @@ TEST(PracticeOptions, TheKindsOfASet) {
        {letter_common_factor, common_factor_alone, cross_method, numeric_factor}},
       {{"-p", "--list", "--seed", "1", "--kinds", "square"}, {perfect_square}},
       {{"-pl", "--kinds", "grouping,substitution"}, {grouping, substitution}},
+      {{"-lp", "--kinds", "cubes,common"}, {cubes, numeric_factor}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.arguments.back()));

@@ -106,6 +106,15 @@ const endings = [
     missed: () => [],
   },
   {
+    name: 'a generated set of two kinds',
+    path: 'index.html?practice&seed=7&count=3&kinds=square,difference',
+    args: ['--seed', '7', '--count', '3', '--kinds', 'square,difference'],
+    seed: 7,
+    lines: (set) => [[set[0].answer], [''], [wrong, wrong]],
+    right: 1,
+    missed: (set) => [set[1].problem, set[2].problem],
+  },
+  {
     name: 'a teacher\'s list',
     path: 'index.html?problems=xx+5x+6,xx+x+1,3xx+8x',
     problems: ['xx+5x+6', 'xx+x+1', '3xx+8x'],
@@ -307,7 +316,7 @@ async function finishSet(page, path, lines) {
   await waitForState(page, 'ended');
 }
 
-test('the record: each kind right at the first try over the sets, kept through reloads, cleared and undone', async () => {
+test('the record: each kind right at the first try over the sets, kept through reloads, a set of the weak kinds, cleared and undone', async () => {
   const { page, context, trouble } = await openPage('index.html');
   await waitForState(page, 'prompt');
   assert.equal(await page.locator('#record').isVisible(), false, 'no record before a set');
@@ -332,6 +341,15 @@ test('the record: each kind right at the first try over the sets, kept through r
   await waitForState(page, 'prompt');
   assert.deepEqual(await recordRows(page), both);
 
+  // Under 80 %: none but the kind without a factorisation.
+  await page.locator('#weak-practice').click();
+  await page.waitForURL(/kinds=/);
+  await waitForState(page, 'prompt');
+  const found = /^\?practice&seed=(\d{1,6})&kinds=none$/.exec(search(page));
+  assert.ok(found, search(page));
+  const set = listedSet(['--seed', found[1], '--kinds', 'none']);
+  assert.ok((await screenText(page)).endsWith(`問題 1 / ${set.length}　${set[0].problem}\n答え? `));
+
   // Cleared, and undone; cleared again, it stays so after a reload.
   await page.goto(`${chromium.site.origin}/index.html`);
   await waitForState(page, 'prompt');
@@ -348,6 +366,28 @@ test('the record: each kind right at the first try over the sets, kept through r
   await page.reload();
   await waitForState(page, 'prompt');
   assert.equal(await page.locator('#record').isVisible(), false);
+  assert.deepEqual(trouble.errors, []);
+  await context.close();
+});
+
+test('a set of weak kinds that need a switch has the switch in its link', async () => {
+  const { page, context, trouble } = await openPage('index.html');
+  await finishSet(page, 'index.html?problems=2xx+3x+1,xx+5x+6&tasukigake', [[''], ['(x+2)(x+3)']]);
+  assert.deepEqual(await recordRows(page), [['和と積', '1 / 1', '100 %'], ['たすき掛け', '0 / 1', '0 %']]);
+  await page.locator('#weak-practice').click();
+  await page.waitForURL(/kinds=/);
+  await waitForState(page, 'prompt');
+  const found = /^\?practice&seed=(\d{1,6})&kinds=cross&tasukigake$/.exec(search(page));
+  assert.ok(found, search(page));
+  assert.equal(await page.locator('#cross').isChecked(), true);
+  const set = listedSet(['--seed', found[1], '--kinds', 'cross', '--tasukigake']);
+  assert.ok((await screenText(page)).endsWith(`問題 1 / ${set.length}　${set[0].problem}\n答え? `));
+  // Every kind at 80 % or more: no weak set to draw.
+  await page.evaluate(() => localStorage.setItem('plindor-record', JSON.stringify([{ cross: [4, 5] }])));
+  await page.goto(`${chromium.site.origin}/index.html`);
+  await waitForState(page, 'prompt');
+  assert.deepEqual(await recordRows(page), [['たすき掛け', '4 / 5', '80 %']]);
+  assert.equal(await page.locator('#weak-practice').isVisible(), false);
   assert.deepEqual(trouble.errors, []);
   await context.close();
 });
