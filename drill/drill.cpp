@@ -357,7 +357,7 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
     screen.print(reading.refusal, LineEnd::ended);
     return Failure{FailureReason::beyond_the_rules};
   }
-  const LetterFactors factors = take_letters_apart(std::move(reading.terms), reading.letter_order);
+  LetterFactors factors = take_letters_apart(std::move(reading.terms), reading.letter_order);
   state.common_factor = factors.factor;
   screen.pause("数の共通因数を調べます。", LineEnd::open);
   report_common_factor(factors.factor.number, state.typed, screen);
@@ -386,12 +386,12 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
     const char letter = free_letter(reading.letter_order);
     Term square{1, {}};
     square.letters.power(main) = 2;
-    std::vector<Term> halved;
-    halved.reserve(rest.size());
-    for (const Term& t : rest) {
-      Term h{t.number, {}};
-      h.letters.power(letter) = static_cast<std::uint8_t>(t.letters.power(main) / 2);
-      halved.push_back(h);
+    // Each term the new letter to half the power, in the terms' own room.
+    std::vector<Term> halved = std::move(factors.rest);
+    for (Term& t : halved) {
+      const auto half = static_cast<std::uint8_t>(t.letters.power(main) / 2);
+      t.letters = {};
+      t.letters.power(letter) = half;
     }
     return work_substitution(state, {square}, std::move(halved), letter, factors.factor, screen,
                              depth);
