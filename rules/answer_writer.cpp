@@ -1,5 +1,7 @@
 #include "rules/answer_writer.hpp"
 
+#include <algorithm>
+
 #include "dialogue/expression_text.hpp"
 #include "dialogue/number_text.hpp"
 #include "rules/cubes.hpp"
@@ -38,9 +40,19 @@ void append_common_factor(std::string& W_str, const CommonFactor& factor,
   append_monomial(W_str, factor.letters, letter_order);
 }
 
+// Each sum once, in the order it first comes, with its power when it comes again: a learner
+// writes (x+1)(x+1) as (x+1)^2.
 void append_sums(std::string& W_str, const std::vector<std::vector<Term>>& factors,
                  std::string_view letter_order) {
-  for (const std::vector<Term>& sum : factors) append_bracket_form(W_str, sum, letter_order);
+  for (auto sum = factors.begin(); sum != factors.end(); ++sum) {
+    if (std::find(factors.begin(), sum, *sum) != sum) continue;
+    append_bracket_form(W_str, *sum, letter_order);
+    const auto power = std::count(sum, factors.end(), *sum);
+    if (power > 1) {
+      W_str += '^';
+      W_str += std::to_string(power);
+    }
+  }
 }
 
 }  // namespace
