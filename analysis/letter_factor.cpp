@@ -120,8 +120,7 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
   const float whole = whole_common_factor_of(terms);
   if (const auto quadratic = as_quadratic(terms, letter_order)) {
     factors.factor.number = sign_of_square(*quadratic) * whole;
-    factors.divided = divided_by(terms, factors.factor.number, {});
-    factors.rest = factors.divided;
+    factors.rest = divided_by(terms, factors.factor.number, {});
     // The same letters and powers, each number divided: still the quadratic, and no cubes.
     factors.quadratic = quadratic;
     for (const Term& t : factors.rest) {
@@ -133,8 +132,7 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
   if (terms.size() == 1) {
     // A single term is no sum to take a factor out of.
     factors.factor.number = (terms.front().number < 0 ? -1 : 1) * whole;
-    factors.divided = divided_by(terms, factors.factor.number, {});
-    factors.rest = factors.divided;
+    factors.rest = divided_by(terms, factors.factor.number, {});
   } else {
     // Each letter to its lowest power over all terms.
     Monomial& common = factors.factor.letters;
@@ -146,16 +144,20 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
     // Without common letters what is left is the terms themselves, to be divided by the number.
     std::vector<Term> rest_terms = common.empty() ? std::vector<Term>{} : divided_by(terms, 1, common);
     const std::vector<Term>& left = common.empty() ? terms : rest_terms;
-    const auto rest = as_quadratic(left, letter_order);
+    // Without common letters what is left is the terms, found above to be no quadratic.
+    const auto rest = common.empty() ? std::nullopt : as_quadratic(left, letter_order);
     const auto cubes = as_cube_terms(left, letter_order);
     const float lead = rest    ? rest->coefficients[0].number
                        : cubes ? cubes->first.number
                                : terms.front().number;
     const float sign = lead < 0 ? -1 : 1;
     factors.factor.number = sign * whole;
-    factors.divided = divided_by(terms, factors.factor.number, {});
-    factors.rest = common.empty() ? factors.divided
-                                  : divided_by(std::move(rest_terms), factors.factor.number, {});
+    if (common.empty()) {
+      factors.rest = divided_by(terms, factors.factor.number, {});
+    } else {
+      factors.divided = divided_by(terms, factors.factor.number, {});
+      factors.rest = divided_by(std::move(rest_terms), factors.factor.number, {});
+    }
   }
   factors.quadratic = as_quadratic(factors.rest, letter_order);
   factors.cubes = as_cube_terms(factors.rest, letter_order);

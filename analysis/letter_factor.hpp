@@ -29,7 +29,8 @@ struct LetterFactors {
   // or else of its first term) and the letters taken out. No letters are taken out of an expression that is
   // a quadratic as it stands: xx+3x is x(x+3) by the rule for two terms.
   CommonFactor factor;
-  // The terms divided by the number.
+  // The terms divided by the number, when letters are taken out too (without letters taken
+  // out they are `rest`, and this is empty).
   std::vector<Term> divided;
   // The terms divided by the whole factor.
   std::vector<Term> rest;

@@ -105,19 +105,21 @@ void append_bracket_form(std::string& text, const std::vector<Term>& terms,
   const std::size_t start = text.size();
   text += '(';
   for (const Term& term : terms) {
+    const bool first = &term == &terms.front();
     const bool letters = shows_letters(term.letters, letter_order);
-    if (term.number > 0 && text.size() > start + 1) text += '+';
+    if (term.number > 0 && !first) text += '+';
     if (std::fabs(term.number) == 1 && letters) {
-      text += term.number < 0 ? '-' : ' ';
+      // The first term's blank of a 1 before letters is no sign position to keep.
+      if (term.number < 0) {
+        text += '-';
+      } else if (!first) {
+        text += ' ';
+      }
     } else {
       append_number(text, term.number);
+      if (first && term.number == 1 && !term.letters.empty()) text.erase(start + 1, 1);
     }
     append_monomial(text, term.letters, letter_order);
-  }
-  // The first term's blank of a 1 before letters is no sign position to keep.
-  if (text.size() > start + 1 && text[start + 1] == ' ' && std::fabs(terms.front().number) == 1 &&
-      !terms.front().letters.empty()) {
-    text.erase(start + 1, 1);
   }
   text += ')';
 }

@@ -187,13 +187,13 @@ std::string with_capital(std::string text, char letter) {
 }
 
 // The steps on a line worked inside a pass: a substitution's expression or a factor taken on.
-Outcome work_inner_steps(const WorkingState& outer, WorkingState& inner, std::string typed,
-                         Screen& screen, int depth) {
+// The outcome stays in `inner`.
+void work_inner_steps(const WorkingState& outer, WorkingState& inner, std::string typed,
+                      Screen& screen, int depth) {
   inner.typed = std::move(typed);
   inner.cross_method = outer.cross_method;
   inner.other_letters = true;
   inner.outcome = work_steps(inner, screen, depth);
-  return inner.outcome;
 }
 
 // Why a factor or the new letter's expression ends without an answer, as the pass's verdict.
@@ -215,7 +215,8 @@ Outcome inner_failure(const WorkingState& inner) {
 Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> factors,
                         CommonFactor factor, Screen& screen, int depth) {
   std::vector<std::vector<Term>> finished;
-  finished.reserve(factors.size());
+  // Room for a pair of brackets from each factor taken on.
+  finished.reserve(2 * factors.size());
   for (auto& f : factors) {
     if (certainly_finished(f, state.letter_order)) {
       finished.push_back(std::move(f));
@@ -235,15 +236,14 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
       line.add("    ").add(typed).add(" = ").add(factorised_form(taken, *part));
       screen.print(line.text(), LineEnd::ended);
     }
-    ProductForm parts = product_form(taken, *part);
-    factor.number *= parts.factor.number;
-    if (!parts.factor.letters.empty()) {
+    const CommonFactor part_factor = append_product_form(taken, *part, finished);
+    factor.number *= part_factor.number;
+    if (!part_factor.letters.empty()) {
       for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
         factor.letters.powers[i] =
-            static_cast<std::uint8_t>(factor.letters.powers[i] + parts.factor.letters.powers[i]);
+            static_cast<std::uint8_t>(factor.letters.powers[i] + part_factor.letters.powers[i]);
       }
     }
-    for (auto& p : parts.factors) finished.push_back(std::move(p));
   }
   state.common_factor = factor;
   return Factorisation{.kind = AnswerKind::polynomial_factors,
@@ -256,7 +256,7 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
 // The group written as a new letter, the drill's own pass on the expression in it, the group
 // put back, and every factor that still factorises taken on by the same pass.
 Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
-                          const std::vector<Term>& terms, char letter, CommonFactor outside,
+                          std::vector<Term> terms, char letter, CommonFactor outside,
                           Screen& screen, int depth) {
   const char capital_letter = static_cast<char>(letter - 'a' + 'A');
   const std::string_view capital(&capital_letter, 1);
@@ -280,7 +280,7 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
   inner.typed = expression;
   inner.cross_method = state.cross_method;
   inner.other_letters = true;
-  const LetterReading reading{.terms = terms,
+  const LetterReading reading{.terms = std::move(terms),
                               .letter_order = std::string(1, letter),
                               .refusal = {},
                               .beyond_x = true};
@@ -402,7 +402,8 @@ Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Scr
       h.letters.power(letter) = static_cast<std::uint8_t>(t.letters.power(main) / 2);
       halved.push_back(h);
     }
-    return work_substitution(state, {square}, halved, letter, factors.factor, screen, depth);
+    return work_substitution(state, {square}, std::move(halved), letter, factors.factor, screen,
+                             depth);
   }
   screen.pause("項の数を調べます。", LineEnd::ended);
   if (factors.quadratic) {
@@ -492,10 +493,10 @@ Outcome work_expanded(WorkingState& state, const ExpandedLine& expanded, Screen&
 Outcome work_steps(WorkingState& state, Screen& screen, int depth) {
   if (state.other_letters && !state.line_too_long) {
     if (depth < kDeepestSubstitution) {
-      if (const auto group = read_repeated_group(state.typed)) {
+      if (auto group = read_repeated_group(state.typed)) {
         state.letter_order = group->group_order;
-        return work_substitution(state, group->group, group->terms, group->letter, {}, screen,
-                                 depth);
+        return work_substitution(state, group->group, std::move(group->terms), group->letter, {},
+                                 screen, depth);
       }
     }
     if (depth < kDeepestSubstitution) {

@@ -25,37 +25,44 @@ std::vector<Term> bracket_terms(const Bracket& bracket, const Letters& letters) 
 
 }  // namespace
 
-ProductForm product_form(const WorkingState& state, const Factorisation& answer) {
-  ProductForm form{state.common_factor, {}};
+CommonFactor append_product_form(const WorkingState& state, const Factorisation& answer,
+                                 std::vector<std::vector<Term>>& factors) {
+  CommonFactor factor = state.common_factor;
   const Letters& letters = state.letters;
   switch (answer.kind) {
     case AnswerKind::letter_and_bracket:
-      ++form.factor.letters.power(letters.main);
-      form.factors.push_back(bracket_terms(answer.first, letters));
+      ++factor.letters.power(letters.main);
+      factors.push_back(bracket_terms(answer.first, letters));
       break;
     case AnswerKind::two_brackets:
     case AnswerKind::cross_brackets:
-      form.factors.reserve(2);
-      form.factors.push_back(bracket_terms(answer.first, letters));
-      form.factors.push_back(bracket_terms(answer.second, letters));
+      factors.reserve(factors.size() + 2);
+      factors.push_back(bracket_terms(answer.first, letters));
+      factors.push_back(bracket_terms(answer.second, letters));
       break;
     case AnswerKind::square:
-      form.factors.reserve(2);
-      form.factors.push_back(bracket_terms(answer.first, letters));
-      form.factors.push_back(form.factors.front());
+      factors.reserve(factors.size() + 2);
+      factors.push_back(bracket_terms(answer.first, letters));
+      factors.push_back(factors.back());
       break;
     case AnswerKind::cube_brackets:
-      form.factors.reserve(2);
-      form.factors.push_back(bracket_terms(answer.first, letters));
-      form.factors.push_back(quadratic_terms(quadratic_of_cubes(answer.first), letters));
+      factors.reserve(factors.size() + 2);
+      factors.push_back(bracket_terms(answer.first, letters));
+      factors.push_back(quadratic_terms(quadratic_of_cubes(answer.first), letters));
       break;
     case AnswerKind::polynomial_factors:
-      form.factors = answer.factors;
+      factors.insert(factors.end(), answer.factors.begin(), answer.factors.end());
       break;
     case AnswerKind::factor_and_rest:
-      form.factors.push_back(read_letter_terms(answer.rest).terms);
+      factors.push_back(read_letter_terms(answer.rest).terms);
       break;
   }
+  return factor;
+}
+
+ProductForm product_form(const WorkingState& state, const Factorisation& answer) {
+  ProductForm form;
+  form.factor = append_product_form(state, answer, form.factors);
   return form;
 }
 

@@ -16,4 +16,9 @@ struct ProductForm {
 // letters: each bracket a sum of terms, the common factor (with the letter of x(x+3)) apart.
 ProductForm product_form(const WorkingState& state, const Factorisation& answer);
 
+// The same product with its sums put at the end of `factors` (no list of its own to move them
+// out of); returns the common factor.
+CommonFactor append_product_form(const WorkingState& state, const Factorisation& answer,
+                                 std::vector<std::vector<Term>>& factors);
+
 }  // namespace plindor

@@ -1,6 +1,7 @@
 #include "rules/difference_of_squares.hpp"
 
 #include "dialogue/expression_text.hpp"
+#include "dialogue/line_text.hpp"
 #include "rules/failure_reason.hpp"
 #include "rules/square_root.hpp"
 
@@ -9,7 +10,11 @@ namespace plindor {
 Outcome apply_difference_of_squares(const Coefficients& coefficients, const Letters& letters,
                                     Screen& screen) {
   const std::string main = full_width_capital(letters.main);
-  screen.pause(main + "の項がないので、aa-bb=(a+b)(a-b) を考えます。", LineEnd::ended);
+  {
+    LineText line;
+    screen.pause(line.add(main).add("の項がないので、aa-bb=(a+b)(a-b) を考えます。").text(),
+                 LineEnd::ended);
+  }
   const auto XX = exact_square_root(coefficients[0].number);
   if (!XX) {
     return fail_with_reason(screen, main + "の２乗の係数が何かの２乗",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -72,20 +73,23 @@ bool is_linear_factor(const std::vector<Term>& terms) {
     std::memcpy(words.data(), t.letters.powers.data(), t.letters.powers.size());
     for (std::size_t i = 0; i < words.size(); ++i) occurring[i] |= words[i];
   }
-  std::array<std::uint8_t, 32> occurs{};
-  std::memcpy(occurs.data(), occurring.data(), occurs.size());
   const std::size_t size = terms.size();
-  for (std::size_t letter = 0; letter < 26; ++letter) {
-    if (occurs[letter] == 0) continue;
-    int highest = 0;
-    std::size_t with = 0;
-    for (const Term& t : terms) {
-      highest = std::max<int>(highest, t.letters.powers[letter]);
-      with += t.letters.powers[letter] != 0 ? 1 : 0;
+  for (std::size_t word = 0; word < occurring.size(); ++word) {
+    // The lowest byte still set in the word is the next letter that occurs.
+    for (std::uint64_t left = occurring[word]; left != 0;) {
+      const auto byte = static_cast<std::size_t>(std::countr_zero(left)) / 8;
+      left &= ~(std::uint64_t{0xFF} << (8 * byte));
+      const std::size_t letter = 8 * word + byte;
+      int highest = 0;
+      std::size_t with = 0;
+      for (const Term& t : terms) {
+        highest = std::max<int>(highest, t.letters.powers[letter]);
+        with += t.letters.powers[letter] != 0 ? 1 : 0;
+      }
+      // a·L + b with a or b a single term: a factor free of L divides both, so it divides that
+      // term, and the sum has no common number or letter.
+      if (highest == 1 && (with == 1 || with + 1 == size)) return true;
     }
-    // a·L + b with a or b a single term: a factor free of L divides both, so it divides that
-    // term, and the sum has no common number or letter.
-    if (highest == 1 && (with == 1 || with + 1 == size)) return true;
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #include "rules/perfect_square.hpp"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,10 +12,12 @@
 namespace plindor {
 namespace {
 
-// A reason that hands the expression on to the next rule, on a line of its own.
-Failure hand_on(Screen& screen, std::string_view text, FailureReason reason) {
+// A reason that hands the expression on to the next rule, on a line of its own; given in
+// pieces, printed one after another rather than joined into a string first.
+Failure hand_on(Screen& screen, std::initializer_list<std::string_view> reason_text,
+                FailureReason reason) {
   screen.print("    ", LineEnd::open);
-  screen.print(text, LineEnd::open);
+  for (const std::string_view piece : reason_text) screen.print(piece, LineEnd::open);
   screen.print("ので、できません。", LineEnd::ended);
   return {reason};
 }
@@ -31,15 +34,15 @@ Outcome apply_perfect_square(const Coefficients& coefficients, const Letters& le
   }
   const Coefficient& middle = coefficients[1];
   const Coefficient& constant = coefficients[2];
-  if (constant.number < 0) return hand_on(screen, "数が負の数な", FailureReason::constant_negative);
+  if (constant.number < 0) return hand_on(screen, {"数が負の数な"}, FailureReason::constant_negative);
   const auto YY = exact_square_root(constant.number);
   if (!YY) {
-    return hand_on(screen, "数が何かの２乗ではない", FailureReason::constant_not_square);
+    return hand_on(screen, {"数が何かの２乗ではない"}, FailureReason::constant_not_square);
   }
   // XX and YY are exact roots of 32-bit values, so of at most 12 significant bits each:
   // 2·XX·YY is exact in double.
   if (2.0 * *XX * *YY != std::fabs(middle.number)) {
-    return hand_on(screen, main + "の係数が、" + main + "の２乗の係数と数の積の２倍ではない",
+    return hand_on(screen, {main, "の係数が、", main, "の２乗の係数と数の積の２倍ではない"},
                    FailureReason::middle_not_twice_product);
   }
   const auto root = static_cast<float>(middle.number < 0 ? -*YY : *YY);
