@@ -40,22 +40,30 @@ void append_common_factor(std::string& W_str, const CommonFactor& factor,
   append_monomial(W_str, factor.letters, letter_order);
 }
 
-// Each sum once, in the order it first comes, with its power when it comes again: a learner
-// writes (x+1)(x+1) as (x+1)^2.
 void append_sums(std::string& W_str, const std::vector<std::vector<Term>>& factors,
                  std::string_view letter_order) {
-  for (auto sum = factors.begin(); sum != factors.end(); ++sum) {
-    if (std::find(factors.begin(), sum, *sum) != sum) continue;
-    append_bracket_form(W_str, *sum, letter_order);
-    const auto power = std::count(sum, factors.end(), *sum);
-    if (power > 1) {
-      W_str += '^';
-      W_str += std::to_string(power);
-    }
+  for (const PoweredSum& powered : powered_sums(factors)) {
+    append_bracket_form(W_str, *powered.sum, letter_order);
+    if (powered.power > 1) W_str.append("^").append(std::to_string(powered.power));
   }
 }
 
 }  // namespace
+
+std::vector<PoweredSum> powered_sums(const std::vector<std::vector<Term>>& factors) {
+  std::vector<PoweredSum> powered;
+  powered.reserve(factors.size());
+  for (const std::vector<Term>& sum : factors) {
+    const auto same = std::find_if(powered.begin(), powered.end(),
+                                   [&](const PoweredSum& p) { return *p.sum == sum; });
+    if (same != powered.end()) {
+      ++same->power;
+    } else {
+      powered.push_back({&sum, 1});
+    }
+  }
+  return powered;
+}
 
 std::string product_of_sums_form(const CommonFactor& factor,
                                  const std::vector<std::vector<Term>>& factors,
