@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "analysis/letter_reader.hpp"
 #include "analysis/symbols.hpp"
@@ -19,9 +20,14 @@ bool same_terms(const std::vector<Term>& a, const std::vector<Term>& b) {
 
 std::optional<GroupReading> read_repeated_group(std::string_view typed) {
   if (!has_opening_bracket(typed)) return std::nullopt;
-  // The brackets' insides, and the line outside them with a mark where each stood.
-  std::vector<std::string_view> insides;
-  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  // Each bracket's inside and where the bracket stands in the line; room for the few of a line.
+  struct Bracketed {
+    std::string_view inside;
+    std::size_t start;
+    std::size_t end;
+  };
+  std::vector<Bracketed> brackets;
+  brackets.reserve(4);
   Symbols symbols(typed);
   while (symbols.current() != Symbols::kEnd) {
     if (symbols.current() == ')') return std::nullopt;
@@ -35,21 +41,21 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
     for (; symbols.current() != ')'; symbols.advance()) {
       if (symbols.current() == Symbols::kEnd || symbols.current() == '(') return std::nullopt;
     }
-    insides.push_back(typed.substr(inside, symbols.position() - inside));
+    const std::string_view bracket_inside = typed.substr(inside, symbols.position() - inside);
     symbols.advance();
-    spans.emplace_back(open, symbols.position());
+    brackets.push_back({bracket_inside, open, symbols.position()});
   }
-  if (insides.empty()) return std::nullopt;
+  if (brackets.empty()) return std::nullopt;
   GroupReading reading;
-  const LetterReading group = read_letter_terms(insides.front());
+  LetterReading group = read_letter_terms(brackets.front().inside);
   if (!group.refusal.empty() || group.terms.size() < 2) return std::nullopt;
-  for (std::size_t i = 1; i < insides.size(); ++i) {
+  for (std::size_t i = 1; i < brackets.size(); ++i) {
     // A bracket the reader refuses (m-3-3 has like terms) holds no group, whatever it read first.
-    const LetterReading other = read_letter_terms(insides[i]);
+    const LetterReading other = read_letter_terms(brackets[i].inside);
     if (!other.refusal.empty() || !same_terms(other.terms, group.terms)) return std::nullopt;
   }
-  reading.group = group.terms;
-  reading.group_order = group.letter_order;
+  reading.group = std::move(group.terms);
+  reading.group_order = std::move(group.letter_order);
   // Free in the whole line: a letter outside the brackets must not read as the new one.
   std::array<bool, 26> used{};
   for (Symbols all(typed); all.current() != Symbols::kEnd; all.advance()) {
@@ -64,22 +70,22 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
   // The line with each bracket, and the blanks before what follows it, as the new letter.
   std::string outside;
   std::size_t from = 0;
-  for (const auto& [start, end] : spans) {
-    outside.append(typed.substr(from, start - from));
+  for (const Bracketed& bracket : brackets) {
+    outside.append(typed.substr(from, bracket.start - from));
     outside += static_cast<char>(reading.letter - 'a' + 'A');
-    from = end;
+    from = bracket.end;
   }
   outside.append(typed.substr(from));
-  const LetterReading expression = read_letter_terms(outside);
+  LetterReading expression = read_letter_terms(outside);
   if (!expression.refusal.empty() || expression.terms.size() < 2 ||
       expression.letter_order != std::string(1, reading.letter)) {
     return std::nullopt;
   }
-  const bool repeats = insides.size() > 1 ||
+  const bool repeats = brackets.size() > 1 ||
                        std::any_of(expression.terms.begin(), expression.terms.end(),
                                    [&](const Term& t) { return t.letters.power(reading.letter) > 1; });
   if (!repeats) return std::nullopt;
-  reading.terms = expression.terms;
+  reading.terms = std::move(expression.terms);
   return reading;
 }
 

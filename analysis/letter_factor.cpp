@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "analysis/common_factor.hpp"
 
@@ -115,12 +116,12 @@ float whole_common_factor_of(const std::vector<Term>& terms) {
 
 }  // namespace
 
-LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_view letter_order) {
+LetterFactors take_letters_apart(std::vector<Term> terms, std::string_view letter_order) {
   LetterFactors factors;
   const float whole = whole_common_factor_of(terms);
   if (const auto quadratic = as_quadratic(terms, letter_order)) {
     factors.factor.number = sign_of_square(*quadratic) * whole;
-    factors.rest = divided_by(terms, factors.factor.number, {});
+    factors.rest = divided_by(std::move(terms), factors.factor.number, {});
     // The same letters and powers, each number divided: still the quadratic, and no cubes.
     factors.quadratic = quadratic;
     for (const Term& t : factors.rest) {
@@ -132,7 +133,7 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
   if (terms.size() == 1) {
     // A single term is no sum to take a factor out of.
     factors.factor.number = (terms.front().number < 0 ? -1 : 1) * whole;
-    factors.rest = divided_by(terms, factors.factor.number, {});
+    factors.rest = divided_by(std::move(terms), factors.factor.number, {});
   } else {
     // Each letter to its lowest power over all terms.
     Monomial& common = factors.factor.letters;
@@ -153,9 +154,9 @@ LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_vie
     const float sign = lead < 0 ? -1 : 1;
     factors.factor.number = sign * whole;
     if (common.empty()) {
-      factors.rest = divided_by(terms, factors.factor.number, {});
+      factors.rest = divided_by(std::move(terms), factors.factor.number, {});
     } else {
-      factors.divided = divided_by(terms, factors.factor.number, {});
+      factors.divided = divided_by(std::move(terms), factors.factor.number, {});
       factors.rest = divided_by(std::move(rest_terms), factors.factor.number, {});
     }
   }

@@ -45,8 +45,9 @@ struct LetterFactors {
 std::optional<LetterQuadratic> as_quadratic(const std::vector<Term>& terms,
                                             std::string_view letter_order);
 
-// Takes an expression of other letters apart; `letter_order` has its letters as typed.
-LetterFactors take_letters_apart(const std::vector<Term>& terms, std::string_view letter_order);
+// Takes an expression of other letters apart; `letter_order` has its letters as typed. The
+// terms are taken by value: what is left is made from them in place where it can be.
+LetterFactors take_letters_apart(std::vector<Term> terms, std::string_view letter_order);
 
 // Why terms that are no quadratic in one letter, nor of degree 2 in two, get no formula: a
 // sentence ending in "使える公式がありません。".

@@ -43,7 +43,8 @@ bool gather_in_place(std::vector<WideTerm>& terms) {
   return std::all_of(terms.begin(), terms.end(), fits);
 }
 
-std::optional<std::vector<Term>> gather(std::vector<WideTerm> sums) {
+// The sums of like terms, gathered in `sums` itself first.
+std::optional<std::vector<Term>> gather(std::vector<WideTerm>& sums) {
   if (!gather_in_place(sums)) return std::nullopt;
   std::vector<Term> terms;
   terms.reserve(sums.size());
@@ -103,7 +104,8 @@ std::vector<WideTerm> widened(const std::vector<Term>& terms) {
 }  // namespace
 
 std::optional<std::vector<Term>> gathered(const std::vector<Term>& terms) {
-  return gather(widened(terms));
+  std::vector<WideTerm> wide = widened(terms);
+  return gather(wide);
 }
 
 std::optional<std::vector<Term>> product(const std::vector<Term>& a, const std::vector<Term>& b) {
@@ -113,16 +115,18 @@ std::optional<std::vector<Term>> product(const std::vector<Term>& a, const std::
   for (const Term& s : a) {
     if (!add_products({s.number, s.letters}, b, wide)) return std::nullopt;
   }
-  return gather(std::move(wide));
+  return gather(wide);
 }
 
 std::optional<std::vector<Term>> substituted(const std::vector<Term>& terms, char letter,
                                              const std::vector<Term>& group) {
-  std::vector<WideTerm> sum;
-  sum.reserve(terms.size());
+  // The working sums keep their room from call to call: a substitution puts back several
+  // factors, each of a few terms, and would otherwise allocate these for every one.
+  thread_local std::vector<WideTerm> sum;
   // Each term's product so far and the next one, kept for every term and step.
-  std::vector<WideTerm> part;
-  std::vector<WideTerm> next;
+  thread_local std::vector<WideTerm> part;
+  thread_local std::vector<WideTerm> next;
+  sum.clear();
   for (const Term& t : terms) {
     WideTerm rest{t.number, t.letters};
     const int power = rest.letters.power(letter);
@@ -152,7 +156,7 @@ std::optional<std::vector<Term>> substituted(const std::vector<Term>& terms, cha
     }
     sum.insert(sum.end(), part.begin(), part.end());
   }
-  return gather(std::move(sum));
+  return gather(sum);
 }
 
 }  // namespace plindor

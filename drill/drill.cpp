@@ -121,8 +121,7 @@ bool all_whole(const std::vector<Term>& terms) {
 }
 
 Outcome work_steps(WorkingState& state, Screen& screen, int depth);
-Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Screen& screen,
-                          int depth);
+Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& screen, int depth);
 
 // A substitution inside a substitution at most: a group within the new letter's expression is
 // taken, one within that is not.
@@ -280,11 +279,12 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
   inner.typed = expression;
   inner.cross_method = state.cross_method;
   inner.other_letters = true;
-  const LetterReading reading{.terms = std::move(terms),
-                              .letter_order = std::string(1, letter),
-                              .refusal = {},
-                              .beyond_x = true};
-  inner.outcome = work_letter_steps(inner, reading, screen, depth + 1);
+  inner.outcome = work_letter_steps(inner,
+                                    {.terms = std::move(terms),
+                                     .letter_order = std::string(1, letter),
+                                     .refusal = {},
+                                     .beyond_x = true},
+                                    screen, depth + 1);
   const auto* answer = std::get_if<Factorisation>(&inner.outcome);
   if (answer == nullptr) {
     const Outcome failure = inner_failure(inner);
@@ -359,14 +359,13 @@ bool even_powers_of_one_letter(const std::vector<Term>& terms, std::string_view 
 
 // The steps on an expression of other letters: the number and the letters taken out, then
 // the rules on what is left when it is a quadratic in one letter or of degree 2 in two.
-Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Screen& screen,
-                          int depth) {
+Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& screen, int depth) {
   state.letter_order = reading.letter_order;
   if (!reading.refusal.empty()) {
     screen.print(reading.refusal, LineEnd::ended);
     return Failure{FailureReason::beyond_the_rules};
   }
-  const LetterFactors factors = take_letters_apart(reading.terms, reading.letter_order);
+  LetterFactors factors = take_letters_apart(std::move(reading.terms), reading.letter_order);
   state.common_factor = factors.factor;
   screen.pause("数の共通因数を調べます。", LineEnd::open);
   report_common_factor(factors.factor.number, state.typed, screen);
@@ -395,12 +394,12 @@ Outcome work_letter_steps(WorkingState& state, const LetterReading& reading, Scr
     const char letter = free_letter(reading.letter_order);
     Term square{1, {}};
     square.letters.power(main) = 2;
-    std::vector<Term> halved;
-    halved.reserve(rest.size());
-    for (const Term& t : rest) {
-      Term h{t.number, {}};
-      h.letters.power(letter) = static_cast<std::uint8_t>(t.letters.power(main) / 2);
-      halved.push_back(h);
+    // Each term the new letter to half the power, in the terms' own room.
+    std::vector<Term> halved = std::move(factors.rest);
+    for (Term& t : halved) {
+      const auto half = static_cast<std::uint8_t>(t.letters.power(main) / 2);
+      t.letters = {};
+      t.letters.power(letter) = half;
     }
     return work_substitution(state, {square}, std::move(halved), letter, factors.factor, screen,
                              depth);
@@ -503,8 +502,8 @@ Outcome work_steps(WorkingState& state, Screen& screen, int depth) {
       if (const auto expanded = expand_brackets(state.typed)) return work_expanded(state, *expanded, screen, depth);
     }
     if (!plainly_in_x(state.typed)) {
-      const LetterReading reading = read_letter_terms(state.typed);
-      if (reading.beyond_x) return work_letter_steps(state, reading, screen, depth);
+      LetterReading reading = read_letter_terms(state.typed);
+      if (reading.beyond_x) return work_letter_steps(state, std::move(reading), screen, depth);
     }
   }
   const Reading reading = read_expression(state.typed, state.line_too_long, screen);

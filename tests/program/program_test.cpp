@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <new>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -219,6 +220,31 @@ TEST(Program, TheListIsTheSetWithTheDrillsAnswers) {
   EXPECT_NE(key.error.find(":5: 2xx+3x+1 factorises only with --tasukigake"), std::string::npos);
 }
 
+// One bracket with no bracket inside: (x+y).
+bool is_bracket(std::string_view text) {
+  return text.size() > 2 && text.front() == '(' && text.back() == ')' &&
+         text.substr(1, text.size() - 2).find_first_of("()") == std::string_view::npos;
+}
+
+// One bracket of a number times x and a number, as the drill writes it: ( 3x+ 4), (x-7).
+bool is_x_bracket(std::string_view text) {
+  if (!is_bracket(text)) return false;
+  std::string_view inside = text.substr(1, text.size() - 2);
+  const auto skip_digits = [&] {
+    const std::size_t digits = std::min(inside.find_first_not_of("0123456789"), inside.size());
+    inside.remove_prefix(digits);
+    return digits;
+  };
+  if (inside.starts_with(' ')) inside.remove_prefix(1);
+  skip_digits();
+  if (!inside.starts_with('x')) return false;
+  inside.remove_prefix(1);
+  if (!inside.starts_with('+') && !inside.starts_with('-')) return false;
+  inside.remove_prefix(1);
+  if (inside.starts_with(' ')) inside.remove_prefix(1);
+  return skip_digits() > 0 && inside.empty();
+}
+
 // A list of chosen kinds: each answer of the drill's in the shape of those kinds alone, and the
 // same for the kinds in any order.
 TEST(Program, TheListOfChosenKinds) {
@@ -226,20 +252,32 @@ TEST(Program, TheListOfChosenKinds) {
     std::vector<std::string> arguments;
     std::vector<std::string> reordered;  // the same kinds in another order
     std::size_t count;
-    std::regex answer;
+    bool (*in_shape)(std::string_view answer);
   } cases[] = {
       {{"-p", "--seed", "4711", "--kinds", "square", "--count", "5", "--list"},
        {"-p", "--seed", "4711", "--kinds", "square,square", "--count", "5", "--list"},
        5,
-       std::regex(R"(\( ?\d*x[+-] ?\d+\)\^2)")},
+       [](std::string_view answer) {
+         return answer.ends_with("^2") && is_x_bracket(answer.substr(0, answer.size() - 2));
+       }},
       {{"-pt", "--seed", "0", "--kinds", "x,none", "--count", "20", "--list"},
        {"-pt", "--seed", "0", "--kinds", "none,x", "--count", "20", "--list"},
        20,
-       std::regex(R"(x\( ?\d*x[+-] ?\d+\)|因数分解はできません。)")},
+       [](std::string_view answer) {
+         return answer == "因数分解はできません。" ||
+                (answer.starts_with('x') && is_x_bracket(answer.substr(1)));
+       }},
       {{"-pl", "--seed", "99", "--kinds", "difference,two-letters", "--list"},
        {"-pl", "--kinds", "two-letters,difference", "--seed", "99", "--list"},
        10,
-       std::regex(R"(\([^()]+\)(\([^()]+\)|\^2))")},
+       [](std::string_view answer) {
+         const std::size_t second = answer.find(")(");
+         if (second != std::string_view::npos) {
+           return is_bracket(answer.substr(0, second + 1)) &&
+                  is_bracket(answer.substr(second + 1));
+         }
+         return answer.ends_with("^2") && is_bracket(answer.substr(0, answer.size() - 2));
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments[3] + " " + c.arguments[4]);
@@ -250,7 +288,7 @@ TEST(Program, TheListOfChosenKinds) {
     for (const std::string& line : lines) {
       const std::size_t tab = line.find('\t');
       ASSERT_NE(tab, std::string::npos) << line;
-      EXPECT_TRUE(std::regex_match(line.substr(tab + 1), c.answer)) << line;
+      EXPECT_TRUE(c.in_shape(std::string_view(line).substr(tab + 1))) << line;
     }
     MemoryRoom reordered(c.reordered);
     ASSERT_EQ(run_program(reordered, "1.0.0"), 0) << reordered.error;
