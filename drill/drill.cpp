@@ -208,6 +208,50 @@ Outcome inner_failure(const WorkingState& inner) {
                                                                : FailureReason::beyond_the_rules};
 }
 
+// Every factor that is not finished for certain taken on by the drill's own pass, its answer
+// line written; the common number and letters that come out join `factor`, the pass's common
+// factor. The product of the finished factors, or why a factor ends without an answer.
+Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> factors,
+                        CommonFactor factor, Screen& screen, int depth) {
+  std::vector<std::vector<Term>> finished;
+  // Room for a pair of brackets from each factor taken on.
+  finished.reserve(2 * factors.size());
+  for (auto& f : factors) {
+    if (certainly_finished(f, state.letter_order)) {
+      finished.push_back(std::move(f));
+      continue;
+    }
+    const std::string typed = typed_form(f, state.letter_order);
+    {
+      LineText line;
+      screen.print(line.add(typed).add(" を因数分解します。").text(), LineEnd::ended);
+    }
+    WorkingState taken;
+    work_inner_steps(state, taken, typed, screen, depth + 1);
+    const auto* part = std::get_if<Factorisation>(&taken.outcome);
+    if (part == nullptr) return inner_failure(taken);
+    {
+      LineText line;
+      line.add("    ").add(typed).add(" = ").add(factorised_form(taken, *part));
+      screen.print(line.text(), LineEnd::ended);
+    }
+    const CommonFactor part_factor = append_product_form(taken, *part, finished);
+    factor.number *= part_factor.number;
+    if (!part_factor.letters.empty()) {
+      for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
+        factor.letters.powers[i] =
+            static_cast<std::uint8_t>(factor.letters.powers[i] + part_factor.letters.powers[i]);
+      }
+    }
+  }
+  state.common_factor = factor;
+  return Factorisation{.kind = AnswerKind::polynomial_factors,
+                       .first = {},
+                       .second = {},
+                       .rest = {},
+                       .factors = std::move(finished)};
+}
+
 // The group written as a new letter, the drill's own pass on the expression in it, the group
 // put back, and every factor that still factorises taken on by the same pass.
 Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
@@ -281,43 +325,7 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
     line.add("    ").add(product_of_sums_form(factor, factors, state.letter_order));
     screen.print(line.text(), LineEnd::ended);
   }
-  std::vector<std::vector<Term>> finished;
-  // Room for a pair of brackets from each factor taken on.
-  finished.reserve(2 * factors.size());
-  for (auto& f : factors) {
-    if (certainly_finished(f, state.letter_order)) {
-      finished.push_back(std::move(f));
-      continue;
-    }
-    const std::string typed = typed_form(f, state.letter_order);
-    {
-      LineText line;
-      screen.print(line.add(typed).add(" を因数分解します。").text(), LineEnd::ended);
-    }
-    WorkingState taken;
-    work_inner_steps(state, taken, typed, screen, depth + 1);
-    const auto* part = std::get_if<Factorisation>(&taken.outcome);
-    if (part == nullptr) return inner_failure(taken);
-    {
-      LineText line;
-      line.add("    ").add(typed).add(" = ").add(factorised_form(taken, *part));
-      screen.print(line.text(), LineEnd::ended);
-    }
-    const CommonFactor part_factor = append_product_form(taken, *part, finished);
-    factor.number *= part_factor.number;
-    if (!part_factor.letters.empty()) {
-      for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
-        factor.letters.powers[i] =
-            static_cast<std::uint8_t>(factor.letters.powers[i] + part_factor.letters.powers[i]);
-      }
-    }
-  }
-  state.common_factor = factor;
-  return Factorisation{.kind = AnswerKind::polynomial_factors,
-                       .first = {},
-                       .second = {},
-                       .rest = {},
-                       .factors = std::move(finished)};
+  return take_on_factors(state, std::move(factors), factor, screen, depth);
 }
 
 // The new letter for a substitution: the first of a to z that the expression does not use.
@@ -438,9 +446,10 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
   } else if (state.terms == 4) {
     screen.print(kCountOfFour, LineEnd::ended);
     if (all_whole(rest)) {
-      auto answer = apply_grouping(rest, reading.letter_order, screen);
-      if (!answer) answer = apply_gathered_square(rest, reading.letter_order, screen);
-      if (answer) return *answer;
+      if (auto grouped = apply_grouping(rest, reading.letter_order, screen)) {
+        return take_on_factors(state, std::move(grouped->factors), factors.factor, screen, depth);
+      }
+      if (auto answer = apply_gathered_square(rest, reading.letter_order, screen)) return *answer;
     }
     screen.print(kFourTermsBeyond, LineEnd::ended);
     return Failure{FailureReason::beyond_the_rules};

@@ -1,5 +1,7 @@
 #include "rules/answer_writer.hpp"
 
+#include <algorithm>
+
 #include "dialogue/expression_text.hpp"
 #include "dialogue/number_text.hpp"
 #include "rules/cubes.hpp"
@@ -40,10 +42,28 @@ void append_common_factor(std::string& W_str, const CommonFactor& factor,
 
 void append_sums(std::string& W_str, const std::vector<std::vector<Term>>& factors,
                  std::string_view letter_order) {
-  for (const std::vector<Term>& sum : factors) append_bracket_form(W_str, sum, letter_order);
+  for (const PoweredSum& powered : powered_sums(factors)) {
+    append_bracket_form(W_str, *powered.sum, letter_order);
+    if (powered.power > 1) W_str.append("^").append(std::to_string(powered.power));
+  }
 }
 
 }  // namespace
+
+std::vector<PoweredSum> powered_sums(const std::vector<std::vector<Term>>& factors) {
+  std::vector<PoweredSum> powered;
+  powered.reserve(factors.size());
+  for (const std::vector<Term>& sum : factors) {
+    const auto same = std::find_if(powered.begin(), powered.end(),
+                                   [&](const PoweredSum& p) { return *p.sum == sum; });
+    if (same != powered.end()) {
+      ++same->power;
+    } else {
+      powered.push_back({&sum, 1});
+    }
+  }
+  return powered;
+}
 
 std::string product_of_sums_form(const CommonFactor& factor,
                                  const std::vector<std::vector<Term>>& factors,

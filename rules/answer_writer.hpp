@@ -22,6 +22,14 @@ std::string product_of_sums_form(const CommonFactor& factor,
                                  const std::vector<std::vector<Term>>& factors,
                                  std::string_view letter_order);
 
+// A sum of a product as the answer writes it: once, in the order it first comes, to the power
+// of the times it comes ((x+1)(x-1)(x+1) is (x+1)^2(x-1)).
+struct PoweredSum {
+  const std::vector<Term>* sum;
+  int power;
+};
+std::vector<PoweredSum> powered_sums(const std::vector<std::vector<Term>>& factors);
+
 // Prints "## 答え ##" and the typed expression = its factorised form.
 void write_answer(const WorkingState& state, const Factorisation& answer, Screen& screen);
 

@@ -97,6 +97,9 @@ bool is_linear_factor(const std::vector<Term>& terms) {
 std::optional<Factorisation> apply_grouping(const std::vector<Term>& terms,
                                             std::string_view letter_order, Screen& screen) {
   if (terms.size() != 4) return std::nullopt;
+  // The pairings whose pairs leave the same bracket; the first whose factors are both of degree
+  // 1 is taken, so that nothing is left to factorise, else the first of them.
+  std::optional<std::array<Pair, 2>> chosen;
   // The second term of the first pair; the other two make the second pair, in typed order.
   for (const std::size_t partner : {1, 2, 3}) {
     std::vector<std::size_t> others;
@@ -112,21 +115,26 @@ std::optional<Factorisation> apply_grouping(const std::vector<Term>& terms,
     }
     const std::vector<Term> sum{first.factor, second.factor};
     const std::vector<Term> bracket(first.bracket.begin(), first.bracket.end());
-    if (!is_linear_factor(sum) || !is_linear_factor(bracket)) continue;
-    screen.pause("項を２つずつ組にして，共通因数をくくり出します。", LineEnd::ended);
-    std::string grouped = factor_times_bracket(first.factor, bracket, letter_order);
-    const std::string later = factor_times_bracket(second.factor, bracket, letter_order);
-    if (later.front() != '-') grouped += '+';
-    screen.print("    " + grouped + later, LineEnd::ended);
-    screen.print("    共通因数 " + typed_form(bracket, letter_order) + " をくくり出します。",
-                 LineEnd::ended);
-    return Factorisation{.kind = AnswerKind::polynomial_factors,
-                         .first = {},
-                         .second = {},
-                         .rest = {},
-                         .factors = {sum, bracket}};
+    const bool finished = is_linear_factor(sum) && is_linear_factor(bracket);
+    if (!chosen || finished) chosen = std::array<Pair, 2>{first, second};
+    if (finished) break;
   }
-  return std::nullopt;
+  if (!chosen) return std::nullopt;
+  const auto& [first, second] = *chosen;
+  const std::vector<Term> sum{first.factor, second.factor};
+  const std::vector<Term> bracket(first.bracket.begin(), first.bracket.end());
+  screen.pause("項を２つずつ組にして，共通因数をくくり出します。", LineEnd::ended);
+  std::string grouped = factor_times_bracket(first.factor, bracket, letter_order);
+  const std::string later = factor_times_bracket(second.factor, bracket, letter_order);
+  if (later.front() != '-') grouped += '+';
+  screen.print("    " + grouped + later, LineEnd::ended);
+  screen.print("    共通因数 " + typed_form(bracket, letter_order) + " をくくり出します。",
+               LineEnd::ended);
+  return Factorisation{.kind = AnswerKind::polynomial_factors,
+                       .first = {},
+                       .second = {},
+                       .rest = {},
+                       .factors = {sum, bracket}};
 }
 
 }  // namespace plindor

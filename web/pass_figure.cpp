@@ -11,6 +11,7 @@
 #include "drill/product_form.hpp"
 #include "practice/judgement.hpp"
 #include "practice/polynomial.hpp"
+#include "rules/answer_writer.hpp"
 
 namespace plindor {
 namespace {
@@ -50,7 +51,7 @@ std::string caption_number(double value) {
 }
 
 // The answer as the caption writes it: the common factor, then each factor in brackets, the
-// same factor again as a power.
+// same factor again as a power, as the answer writes it.
 std::string caption_factors(const ProductForm& form, char letter) {
   const std::string order(1, letter);
   std::string text;
@@ -60,12 +61,9 @@ std::string caption_factors(const ProductForm& form, char letter) {
     text = caption_number(form.factor.number);
   }
   text += monomial_text(form.factor.letters, order);
-  for (std::size_t i = 0; i < form.factors.size();) {
-    std::size_t same = i + 1;
-    while (same < form.factors.size() && form.factors[same] == form.factors[i]) ++same;
-    text.append("(").append(typed_form(form.factors[i], order)).append(")");
-    if (same - i > 1) text.append("^").append(std::to_string(same - i));
-    i = same;
+  for (const PoweredSum& powered : powered_sums(form.factors)) {
+    text.append("(").append(typed_form(*powered.sum, order)).append(")");
+    if (powered.power > 1) text.append("^").append(std::to_string(powered.power));
   }
   return text;
 }

@@ -155,6 +155,17 @@ TEST(Letters, FourTerms) {
       {"xx+2xy+yy-9", "xx+2xy+yy-9 = (x+ y+ 3)(x+ y-3)"},
       {"4xx-yy+6y-9", "4xx-yy+6y-9 = ( 2x+ y-3)( 2x-y+ 3)"},
       {"1-aa+2ab-bb", "1-aa+2ab-bb = ( 1+ a-b)( 1-a+ b)"},
+      // A factor of the grouping that is not of degree 1: finished, or taken on.
+      {"x^3+xx+x+1", "x^3+xx+x+1 = (xx+ 1)(x+ 1)"},
+      {"x^3-xx+x-1", "x^3-xx+x-1 = (xx+ 1)(x-1)"},
+      {"xxy+xx+y+1", "xxy+xx+y+1 = (xx+ 1)(y+ 1)"},
+      {"x^3+xx-x-1", "x^3+xx-x-1 = (x+ 1)^2(x-1)"},
+      {"x^3-2xx-x+2", "x^3-2xx-x+2 = (x+ 1)(x-1)(x-2)"},
+      {"x^3-x+xx-1", "x^3-x+xx-1 = (x+ 1)^2(x-1)"},  // the bracket taken on
+      {"a^3+aab-abb-b^3", "a^3+aab-abb-b^3 = (a+ b)^2(a-b)"},
+      {"2x^3+2xx-2x-2", "2x^3+2xx-2x-2 =  2(x+ 1)^2(x-1)"},
+      {"-x^3-xx+x+1", "-x^3-xx+x+1 = -(x+ 1)^2(x-1)"},
+      {"x^4+x^3-x-1", "x^4+x^3-x-1 = (x-1)(xx+ x+ 1)(x+ 1)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -170,6 +181,21 @@ TEST(Letters, FourTerms) {
             "    共通因数 y-1 をくくり出します。\n"
             "## 答え ##\n"
             "xy-x-y+1 = (x-1)(y-1)\n");
+  EXPECT_EQ(testing::run_pass_on("x^3+xx-x-1", kLetters).screen,
+            "数の共通因数を調べます。ありませんでした。\n"
+            "項の数を調べます。\n"
+            "    項の数は 4 です。組にして共通因数をくくり出すか，平方の形にまとめるかを考えます。\n"
+            "項を２つずつ組にして，共通因数をくくり出します。\n"
+            "    xx(x+1)-(x+1)\n"
+            "    共通因数 x+1 をくくり出します。\n"
+            "xx-1 を因数分解します。\n"
+            "数の共通因数を調べます。ありませんでした。\n"
+            "項の数を調べます。\n"
+            "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) です。\n"
+            "Ｘの項がないので、aa-bb=(a+b)(a-b) を考えます。\n"
+            "    xx-1 = (x+ 1)(x-1)\n"
+            "## 答え ##\n"
+            "x^3+xx-x-1 = (x+ 1)^2(x-1)\n");
   EXPECT_EQ(testing::run_pass_on("xx-yy+2y-1", kLetters).screen,
             "数の共通因数を調べます。ありませんでした。\n"
             "項の数を調べます。\n"
@@ -193,6 +219,8 @@ TEST(Letters, Substitution) {
       {"(x+1)(x+1)-4", "(x+1)(x+1)-4 = (x+ 3)(x-1)"},
       {"(2x+1)^2-1", "(2x+1)^2-1 =  4x(x+ 1)"},
       {"x^4-5xx+4", "x^4-5xx+4 = (x+ 1)(x-1)(x+ 2)(x-2)"},
+      {"x^4-2xx+1", "x^4-2xx+1 = (x+ 1)^2(x-1)^2"},
+      {"(x+y)^2+2(x+y)+1", "(x+y)^2+2(x+y)+1 = (x+ y+ 1)^2"},
       {"x^4-1", "x^4-1 = (xx+ 1)(x+ 1)(x-1)"},
       {"2x^4-32", "2x^4-32 =  2(xx+ 4)(x+ 2)(x-2)"},
       {"x^5-x", "x^5-x = x(xx+ 1)(x+ 1)(x-1)"},
@@ -258,6 +286,11 @@ TEST(Letters, WhatIsNotTakenSaysWhy) {
       {"ab+a+b+2",
        "    組にしても共通因数がなく，平方の形にもまとまらないので，使える公式がありません。\n"
        "この式は扱えません。\n"},
+      {"x^3+xx+x+2",
+       "    組にしても共通因数がなく，平方の形にもまとまらないので，使える公式がありません。\n"
+       "この式は扱えません。\n"},
+      // Grouped, but the factor taken on, x^4+4, is beyond the steps.
+      {"x^5+x^4+4x+4", "A の式では因数分解できません。\nこの式は扱えません。\n"},
       {"0.5ab+a+b+2",
        "    組にしても共通因数がなく，平方の形にもまとまらないので，使える公式がありません。\n"
        "この式は扱えません。\n"},
@@ -439,8 +472,8 @@ TEST(Letters, EveryAnswerIsTrueAndFinished) {
   EXPECT_GT(answered_count, 10000);
 }
 
-// Every k·(a·m + b·n)(c·p + d·q) of four terms (n, q letters or 1) and k·(±(a·m + b·n)² ∓ (c·p)²)
-// of four terms: each is answered, multiplied out to the problem and finished.
+// Every k·(a·m + b·n)(c·p + d·q), k·(a·m² + b·n²)(c·m + d·n) of four terms (n, q letters or 1)
+// and k·(±(a·m + b·n)² ∓ (c·p)²) of four terms: each is answered, multiplied out to the problem and finished.
 TEST(Letters, EveryAnswerOfFourTermsIsTrueAndFinished) {
   int answered_count = 0;
   const std::array<char, 4> letter_sets[] = {
@@ -464,6 +497,9 @@ TEST(Letters, EveryAnswerOfFourTermsIsTrueAndFinished) {
               const LetterPolynomial first = plus(term(a, m, 1), term(b, n, 1));
               check(times(term(k, '\0', 0), times(first, plus(term(c, p, 1), term(d, q, 1)))));
               if (p == '\0' || std::gcd(std::gcd(a, b), c) != 1) continue;
+              // (a·m² + b·n²)(c·m + d·n): a factor not of degree 1, finished or taken on.
+              check(times(term(k, '\0', 0),
+                          times(plus(term(a, m, 2), term(b, n, 2)), plus(term(c, m, 1), term(d, n, 1)))));
               const LetterPolynomial square = times(first, first);
               for (const int sign : {1, -1}) {
                 check(times(term(k * sign, '\0', 0),

@@ -172,6 +172,13 @@ TEST(LetterJudgement, JudgesSubstitutionsGroupingsAndHigherPowers) {
       {"xx+2xy+yy-zz", "(x+y+z)(x+y-z)", Verdict::right, kRight},
       {"xx+2xy+yy-zz", "(x+y)^2-zz", Verdict::unfinished, still("xx+2xy+yy-zz")},
       {"(x+y)^2-z^2", "(z+x+y)(x+y-z)", Verdict::right, kRight},
+      {"x^3+xx+x+1", "(xx+ 1)(x+ 1)", Verdict::right, kRight},
+      {"x^3+xx+x+1", "xx(x+1)+(x+1)", Verdict::unfinished, still("x^3+xx+x+1")},
+      {"x^3+xx-x-1", "(x+ 1)^2(x-1)", Verdict::right, kRight},
+      {"x^3+xx-x-1", "(x+1)(x+1)(x-1)", Verdict::right, kRight},
+      {"x^3+xx-x-1", "(xx-1)(x+1)", Verdict::unfinished, still("xx-1")},
+      {"x^4-2xx+1", "(x+ 1)^2(x-1)^2", Verdict::right, kRight},
+      {"x^4-2xx+1", "(xx-1)^2", Verdict::unfinished, still("xx-1")},
       {"x^4-1", "(xx+ 1)(x+ 1)(x-1)", Verdict::right, kRight},
       {"x^4-1", "(x+1)(x-1)(xx+1)", Verdict::right, kRight},
       {"x^4-1", "(x^2+1)(x+1)(x-1)", Verdict::right, kRight},
@@ -423,7 +430,7 @@ std::string signed_number(int number, bool first) {
 }
 
 // k·(G + p)(G + q) typed in the group G; k·(m² + p)(m² + q), k·(A·m³ ± B·n³) with cubes A and B,
-// and k·(a·m + b·n)(c·p + d·q) of four terms, multiplied out.
+// and k·(a·m² + b·n²)(c·m + d·n), k·(a·m + b·n)(c·p + d·q) of four terms, multiplied out.
 TEST(LetterJudgement, EveryAnswerOfTheNewShapesTypedBackIsRight) {
   int answered_count = 0;
   const auto multiplied_out = [](const std::string& product) {
@@ -467,6 +474,24 @@ TEST(LetterJudgement, EveryAnswerOfTheNewShapesTypedBackIsRight) {
             check_answered_shape(multiplied_out(k + "(" + std::to_string(a * a * a) + std::string(3, m) +
                                                 sign + second + ")"),
                                  answered_count);
+          }
+        }
+      }
+    }
+  }
+  // k·(a·m² + b·n²)(c·m + d·n) of four terms, n a letter or 1.
+  for (const auto& [m, n] : {std::pair{"x", ""}, {"a", ""}, {"a", "b"}, {"x", "y"}}) {
+    for (const std::string& k : {std::string(""), std::string("-"), std::string("2")}) {
+      for (int a = 1; a <= 2; ++a) {
+        for (int b = -4; b <= 4; ++b) {
+          for (int c = 1; c <= 2; ++c) {
+            for (int d = -3; d <= 3; ++d) {
+              if (b == 0 || d == 0) continue;
+              const std::string square = std::to_string(a) + m + m + signed_number(b, false) + n + n;
+              const std::string typed = multiplied_out(k + "(" + square + ")(" + std::to_string(c) + m +
+                                                       signed_number(d, false) + n + ")");
+              if (testing::expand(typed)->size() == 4) check_answered_shape(typed, answered_count);
+            }
           }
         }
       }

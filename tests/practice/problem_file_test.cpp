@@ -137,7 +137,7 @@ TEST(ProblemFile, ALetterLineThatCannotBeSet) {
       // The steps end 「この式は扱えません。」 for these.
       {"2a^4-2b^4", true, "2a^4-2b^4 is beyond what the practice judges in other letters"},
       {"x^4+xx+1", true, "x^4+xx+1 is beyond what the practice judges in other letters"},
-      {"x^3+xx-x-1", true, "x^3+xx-x-1 is beyond what the practice judges in other letters"},
+      {"x^5+x^4+4x+4", true, "x^5+x^4+4x+4 is beyond what the practice judges in other letters"},
       {"x^3+x+1", true, "x^3+x+1 is beyond what the practice judges in other letters"},
       {"(x+y)^2+(x+y)+1", true,
        "(x+y)^2+(x+y)+1 is beyond what the practice judges in other letters"},
@@ -180,6 +180,8 @@ TEST(ProblemFile, SubstitutionsGroupingsAndHigherPowersAreSetWithOtherLettersOn)
       {"xy-x-y+1", "xy", "xy-x-y+1", ProblemKind::grouping},
       {"xx-yy+2y-1", "xy", "xx-yy+2y-1", ProblemKind::grouping},
       {"ax+ay-bx-by", "axyb", "ax+ay-xb-yb", ProblemKind::grouping},
+      {"x^3+xx+x+1", "x", "x^3+xx+x+1", ProblemKind::grouping},
+      {"x^3+xx-x-1", "x", "x^3+xx-x-1", ProblemKind::grouping},
       {"x^4-1", "x", "x^4-1", ProblemKind::substitution},
       {"xxxx-16", "x", "x^4-16", ProblemKind::substitution},
       {"x^4-5xx+4", "x", "x^4-5xx+4", ProblemKind::substitution},

@@ -187,8 +187,9 @@ std::optional<FactorisedForm> factors_of(std::string_view factorised) {
     if (!inner || !parser.take(')')) return std::nullopt;
     form.brackets.push_back(*inner);
     if (parser.take('^')) {
-      if (!parser.take('2')) return std::nullopt;
-      form.brackets.push_back(*inner);
+      if (parser.text.empty() || parser.text[0] < '2' || parser.text[0] > '9') return std::nullopt;
+      for (char power = '1'; power < parser.text[0]; ++power) form.brackets.push_back(*inner);
+      parser.text.remove_prefix(1);
     }
   }
   if (!parser.text.empty()) return std::nullopt;

@@ -133,6 +133,8 @@ TEST(PassFigure, AnAnswerInOneLetterBeyondTheQuadraticIsDrawnFromItsProduct) {
       // x taken out is a root 0; a square's root comes twice.
       {"xxx-x", {0, -1, 0, 1}, {{-1, 1, 1}, {0, 1, 1}, {1, 1, 1}}, "x(x+1)(x-1)", {}},
       {"x^3+2xx+x", {0, 1, 2, 1}, {{-1, 1, 2}, {0, 1, 1}}, "x(x+1)^2", {}},
+      {"x^4-2xx+1", {1, 0, -2, 0, 1}, {{-1, 1, 2}, {1, 1, 2}}, "(x+1)^2(x-1)^2", {}},
+      {"x^3+xx-x-1", {-1, -1, 1, 1}, {{-1, 1, 2}, {1, 1, 1}}, "(x+1)^2(x-1)", {}},
       // Where the curve meets the axis at no rational root, the factor says so.
       {"x^4-3xx+2", {2, 0, -3, 0, 1}, {{-1, 1, 1}, {1, 1, 1}}, "(x+1)(x-1)(xx-2)", {"xx-2"}},
       {"2x^3-4", {-4, 0, 0, 2}, {}, "2(x^3-2)", {"x^3-2"}},
