@@ -308,7 +308,8 @@ void expect_only_the_kinds(const std::vector<Problem>& problems,
   }
 }
 
-// Every kind alone and every two kinds, in either order: the same set, only of them.
+// Every kind alone and every two kinds, in either order: the same set, only of them, and a
+// shorter set the start of a longer one.
 TEST(ProblemSet, ChosenKindsAloneAndInPairs) {
   const DrillOptions options{.cross_method = true, .letters = true};
   const auto every = problem_kinds(true, true);
@@ -321,12 +322,14 @@ TEST(ProblemSet, ChosenKindsAloneAndInPairs) {
                    std::string(kind_list_name(kinds.back())));
       for (std::uint32_t seed = 0; seed < 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
+        const auto longest = texts_and_kinds(generate_problems({seed, 10, options, kinds}));
         for (const int count : {1, 2, 10}) {
           const auto problems = generate_problems({seed, count, options, kinds});
           ASSERT_EQ(problems.size(), static_cast<std::size_t>(count));
           ASSERT_NO_FATAL_FAILURE(expect_only_the_kinds(problems, kinds, count, options));
-          EXPECT_EQ(texts_and_kinds(generate_problems({seed, count, options, swapped})),
-                    texts_and_kinds(problems));
+          const auto listed = texts_and_kinds(problems);
+          EXPECT_EQ(texts_and_kinds(generate_problems({seed, count, options, swapped})), listed);
+          EXPECT_TRUE(std::equal(listed.begin(), listed.end(), longest.begin())) << "count " << count;
         }
       }
     }
