@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <numeric>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +29,22 @@ using testing::typed_terms;
 constexpr DrillOptions kLetters{.cross_method = false, .letters = true};
 constexpr DrillOptions kLettersAndCrossMethod{.cross_method = true, .letters = true};
 
+// A typed line and the answer line its pass with letters ends with.
+struct AnswerLine {
+  const char* typed;
+  const char* answer_line;
+};
+
+void expect_answer_lines(std::span<const AnswerLine> cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto pass = testing::run_pass_on(c.typed, kLetters);
+    EXPECT_EQ(testing::last_line(pass.screen), c.answer_line) << pass.screen;
+  }
+}
+
 TEST(Letters, AnswersWithLetters) {
-  const struct {
-    const char* typed;
-    const char* answer_line;
-  } cases[] = {
+  const AnswerLine cases[] = {
       {"aa-9", "aa-9 = (a+ 3)(a-3)"},
       {"-4yy-3y", "-4yy-3y = -y( 4y+ 3)"},
       {"mm+4m", "mm+4m = m(m+ 4)"},
@@ -60,11 +72,7 @@ TEST(Letters, AnswersWithLetters) {
       {"xx-xy-2yy", "xx-xy-2yy = (x+ y)(x-2y)"},
       {"0.25aa-bb", "0.25aa-bb = ( 0.5a+ b)( 0.5a-b)"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    const auto pass = testing::run_pass_on(c.typed, kLetters);
-    EXPECT_EQ(testing::last_line(pass.screen), c.answer_line) << pass.screen;
-  }
+  expect_answer_lines(cases);
 }
 
 TEST(Letters, TheCrossMethodWithTwoLetters) {
@@ -109,10 +117,7 @@ TEST(Letters, TextsNameTheMainLetter) {
 }
 
 TEST(Letters, TwoCubes) {
-  const struct {
-    const char* typed;
-    const char* answer_line;
-  } cases[] = {
+  const AnswerLine cases[] = {
       {"x^3-8", "x^3-8 = (x-2)(xx+2x+4)"},
       {"x^3+27", "x^3+27 = (x+ 3)(xx-3x+9)"},
       {"8a^3-1", "8a^3-1 = ( 2a-1)(4aa+2a+1)"},
@@ -125,11 +130,7 @@ TEST(Letters, TwoCubes) {
       {"0.125m^3-1", "0.125m^3-1 = ( 0.5m-1)(0.25mm+0.5m+1)"},
       {"2x^3-4", "2x^3-4 =  2(x^3-2)"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    const auto pass = testing::run_pass_on(c.typed, kLetters);
-    EXPECT_EQ(testing::last_line(pass.screen), c.answer_line) << pass.screen;
-  }
+  expect_answer_lines(cases);
   EXPECT_EQ(testing::run_pass_on("x^3-8", kLetters).screen,
             "数の共通因数を調べます。ありませんでした。\n"
             "項の数を調べます。\n"
@@ -141,10 +142,7 @@ TEST(Letters, TwoCubes) {
 }
 
 TEST(Letters, FourTerms) {
-  const struct {
-    const char* typed;
-    const char* answer_line;
-  } cases[] = {
+  const AnswerLine cases[] = {
       {"ab+a+b+1", "ab+a+b+1 = (a+ 1)(b+ 1)"},
       {"xy-x-y+1", "xy-x-y+1 = (x-1)(y-1)"},
       {"ax+ay-bx-by", "ax+ay-bx-by = (a-b)(x+ y)"},
@@ -167,11 +165,7 @@ TEST(Letters, FourTerms) {
       {"-x^3-xx+x+1", "-x^3-xx+x+1 = -(x+ 1)^2(x-1)"},
       {"x^4+x^3-x-1", "x^4+x^3-x-1 = (x-1)(xx+ x+ 1)(x+ 1)"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    const auto pass = testing::run_pass_on(c.typed, kLetters);
-    EXPECT_EQ(testing::last_line(pass.screen), c.answer_line) << pass.screen;
-  }
+  expect_answer_lines(cases);
   EXPECT_EQ(testing::run_pass_on("xy-x-y+1", kLetters).screen,
             "数の共通因数を調べます。ありませんでした。\n"
             "項の数を調べます。\n"
@@ -208,10 +202,7 @@ TEST(Letters, FourTerms) {
 }
 
 TEST(Letters, Substitution) {
-  const struct {
-    const char* typed;
-    const char* answer_line;
-  } cases[] = {
+  const AnswerLine cases[] = {
       {"(x+y)^2-5(x+y)+6", "(x+y)^2-5(x+y)+6 = (x+ y-2)(x+ y-3)"},
       {"(a-1)^2-4", "(a-1)^2-4 = (a+ 1)(a-3)"},
       {"(x-3)^2-2(x-3)-35", "(x-3)^2-2(x-3)-35 = (x+ 2)(x-10)"},
@@ -231,11 +222,7 @@ TEST(Letters, Substitution) {
       {"(a+b)(a-b)+2b-1", "(a+b)(a-b)+2b-1 = (a+ b-1)(a-b+ 1)"},
       {"(x+1)^2", "(x+1)^2 = (x+ 1)^2"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    const auto pass = testing::run_pass_on(c.typed, kLetters);
-    EXPECT_EQ(testing::last_line(pass.screen), c.answer_line) << pass.screen;
-  }
+  expect_answer_lines(cases);
   EXPECT_EQ(testing::run_pass_on("x^4-1", kLetters).screen,
             "数の共通因数を調べます。ありませんでした。\n"
             "xx を A とおきます。\n"

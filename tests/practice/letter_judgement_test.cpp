@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <numeric>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,13 +38,27 @@ Judgement judge(const Problem& problem, std::string_view typed) {
   return judge_answer(problem, TypedLine{std::string(typed)}, {.letters = true});
 }
 
+// An answer to a problem a file sets, and the verdict and line it is judged with.
+struct JudgedAnswer {
+  const char* problem;
+  const char* typed;
+  Verdict verdict;
+  std::string line;
+};
+
+void expect_judged(std::span<const JudgedAnswer> cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.problem) + " answered " + c.typed);
+    const Problem problem = set_problem(c.problem);
+    ASSERT_TRUE(problem.in_letters);
+    const Judgement judgement = judge(problem, c.typed);
+    EXPECT_EQ(judgement.verdict, c.verdict);
+    EXPECT_EQ(judgement.line, c.line);
+  }
+}
+
 TEST(LetterJudgement, JudgesEachFormALearnerWrites) {
-  const struct {
-    const char* problem;
-    const char* typed;
-    Verdict verdict;
-    std::string line;
-  } cases[] = {
+  const JudgedAnswer cases[] = {
       {"xx+5xy+6yy", "(x+2y)(x+3y)", Verdict::right, kRight},
       {"xx+5xy+6yy", "(x+3y)(x+2y)", Verdict::right, kRight},
       {"xx+5xy+6yy", "(3y+x)(2y+x)", Verdict::right, kRight},
@@ -118,14 +133,7 @@ TEST(LetterJudgement, JudgesEachFormALearnerWrites) {
       {"aa+a+1", "出来ない", Verdict::right, kRight},
       {"aa+a+1", "aa+a+1", Verdict::right, kRight},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.problem) + " answered " + c.typed);
-    const Problem problem = set_problem(c.problem);
-    ASSERT_TRUE(problem.in_letters);
-    const Judgement judgement = judge(problem, c.typed);
-    EXPECT_EQ(judgement.verdict, c.verdict);
-    EXPECT_EQ(judgement.line, c.line);
-  }
+  expect_judged(cases);
 }
 
 // A substitution, four terms, powers beyond the square and three letters: right in any form a
@@ -135,12 +143,7 @@ TEST(LetterJudgement, JudgesSubstitutionsGroupingsAndHigherPowers) {
   const auto still = [](const std::string& factor) {
     return kUnfinished + factor + " はさらに因数分解できます。";
   };
-  const struct {
-    const char* problem;
-    const char* typed;
-    Verdict verdict;
-    std::string line;
-  } cases[] = {
+  const JudgedAnswer cases[] = {
       {"(x+y)^2-5(x+y)+6", "(x+ y-2)(x+ y-3)", Verdict::right, kRight},
       {"(x+y)^2-5(x+y)+6", "(x+y-3)(x+y-2)", Verdict::right, kRight},
       {"(x+y)^2-5(x+y)+6", "-(y+x-2)(3-x-y)", Verdict::right, kRight},
@@ -222,14 +225,7 @@ TEST(LetterJudgement, JudgesSubstitutionsGroupingsAndHigherPowers) {
       {"1-aa", "(a-1)(-a-1)", Verdict::right, kRight},
       {"1-aa", "(1-a)(1+a)", Verdict::right, kRight},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.problem) + " answered " + c.typed);
-    const Problem problem = set_problem(c.problem);
-    ASSERT_TRUE(problem.in_letters);
-    const Judgement judgement = judge(problem, c.typed);
-    EXPECT_EQ(judgement.verdict, c.verdict);
-    EXPECT_EQ(judgement.line, c.line);
-  }
+  expect_judged(cases);
 }
 
 // A problem whose factors are shown neither on their own nor by the drill (no file sets one):
