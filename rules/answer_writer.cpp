@@ -42,27 +42,29 @@ void append_common_factor(std::string& W_str, const CommonFactor& factor,
 
 void append_sums(std::string& W_str, const std::vector<std::vector<Term>>& factors,
                  std::string_view letter_order) {
-  for (const PoweredSum& powered : powered_sums(factors)) {
-    append_bracket_form(W_str, *powered.sum, letter_order);
-    if (powered.power > 1) W_str.append("^").append(std::to_string(powered.power));
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    const int power = power_of_sum(factors, i);
+    if (power == 0) continue;
+    append_bracket_form(W_str, factors[i], letter_order);
+    if (power > 1) W_str.append("^").append(std::to_string(power));
   }
 }
 
 }  // namespace
 
-std::vector<PoweredSum> powered_sums(const std::vector<std::vector<Term>>& factors) {
-  std::vector<PoweredSum> powered;
-  powered.reserve(factors.size());
-  for (const std::vector<Term>& sum : factors) {
-    const auto same = std::find_if(powered.begin(), powered.end(),
-                                   [&](const PoweredSum& p) { return *p.sum == sum; });
-    if (same != powered.end()) {
-      ++same->power;
-    } else {
-      powered.push_back({&sum, 1});
+int power_of_sum(const std::vector<std::vector<Term>>& factors, std::size_t index) {
+  // The numbers first: the factors of one product seldom differ only in their letters.
+  const auto same = [&](const std::vector<Term>& other) {
+    const std::vector<Term>& sum = factors[index];
+    if (other.size() != sum.size()) return false;
+    for (std::size_t k = 0; k < sum.size(); ++k) {
+      if (other[k].number != sum[k].number) return false;
     }
-  }
-  return powered;
+    return std::equal(sum.begin(), sum.end(), other.begin());
+  };
+  const auto sum = factors.begin() + static_cast<std::ptrdiff_t>(index);
+  if (std::any_of(factors.begin(), sum, same)) return 0;
+  return 1 + static_cast<int>(std::count_if(sum + 1, factors.end(), same));
 }
 
 std::string product_of_sums_form(const CommonFactor& factor,

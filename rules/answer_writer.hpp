@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +23,10 @@ std::string product_of_sums_form(const CommonFactor& factor,
                                  const std::vector<std::vector<Term>>& factors,
                                  std::string_view letter_order);
 
-// A sum of a product as the answer writes it: once, in the order it first comes, to the power
-// of the times it comes ((x+1)(x-1)(x+1) is (x+1)^2(x-1)).
-struct PoweredSum {
-  const std::vector<Term>* sum;
-  int power;
-};
-std::vector<PoweredSum> powered_sums(const std::vector<std::vector<Term>>& factors);
+// How a sum of a product is written: once, where it first comes, to the power of the times it
+// comes ((x+1)(x-1)(x+1) is (x+1)^2(x-1)). The power of the sum at `index` in `factors`, or 0
+// where the same sum came before.
+int power_of_sum(const std::vector<std::vector<Term>>& factors, std::size_t index);
 
 // Prints "## 答え ##" and the typed expression = its factorised form.
 void write_answer(const WorkingState& state, const Factorisation& answer, Screen& screen);

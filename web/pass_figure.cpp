@@ -61,9 +61,11 @@ std::string caption_factors(const ProductForm& form, char letter) {
     text = caption_number(form.factor.number);
   }
   text += monomial_text(form.factor.letters, order);
-  for (const PoweredSum& powered : powered_sums(form.factors)) {
-    text.append("(").append(typed_form(*powered.sum, order)).append(")");
-    if (powered.power > 1) text.append("^").append(std::to_string(powered.power));
+  for (std::size_t i = 0; i < form.factors.size(); ++i) {
+    const int power = power_of_sum(form.factors, i);
+    if (power == 0) continue;
+    text.append("(").append(typed_form(form.factors[i], order)).append(")");
+    if (power > 1) text.append("^").append(std::to_string(power));
   }
   return text;
 }
