@@ -1,7 +1,10 @@
 #include "dialogue/expression_text.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "dialogue/number_text.hpp"
 
@@ -25,15 +28,68 @@ bool shows_letters(const Monomial& letters, std::string_view letter_order) {
   return false;
 }
 
-// Appends the digits of number_to_text(value), without its sign position.
-void append_digits(std::string& text, double value) {
-  if (is_plain_whole(value)) {
-    char digits[kWholeNumberRoom];
-    text.append(digits + 1, write_whole_number(digits, value));
-  } else {
-    text.append(number_to_text(value), 1);
+// Terms written into a block on the stack, which is appended to the text when full and at the
+// end: a term is a few single bytes and a short number, and each of those appended to the string
+// alone would read and write the string's size again.
+class TermWriter {
+ public:
+  explicit TermWriter(std::string& text) : text_(text) {}
+  TermWriter(const TermWriter&) = delete;
+  TermWriter& operator=(const TermWriter&) = delete;
+  ~TermWriter() { flush(); }
+
+  // Before each term: room for its sign, a plainly whole number and the letters.
+  void start_term() {
+    if (static_cast<std::size_t>(held_.end() - out_) < kTermRoom) flush();
   }
-}
+  void put(char c) { *out_++ = c; }
+  // number_to_text(value): the sign position and the digits.
+  void put_number(double value) {
+    if (is_plain_whole(value)) {
+      out_ = write_whole_number(out_, value);
+    } else {
+      flush();
+      text_ += number_to_text(value);
+    }
+  }
+  // The digits of number_to_text(value), without its sign position.
+  void put_digits(double value) {
+    if (is_plain_whole(value)) {
+      const auto whole = static_cast<std::int64_t>(value);
+      const auto magnitude =
+          whole < 0 ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
+      out_ = std::to_chars(out_, out_ + kWholeNumberRoom, magnitude).ptr;
+    } else {
+      flush();
+      text_.append(number_to_text(value), 1);
+    }
+  }
+  // The letters as monomial_text writes them.
+  void put_letters(const Monomial& letters, std::string_view letter_order) {
+    for (const char letter : letter_order) {
+      const int power = letters.power(letter);
+      if (power == 0) continue;
+      *out_++ = letter;
+      if (power == 2) *out_++ = letter;
+      if (power >= 3) {
+        *out_++ = '^';
+        out_ = std::to_chars(out_, out_ + 3, power).ptr;
+      }
+    }
+  }
+
+ private:
+  void flush() {
+    text_.append(held_.data(), static_cast<std::size_t>(out_ - held_.data()));
+    out_ = held_.data();
+  }
+
+  // A sign, a whole number's sign position and digits, and each of the 26 letters as "x^255".
+  static constexpr std::size_t kTermRoom = 1 + kWholeNumberRoom + 26 * 5;
+  std::string& text_;
+  std::array<char, 2 * kTermRoom> held_;
+  char* out_ = held_.data();
+};
 
 }  // namespace
 
@@ -42,15 +98,9 @@ std::string full_width_capital(char letter) {
 }
 
 void append_monomial(std::string& text, const Monomial& letters, std::string_view letter_order) {
-  for (const char letter : letter_order) {
-    const int power = letters.power(letter);
-    if (power == 1) text += letter;
-    if (power == 2) text.append(2, letter);
-    if (power >= 3) {
-      char digits[4];
-      text.append(1, letter).append("^").append(digits, std::to_chars(digits, digits + 4, power).ptr);
-    }
-  }
+  TermWriter writer(text);
+  writer.start_term();
+  writer.put_letters(letters, letter_order);
 }
 
 std::string monomial_text(const Monomial& letters, std::string_view letter_order) {
@@ -80,17 +130,18 @@ std::string coefficient_text(double number_part, int power, char second) {
 
 void append_typed_form(std::string& text, const std::vector<Term>& terms,
                        std::string_view letter_order) {
-  const std::size_t start = text.size();
+  TermWriter writer(text);
   for (const Term& term : terms) {
+    writer.start_term();
     if (term.number < 0) {
-      text += '-';
-    } else if (text.size() != start) {
-      text += '+';
+      writer.put('-');
+    } else if (&term != &terms.front()) {
+      writer.put('+');
     }
     if (std::fabs(term.number) != 1 || !shows_letters(term.letters, letter_order)) {
-      append_digits(text, term.number);
+      writer.put_digits(term.number);
     }
-    append_monomial(text, term.letters, letter_order);
+    writer.put_letters(term.letters, letter_order);
   }
 }
 
@@ -102,26 +153,29 @@ std::string typed_form(const std::vector<Term>& terms, std::string_view letter_o
 
 void append_bracket_form(std::string& text, const std::vector<Term>& terms,
                          std::string_view letter_order) {
-  const std::size_t start = text.size();
-  text += '(';
+  TermWriter writer(text);
+  writer.put('(');
   for (const Term& term : terms) {
+    writer.start_term();
     const bool first = &term == &terms.front();
     const bool letters = shows_letters(term.letters, letter_order);
-    if (term.number > 0 && !first) text += '+';
+    if (term.number > 0 && !first) writer.put('+');
     if (std::fabs(term.number) == 1 && letters) {
       // The first term's blank of a 1 before letters is no sign position to keep.
       if (term.number < 0) {
-        text += '-';
+        writer.put('-');
       } else if (!first) {
-        text += ' ';
+        writer.put(' ');
       }
+    } else if (first && term.number == 1 && !term.letters.empty()) {
+      writer.put('1');
     } else {
-      append_number(text, term.number);
-      if (first && term.number == 1 && !term.letters.empty()) text.erase(start + 1, 1);
+      writer.put_number(term.number);
     }
-    append_monomial(text, term.letters, letter_order);
+    writer.put_letters(term.letters, letter_order);
   }
-  text += ')';
+  writer.start_term();
+  writer.put(')');
 }
 
 std::string bracket_form(const std::vector<Term>& terms, std::string_view letter_order) {
