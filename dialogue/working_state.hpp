@@ -54,13 +54,23 @@ struct Monomial {
   std::array<std::uint8_t, 26> powers{};
   std::uint8_t& power(char letter) { return powers[static_cast<std::size_t>(letter - 'a')]; }
   std::uint8_t power(char letter) const { return powers[static_cast<std::size_t>(letter - 'a')]; }
-  // Looked at eight powers at a time: the steps ask it of nearly every term they make.
+  // Looked at eight powers at a time: the steps ask these of nearly every term they make.
   bool empty() const {
-    std::array<std::uint64_t, 4> words{};
-    std::memcpy(words.data(), powers.data(), powers.size());
-    return (words[0] | words[1] | words[2] | words[3]) == 0;
+    const auto w = words();
+    return (w[0] | w[1] | w[2] | w[3]) == 0;
   }
-  bool operator==(const Monomial&) const = default;
+  bool operator==(const Monomial& other) const {
+    const auto w = words();
+    const auto v = other.words();
+    return ((w[0] ^ v[0]) | (w[1] ^ v[1]) | (w[2] ^ v[2]) | (w[3] ^ v[3])) == 0;
+  }
+
+ private:
+  std::array<std::uint64_t, 4> words() const {
+    std::array<std::uint64_t, 4> w{};
+    std::memcpy(w.data(), powers.data(), powers.size());
+    return w;
+  }
 };
 
 // A term of a typed expression: a number times letters.

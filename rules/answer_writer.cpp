@@ -4,29 +4,24 @@
 
 #include "dialogue/expression_text.hpp"
 #include "dialogue/number_text.hpp"
+#include "dialogue/term_writer.hpp"
 #include "rules/cubes.hpp"
 
 namespace plindor {
 namespace {
 
-// The coefficient of the main letter: its text, except that a coefficient 1 is not written.
-void append_coefficient(std::string& W_str, float M2) {
-  if (M2 != 1) append_number(W_str, M2);
-}
-
-// The main letter, then the rest with its sign: "+" and its text when positive, its text
-// otherwise.
-void append_rest(std::string& W_str, const Coefficient& c, const Letters& letters) {
-  W_str += letters.main;
-  if (c.number > 0) W_str += '+';
-  append_coefficient_text(W_str, c.number, c.power, letters.second);
-}
-
+// "(", the coefficient of the main letter (not written when 1), the main letter, the rest with
+// its sign ("+" and its text when positive, its text otherwise), ")".
 void append_bracket(std::string& W_str, const Bracket& bracket, const Letters& letters) {
-  W_str += '(';
-  append_coefficient(W_str, bracket.main);
-  append_rest(W_str, bracket.rest, letters);
-  W_str += ')';
+  TermWriter writer(W_str);
+  writer.start_term();
+  writer.put('(');
+  const float M2 = bracket.main;
+  if (M2 != 1) writer.put_number(M2);
+  writer.put(letters.main);
+  if (bracket.rest.number > 0) writer.put('+');
+  writer.put_coefficient(bracket.rest.number, bracket.rest.power, letters.second);
+  writer.put(')');
 }
 
 // The common factor as it stands before the brackets: "-" for -1, nothing for 1.
