@@ -210,18 +210,44 @@ Outcome inner_failure(const WorkingState& inner) {
 
 // Every factor that is not finished for certain taken on by the drill's own pass, its answer
 // line written; the common number and letters that come out join `factor`, the pass's common
-// factor. The product of the finished factors, or why a factor ends without an answer.
+// factor. A factor that comes again ((xx-1)^2) is taken on once, its brackets counted each time.
+// The product of the finished factors, or why a factor ends without an answer.
 Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> factors,
                         CommonFactor factor, Screen& screen, int depth) {
   std::vector<std::vector<Term>> finished;
   // Room for a pair of brackets from each factor taken on.
   finished.reserve(2 * factors.size());
+  // Each factor taken on: its text, and where its brackets are in `finished`.
+  struct TakenOn {
+    std::string typed;
+    std::size_t first_bracket;
+    std::size_t end_bracket;
+    CommonFactor factor;
+  };
+  std::vector<TakenOn> taken_on;
+  const auto join = [&factor](const CommonFactor& part_factor) {
+    factor.number *= part_factor.number;
+    if (part_factor.letters.empty()) return;
+    for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
+      factor.letters.powers[i] =
+          static_cast<std::uint8_t>(factor.letters.powers[i] + part_factor.letters.powers[i]);
+    }
+  };
   for (auto& f : factors) {
     if (certainly_finished(f, state.letter_order)) {
       finished.push_back(std::move(f));
       continue;
     }
-    const std::string typed = typed_form(f, state.letter_order);
+    std::string typed = typed_form(f, state.letter_order);
+    const auto again = std::find_if(taken_on.begin(), taken_on.end(),
+                                    [&](const TakenOn& t) { return t.typed == typed; });
+    if (again != taken_on.end()) {
+      for (std::size_t b = again->first_bracket; b < again->end_bracket; ++b) {
+        finished.push_back(finished[b]);
+      }
+      join(again->factor);
+      continue;
+    }
     {
       LineText line;
       screen.print(line.add(typed).add(" を因数分解します。").text(), LineEnd::ended);
@@ -235,14 +261,10 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
       line.add("    ").add(typed).add(" = ").add(factorised_form(taken, *part));
       screen.print(line.text(), LineEnd::ended);
     }
+    const std::size_t first_bracket = finished.size();
     const CommonFactor part_factor = append_product_form(taken, *part, finished);
-    factor.number *= part_factor.number;
-    if (!part_factor.letters.empty()) {
-      for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
-        factor.letters.powers[i] =
-            static_cast<std::uint8_t>(factor.letters.powers[i] + part_factor.letters.powers[i]);
-      }
-    }
+    join(part_factor);
+    taken_on.push_back({std::move(typed), first_bracket, finished.size(), part_factor});
   }
   state.common_factor = factor;
   return Factorisation{.kind = AnswerKind::polynomial_factors,

@@ -242,6 +242,16 @@ TEST(Letters, Substitution) {
             "    xx-1 = (x+ 1)(x-1)\n"
             "## 答え ##\n"
             "x^4-1 = (xx+ 1)(x+ 1)(x-1)\n");
+  // A factor that comes twice is taken on once, and counted twice.
+  const auto twice = testing::run_pass_on("x^4-2xx+1", kLetters);
+  std::size_t taken_on = 0;
+  for (auto at = twice.screen.find("を因数分解します。"); at != std::string::npos;
+       at = twice.screen.find("を因数分解します。", at + 1)) {
+    ++taken_on;
+  }
+  EXPECT_EQ(taken_on, 1U) << twice.screen;
+  EXPECT_TRUE(twice.screen.ends_with("    xx-1 = (x+ 1)(x-1)\n## 答え ##\nx^4-2xx+1 = (x+ 1)^2(x-1)^2\n"))
+      << twice.screen;
   // x^4+xx+1 factorises, but not in the new letter: no verdict that it cannot be.
   const auto beyond = testing::run_pass_on("x^4+xx+1", kLetters);
   EXPECT_TRUE(beyond.screen.ends_with(
