@@ -217,14 +217,6 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
   std::vector<std::vector<Term>> finished;
   // Room for a pair of brackets from each factor taken on.
   finished.reserve(2 * factors.size());
-  // Each factor taken on: its text, and where its brackets are in `finished`.
-  struct TakenOn {
-    std::string typed;
-    std::size_t first_bracket;
-    std::size_t end_bracket;
-    CommonFactor factor;
-  };
-  std::vector<TakenOn> taken_on;
   const auto join = [&factor](const CommonFactor& part_factor) {
     factor.number *= part_factor.number;
     if (part_factor.letters.empty()) return;
@@ -233,21 +225,21 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
           static_cast<std::uint8_t>(factor.letters.powers[i] + part_factor.letters.powers[i]);
     }
   };
-  for (auto& f : factors) {
-    if (certainly_finished(f, state.letter_order)) {
-      finished.push_back(std::move(f));
+  for (auto f = factors.begin(); f != factors.end(); ++f) {
+    // Emptied: the same as a factor before, taken on with it.
+    if (f->empty()) continue;
+    if (certainly_finished(*f, state.letter_order)) {
+      finished.push_back(std::move(*f));
       continue;
     }
-    std::string typed = typed_form(f, state.letter_order);
-    const auto again = std::find_if(taken_on.begin(), taken_on.end(),
-                                    [&](const TakenOn& t) { return t.typed == typed; });
-    if (again != taken_on.end()) {
-      for (std::size_t b = again->first_bracket; b < again->end_bracket; ++b) {
-        finished.push_back(finished[b]);
+    int times = 1;
+    for (auto later = f + 1; later != factors.end(); ++later) {
+      if (*later == *f) {
+        ++times;
+        later->clear();
       }
-      join(again->factor);
-      continue;
     }
+    const std::string typed = typed_form(*f, state.letter_order);
     {
       LineText line;
       screen.print(line.add(typed).add(" を因数分解します。").text(), LineEnd::ended);
@@ -263,8 +255,12 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
     }
     const std::size_t first_bracket = finished.size();
     const CommonFactor part_factor = append_product_form(taken, *part, finished);
+    const std::size_t end_bracket = finished.size();
     join(part_factor);
-    taken_on.push_back({std::move(typed), first_bracket, finished.size(), part_factor});
+    for (int again = 1; again < times; ++again) {
+      for (std::size_t b = first_bracket; b < end_bracket; ++b) finished.push_back(finished[b]);
+      join(part_factor);
+    }
   }
   state.common_factor = factor;
   return Factorisation{.kind = AnswerKind::polynomial_factors,
