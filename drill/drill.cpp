@@ -17,6 +17,7 @@
 #include "analysis/letter_factor.hpp"
 #include "analysis/letter_reader.hpp"
 #include "analysis/reader.hpp"
+#include "analysis/symbols.hpp"
 #include "analysis/term_algebra.hpp"
 #include "analysis/term_count.hpp"
 #include "dialogue/expression_text.hpp"
@@ -141,16 +142,20 @@ void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
   if (terms.front().number < 0) number = -number;
   Monomial common = terms.front().letters;
   // Most sums have a term without letters, or no letter in all of them: nothing to take out.
-  for (auto t = terms.begin() + 1; t != terms.end() && !common.empty(); ++t) {
+  // Whether any is left is kept as the powers are made, not read back from them.
+  bool letters_common = !common.empty();
+  for (auto t = terms.begin() + 1; t != terms.end() && letters_common; ++t) {
     if (t->letters.empty()) {
-      common = {};
+      letters_common = false;
       break;
     }
+    std::uint8_t left = 0;
     for (std::size_t i = 0; i < common.powers.size(); ++i) {
       common.powers[i] = std::min(common.powers[i], t->letters.powers[i]);
+      left |= common.powers[i];
     }
+    letters_common = left != 0;
   }
-  const bool letters_common = !common.empty();
   for (Term& t : terms) {
     t.number /= number;
     if (!letters_common) continue;
@@ -509,14 +514,13 @@ Outcome work_expanded(WorkingState& state, const ExpandedLine& expanded, Screen&
 // The steps from the reader to the rules; the state keeps what each found.
 Outcome work_steps(WorkingState& state, Screen& screen, int depth) {
   if (state.other_letters && !state.line_too_long) {
-    if (depth < kDeepestSubstitution) {
+    // Most lines, and every line worked inside a pass, have no bracket: looked for once.
+    if (depth < kDeepestSubstitution && has_opening_bracket(state.typed)) {
       if (auto group = read_repeated_group(state.typed)) {
         state.letter_order = group->group_order;
         return work_substitution(state, group->group, std::move(group->terms), group->letter, {},
                                  screen, depth);
       }
-    }
-    if (depth < kDeepestSubstitution) {
       if (const auto expanded = expand_brackets(state.typed)) return work_expanded(state, *expanded, screen, depth);
     }
     if (!plainly_in_x(state.typed)) {
