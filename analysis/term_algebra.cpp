@@ -58,10 +58,8 @@ std::optional<std::vector<Term>> gather(std::vector<WideTerm>& sums) {
 // kept as its top bit in `past_highest`.
 bool add_powers(Monomial& a, const Monomial& b) {
   constexpr std::uint64_t kTopBits = 0x8080808080808080U;
-  std::array<std::uint64_t, 4> words_a{};
-  std::array<std::uint64_t, 4> words_b{};
-  std::memcpy(words_a.data(), a.powers.data(), a.powers.size());
-  std::memcpy(words_b.data(), b.powers.data(), b.powers.size());
+  std::array<std::uint64_t, 4> words_a = a.words();
+  const std::array<std::uint64_t, 4> words_b = b.words();
   std::uint64_t past_highest = 0;
   for (std::size_t i = 0; i < words_a.size(); ++i) {
     const std::uint64_t x = words_a[i];

@@ -64,12 +64,18 @@ struct Monomial {
     const auto v = other.words();
     return ((w[0] ^ v[0]) | (w[1] ^ v[1]) | (w[2] ^ v[2]) | (w[3] ^ v[3])) == 0;
   }
-
- private:
+  // The powers as four words, eight powers to a word and the last two in the last word: each
+  // read straight from the powers, with no copy on the stack to read back.
   std::array<std::uint64_t, 4> words() const {
-    std::array<std::uint64_t, 4> w{};
-    std::memcpy(w.data(), powers.data(), powers.size());
-    return w;
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::uint64_t third = 0;
+    std::uint16_t last = 0;
+    std::memcpy(&first, powers.data(), 8);
+    std::memcpy(&second, powers.data() + 8, 8);
+    std::memcpy(&third, powers.data() + 16, 8);
+    std::memcpy(&last, powers.data() + 24, 2);
+    return {first, second, third, last};
   }
 };
 

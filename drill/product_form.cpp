@@ -9,17 +9,23 @@
 namespace plindor {
 namespace {
 
+// Each term made where it is kept: a term made apart, a byte at a time, and copied at once would
+// be read back before its bytes are all written.
 std::vector<Term> bracket_terms(const Bracket& bracket, const Letters& letters) {
   std::vector<Term> terms;
   terms.reserve(2);
-  Term main{bracket.main, {}};
-  main.letters.power(letters.main) = 1;
-  if (main.number != 0) terms.push_back(main);
-  Term rest{bracket.rest.number, {}};
-  if (letters.second != '\0') {
-    rest.letters.power(letters.second) = static_cast<std::uint8_t>(bracket.rest.power);
+  if (bracket.main != 0) {
+    Term& main = terms.emplace_back();
+    main.number = bracket.main;
+    main.letters.power(letters.main) = 1;
   }
-  if (rest.number != 0) terms.push_back(rest);
+  if (bracket.rest.number != 0) {
+    Term& rest = terms.emplace_back();
+    rest.number = bracket.rest.number;
+    if (letters.second != '\0') {
+      rest.letters.power(letters.second) = static_cast<std::uint8_t>(bracket.rest.power);
+    }
+  }
   return terms;
 }
 

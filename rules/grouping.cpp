@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -69,8 +68,7 @@ bool is_linear_factor(const std::vector<Term>& terms) {
   // Only the letters that occur are looked at, found with the powers or-ed eight at a time.
   std::array<std::uint64_t, 4> occurring{};
   for (const Term& t : terms) {
-    std::array<std::uint64_t, 4> words{};
-    std::memcpy(words.data(), t.letters.powers.data(), t.letters.powers.size());
+    const auto words = t.letters.words();
     for (std::size_t i = 0; i < words.size(); ++i) occurring[i] |= words[i];
   }
   const std::size_t size = terms.size();
