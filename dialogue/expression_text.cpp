@@ -1,7 +1,5 @@
 #include "dialogue/expression_text.hpp"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

@@ -128,6 +128,15 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
 // taken, one within that is not.
 constexpr int kDeepestSubstitution = 2;
 
+// `factor` times `part`: the numbers multiplied, the powers of the letters added.
+void join_factor(CommonFactor& factor, const CommonFactor& part) {
+  factor.number *= part.number;
+  if (part.letters.empty()) return;
+  for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
+    factor.letters.powers[i] = static_cast<std::uint8_t>(factor.letters.powers[i] + part.letters.powers[i]);
+  }
+}
+
 // Moves the whole common factor of a sum (with the sign of its first term) and its common
 // letters into `factor`; a single term goes there whole.
 void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
@@ -161,12 +170,7 @@ void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
     if (!letters_common) continue;
     for (std::size_t i = 0; i < common.powers.size(); ++i) t.letters.powers[i] -= common.powers[i];
   }
-  factor.number *= number;
-  if (letters_common) {
-    for (std::size_t i = 0; i < common.powers.size(); ++i) {
-      factor.letters.powers[i] = static_cast<std::uint8_t>(factor.letters.powers[i] + common.powers[i]);
-    }
-  }
+  join_factor(factor, {number, letters_common ? common : Monomial{}});
   if (terms.size() == 1) terms.clear();
 }
 
@@ -222,14 +226,6 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
   std::vector<std::vector<Term>> finished;
   // Room for a pair of brackets from each factor taken on.
   finished.reserve(2 * factors.size());
-  const auto join = [&factor](const CommonFactor& part_factor) {
-    factor.number *= part_factor.number;
-    if (part_factor.letters.empty()) return;
-    for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
-      factor.letters.powers[i] =
-          static_cast<std::uint8_t>(factor.letters.powers[i] + part_factor.letters.powers[i]);
-    }
-  };
   for (auto f = factors.begin(); f != factors.end(); ++f) {
     // Emptied: the same as a factor before, taken on with it.
     if (f->empty()) continue;
@@ -261,10 +257,10 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
     const std::size_t first_bracket = finished.size();
     const CommonFactor part_factor = append_product_form(taken, *part, finished);
     const std::size_t end_bracket = finished.size();
-    join(part_factor);
+    join_factor(factor, part_factor);
     for (int again = 1; again < times; ++again) {
       for (std::size_t b = first_bracket; b < end_bracket; ++b) finished.push_back(finished[b]);
-      join(part_factor);
+      join_factor(factor, part_factor);
     }
   }
   state.common_factor = factor;
