@@ -6,31 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/screen.hpp"
+#include "bench/counting_screen.hpp"
 #include "dialogue/working_state.hpp"
 #include "drill/drill.hpp"
 
-namespace {
-
-// Takes everything and keeps only how many bytes it got, so that no pass is left out.
-class CountingScreen final : public plindor::Screen {
- public:
-  void clear() override {}
-  void set_colour(plindor::Colour) override {}
-  void print(std::string_view text, plindor::LineEnd) override { bytes += text.size(); }
-  plindor::TypedLine input_line(std::string_view) override { return {}; }
-  std::string pause(std::string_view message, plindor::LineEnd end) override {
-    print(message, end);
-    return {};
-  }
-  std::size_t bytes = 0;
-};
-
-}  // namespace
-
 extern "C" [[gnu::noinline]] std::size_t counted_passes(const char* typed, int passes,
                                                         bool letters) {
-  CountingScreen screen;
+  plindor::bench::CountingScreen screen;
   plindor::WorkingState state;
   const plindor::DrillOptions options{.cross_method = false, .letters = letters};
   for (int i = 0; i < passes; ++i) {

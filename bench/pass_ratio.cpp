@@ -9,31 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/screen.hpp"
+#include "bench/counting_screen.hpp"
 #include "dialogue/working_state.hpp"
 #include "drill/drill.hpp"
 
 namespace {
 
-// Takes everything and keeps only how many bytes it got, so that no pass is left out.
-class CountingScreen final : public plindor::Screen {
- public:
-  void clear() override {}
-  void set_colour(plindor::Colour) override {}
-  void print(std::string_view text, plindor::LineEnd) override { bytes += text.size(); }
-  plindor::TypedLine input_line(std::string_view) override { return {}; }
-  std::string pause(std::string_view message, plindor::LineEnd end) override {
-    print(message, end);
-    return {};
-  }
-  std::size_t bytes = 0;
-};
-
 constexpr int kRounds = 301;
 constexpr int kPassesPerRound = 100;
 
 double round_time(const std::string& typed, const plindor::DrillOptions& options,
-                  CountingScreen& screen) {
+                  plindor::bench::CountingScreen& screen) {
   plindor::WorkingState state;
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kPassesPerRound; ++i) {
@@ -61,7 +47,7 @@ int main(int argc, char** argv) {
   }
   const std::string reference = "xx-5x-6";
   const plindor::DrillOptions reference_options{};
-  CountingScreen screen;
+  plindor::bench::CountingScreen screen;
   for (const std::string& typed : lines) {
     std::vector<double> ratios;
     std::vector<double> line_times;
