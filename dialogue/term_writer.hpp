@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +51,8 @@ class TermWriter {
   }
   // The letters as monomial_text writes them.
   void put_letters(const Monomial& letters, std::string_view letter_order) {
+    // kTermRoom holds each letter once.
+    assert(letter_order.size() <= letters.powers.size());
     for (const char letter : letter_order) put_power(letter, letters.power(letter));
   }
   // The number times the second letter to `power` as coefficient_text writes it.
