@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -47,6 +49,30 @@ TEST(Messages, BothLanguagesTakeTheSameValues) {
     EXPECT_EQ(slots(on_the_page), slots(message->english));
     if (!message->on_the_page.empty()) {
       EXPECT_EQ(on_the_page.find("--"), std::string_view::npos);
+    }
+  }
+}
+
+// The help fits a terminal of 80 columns in either language: a Japanese character, three
+// bytes in UTF-8, takes two columns.
+TEST(Messages, TheUsageFitsEightyColumns) {
+  for (const Language language : {Language::english, Language::japanese}) {
+    const std::string_view usage = messages::kUsage.in(language);
+    std::size_t start = 0;
+    while (start < usage.size()) {
+      const std::size_t end = std::min(usage.find('\n', start), usage.size());
+      const std::string_view line = usage.substr(start, end - start);
+      std::size_t columns = 0;
+      for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+          ++columns;
+        } else if ((byte & 0xF0) == 0xE0) {
+          columns += 2;
+        }
+      }
+      EXPECT_LE(columns, 80U) << line;
+      start = end + 1;
     }
   }
 }
