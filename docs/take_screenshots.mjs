@@ -33,7 +33,7 @@ for (const { name, ...options } of views) {
   const context = await browser.newContext({ ...options, colorScheme: 'light', deviceScaleFactor: 1 });
   const page = await context.newPage();
   await page.goto(`${site.origin}/index.html?practice&seed=4711`);
-  for (const answer of ['(x+7)(x-7)', '(x+7)^2']) {
+  for (const answer of ['5(x+5)(x-6)', '5(x+6)(x-5)']) {
     await page.waitForSelector('#screen[data-state="prompt"]');
     await page.locator('#line').fill(answer);
     await page.keyboard.press('Enter');

@@ -231,6 +231,9 @@ export function graphShapes(shown, { letter, roots }) {
   const shape = (name, attributes, text) => ({ name, attributes, text });
 
   const shapes = [];
+  // The numbers of the axes go last, over the curve and the marks, each on a halo of the
+  // page's background (page.css), so that a curve through them leaves them readable.
+  const numbers = [];
   const axisY = py(0);
   shapes.push(shape('line', { class: 'axis', x1: left, x2: left + width, y1: axisY, y2: axisY }));
   if (x0 < 0 && x1 > 0) {
@@ -239,14 +242,15 @@ export function graphShapes(shown, { letter, roots }) {
   const xStep = tickStep(x1 - x0, 5);
   for (let x = Math.ceil(x0 / xStep) * xStep; x <= x1; x += xStep) {
     shapes.push(shape('line', { class: 'axis', x1: px(x), x2: px(x), y1: axisY - 3, y2: axisY + 3 }));
-    shapes.push(shape('text', { class: 'tick', x: px(x), y: Math.min(axisY + 14, top + height + 14), 'text-anchor': 'middle', 'font-size': tickSize }, numberText(x)));
+    // Below the marks on the axis, whose radius is 5.
+    numbers.push(shape('text', { class: 'tick', x: px(x), y: Math.min(axisY + 17, top + height + 14), 'text-anchor': 'middle', 'font-size': tickSize }, numberText(x)));
   }
   const yStep = tickStep(y1 - y0, 4);
   const yAxisX = x0 < 0 && x1 > 0 ? px(0) : left;
   for (let value = Math.ceil(y0 / yStep) * yStep; value <= y1; value += yStep) {
     if (Math.abs(value) < yStep / 2) continue;
     shapes.push(shape('line', { class: 'axis', x1: yAxisX - 3, x2: yAxisX + 3, y1: py(value), y2: py(value) }));
-    shapes.push(shape('text', { class: 'tick', x: yAxisX - 5, y: py(value) + 4, 'text-anchor': 'end', 'font-size': tickSize }, numberText(value)));
+    numbers.push(shape('text', { class: 'tick', x: yAxisX - 5, y: py(value) + 4, 'text-anchor': 'end', 'font-size': tickSize }, numberText(value)));
   }
   const path = higher
     ? clippedPath(samples, values, y0, y1, px, py)
@@ -268,5 +272,5 @@ export function graphShapes(shown, { letter, roots }) {
       class: 'mark-label', x, y, 'text-anchor': 'middle', 'font-size': labelSize,
     }, text));
   });
-  return shapes;
+  return shapes.concat(numbers);
 }
