@@ -6,6 +6,18 @@ import { fractionText, graphShapes, graphStory, realZeros, textWidth, tickStep }
 const verdict = (a, b, c) => ({ a, b, c, kind: 0, M1: 0, M2: 0, M3: 0, M4: 0, M5: 0 });
 const answer = (a, b, c, kind, M1, M2, M3, M4 = 0, M5 = 0) => ({ a, b, c, kind, M1, M2, M3, M4, M5 });
 
+// Every shape's places inside the drawing's 320×240.
+const assertInsideDrawing = (shapes, name) => {
+  for (const { attributes } of shapes) {
+    for (const key of ['x', 'x1', 'x2', 'cx']) {
+      if (key in attributes) assert.ok(attributes[key] >= 0 && attributes[key] <= 320, `${name} ${key}`);
+    }
+    for (const key of ['y', 'y1', 'y2', 'cy']) {
+      if (key in attributes) assert.ok(attributes[key] >= 0 && attributes[key] <= 240, `${name} ${key}`);
+    }
+  }
+};
+
 test('a fraction of binary fractions is written exactly, in lowest terms', () => {
   const cases = [
     [1, 2, '1/2'], [-1, 2, '-1/2'], [3, -6, '-1/2'], [6, 1, '6'], [0, 5, '0'], [0, -5, '0'],
@@ -59,14 +71,7 @@ test('the drawing shows the vertex and every root on the axis, inside its 320×2
     const marks = shapes.filter((shape) => shape.name === 'circle');
     assert.equal(marks.length, story.roots.length, name);
     for (const mark of marks) assert.equal(mark.attributes.cy, axis.attributes.y1, name);
-    for (const { attributes } of shapes) {
-      for (const key of ['x', 'x1', 'x2', 'cx']) {
-        if (key in attributes) assert.ok(attributes[key] >= 0 && attributes[key] <= 320, `${name} ${key}`);
-      }
-      for (const key of ['y', 'y1', 'y2', 'cy']) {
-        if (key in attributes) assert.ok(attributes[key] >= 0 && attributes[key] <= 240, `${name} ${key}`);
-      }
-    }
+    assertInsideDrawing(shapes, name);
     const [curve] = shapes.filter((shape) => shape.name === 'path');
     const points = curve.attributes.d.split(/ ?[ML]/).filter(Boolean);
     assert.equal(points.length, 121, name);
@@ -180,14 +185,7 @@ test('the drawing of degree 3 or 4 shows every root and every turn, inside its 3
       // Inside the plotted width, not on its edge.
       assert.ok(mark.attributes.cx > 40 && mark.attributes.cx < 304, `${name}: mark at ${mark.attributes.cx}`);
     }
-    for (const { attributes } of shapes) {
-      for (const key of ['x', 'x1', 'x2', 'cx']) {
-        if (key in attributes) assert.ok(attributes[key] >= 0 && attributes[key] <= 320, `${name} ${key}`);
-      }
-      for (const key of ['y', 'y1', 'y2', 'cy']) {
-        if (key in attributes) assert.ok(attributes[key] >= 0 && attributes[key] <= 240, `${name} ${key}`);
-      }
-    }
+    assertInsideDrawing(shapes, name);
     const [curve] = shapes.filter((shape) => shape.name === 'path');
     const points = curve.attributes.d.split(/ ?[ML]/).filter(Boolean).map((point) => point.split(' ').map(Number));
     assert.ok(points.length > 100, name);
