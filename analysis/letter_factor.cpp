@@ -131,35 +131,36 @@ LetterFactors take_letters_apart(std::vector<Term> terms, std::string_view lette
     return factors;
   }
   if (terms.size() == 1) {
-    // A single term is no sum to take a factor out of.
+    // A single term is no sum to take a factor out of, nor two cubes.
     factors.factor.number = (terms.front().number < 0 ? -1 : 1) * whole;
     factors.rest = divided_by(std::move(terms), factors.factor.number, {});
-  } else {
-    // Each letter to its lowest power over all terms.
-    Monomial& common = factors.factor.letters;
-    for (const char letter : letter_order) {
-      std::uint8_t lowest = terms.front().letters.power(letter);
-      for (const Term& t : terms) lowest = std::min(lowest, t.letters.power(letter));
-      common.power(letter) = lowest;
-    }
-    // Without common letters what is left is the terms themselves, to be divided by the number.
-    std::vector<Term> rest_terms = common.empty() ? std::vector<Term>{} : divided_by(terms, 1, common);
-    const std::vector<Term>& left = common.empty() ? terms : rest_terms;
-    // Without common letters what is left is the terms, found above to be no quadratic.
-    const auto rest = common.empty() ? std::nullopt : as_quadratic(left, letter_order);
-    const auto cubes = as_cube_terms(left, letter_order);
-    const float lead = rest    ? rest->coefficients[0].number
-                       : cubes ? cubes->first.number
-                               : terms.front().number;
-    const float sign = lead < 0 ? -1 : 1;
-    factors.factor.number = sign * whole;
-    if (common.empty()) {
-      factors.rest = divided_by(std::move(terms), factors.factor.number, {});
-    } else {
-      factors.divided = divided_by(std::move(terms), factors.factor.number, {});
-      factors.rest = divided_by(std::move(rest_terms), factors.factor.number, {});
-    }
+    return factors;
   }
+  // Each letter to its lowest power over all terms.
+  Monomial& common = factors.factor.letters;
+  for (const char letter : letter_order) {
+    std::uint8_t lowest = terms.front().letters.power(letter);
+    for (const Term& t : terms) lowest = std::min(lowest, t.letters.power(letter));
+    common.power(letter) = lowest;
+  }
+  if (common.empty()) {
+    // What is left is the terms divided by the number: their letters were found above to be no
+    // quadratic, and only the cubes' numbers change.
+    const auto cubes = as_cube_terms(terms, letter_order);
+    factors.factor.number = (cubes ? cubes->first.number : terms.front().number) < 0 ? -whole : whole;
+    factors.rest = divided_by(std::move(terms), factors.factor.number, {});
+    if (cubes) factors.cubes = as_cube_terms(factors.rest, letter_order);
+    return factors;
+  }
+  std::vector<Term> rest_terms = divided_by(terms, 1, common);
+  const auto rest = as_quadratic(rest_terms, letter_order);
+  const auto cubes = as_cube_terms(rest_terms, letter_order);
+  const float lead = rest    ? rest->coefficients[0].number
+                     : cubes ? cubes->first.number
+                             : terms.front().number;
+  factors.factor.number = lead < 0 ? -whole : whole;
+  factors.divided = divided_by(std::move(terms), factors.factor.number, {});
+  factors.rest = divided_by(std::move(rest_terms), factors.factor.number, {});
   factors.quadratic = as_quadratic(factors.rest, letter_order);
   factors.cubes = as_cube_terms(factors.rest, letter_order);
   return factors;

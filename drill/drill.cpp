@@ -122,6 +122,7 @@ bool all_whole(const std::vector<Term>& terms) {
 }
 
 Outcome work_steps(WorkingState& state, Screen& screen, int depth);
+Outcome work_read_steps(WorkingState& state, const Coefficients& read, Screen& screen);
 Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& screen, int depth);
 
 // A substitution inside a substitution at most: a group within the new letter's expression is
@@ -174,15 +175,12 @@ void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
   if (terms.size() == 1) terms.clear();
 }
 
-// True when a sum certainly has no factorisation: of degree 1 in a letter, or a quadratic with
-// whole coefficients whose discriminant is no square.
-bool certainly_finished(const std::vector<Term>& terms, std::string_view letter_order) {
-  if (is_linear_factor(terms)) return true;
-  if (!all_whole(terms)) return false;
-  // Without a common factor: the square's coefficient positive and no whole number dividing all.
-  const auto quadratic = as_quadratic(terms, letter_order);
-  if (!quadratic || quadratic->coefficients[0].number < 0) return false;
-  const auto& c = quadratic->coefficients;
+// True when a quadratic with whole coefficients certainly has no factorisation: no common
+// factor (the square's coefficient positive and no whole number dividing all) and a
+// discriminant that is no square.
+bool certainly_finished(const LetterQuadratic& quadratic) {
+  const auto& c = quadratic.coefficients;
+  if (c[0].number < 0) return false;
   return std::gcd(std::gcd(static_cast<std::int64_t>(c[0].number), static_cast<std::int64_t>(c[1].number)),
                   static_cast<std::int64_t>(c[2].number)) == 1 &&
          !has_integer_factorisation(c);
@@ -195,13 +193,15 @@ std::string with_capital(std::string text, char letter) {
 }
 
 // The steps on a line worked inside a pass: a substitution's expression or a factor taken on.
-// The outcome stays in `inner`.
+// The outcome stays in `inner`. A factor that is a quadratic in x alone with whole
+// coefficients comes with them: the reader would read them back from its text.
 void work_inner_steps(const WorkingState& outer, WorkingState& inner, std::string typed,
-                      Screen& screen, int depth) {
+                      Screen& screen, int depth, const Coefficients* in_x = nullptr) {
   inner.typed = std::move(typed);
   inner.cross_method = outer.cross_method;
   inner.other_letters = true;
-  inner.outcome = work_steps(inner, screen, depth);
+  inner.outcome = in_x != nullptr ? work_read_steps(inner, *in_x, screen)
+                                  : work_steps(inner, screen, depth);
 }
 
 // Why a factor or the new letter's expression ends without an answer, as the pass's verdict.
@@ -229,10 +229,14 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
   for (auto f = factors.begin(); f != factors.end(); ++f) {
     // Emptied: the same as a factor before, taken on with it.
     if (f->empty()) continue;
-    if (certainly_finished(*f, state.letter_order)) {
+    const bool linear = is_linear_factor(*f);
+    const auto quadratic =
+        !linear && all_whole(*f) ? as_quadratic(*f, state.letter_order) : std::nullopt;
+    if (linear || (quadratic && certainly_finished(*quadratic))) {
       finished.push_back(std::move(*f));
       continue;
     }
+    const bool in_x = quadratic && quadratic->letters == Letters{'x', '\0'};
     int times = 1;
     for (auto later = f + 1; later != factors.end(); ++later) {
       if (*later == *f) {
@@ -246,7 +250,8 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
       screen.print(line.add(typed).add(" を因数分解します。").text(), LineEnd::ended);
     }
     WorkingState taken;
-    work_inner_steps(state, taken, typed, screen, depth + 1);
+    work_inner_steps(state, taken, typed, screen, depth + 1,
+                     in_x ? &quadratic->coefficients : nullptr);
     const auto* part = std::get_if<Factorisation>(&taken.outcome);
     if (part == nullptr) return inner_failure(taken);
     {
@@ -525,9 +530,17 @@ Outcome work_steps(WorkingState& state, Screen& screen, int depth) {
     }
   }
   const Reading reading = read_expression(state.typed, state.line_too_long, screen);
-  state.read = reading.coefficients;
-  if (reading.refused) return Failure{FailureReason::unreadable};
-  state.coefficients = state.read;
+  if (reading.refused) {
+    state.read = reading.coefficients;
+    return Failure{FailureReason::unreadable};
+  }
+  return work_read_steps(state, reading.coefficients, screen);
+}
+
+// The steps from the coefficients of a quadratic in x to the rules.
+Outcome work_read_steps(WorkingState& state, const Coefficients& read, Screen& screen) {
+  state.read = read;
+  state.coefficients = read;
   screen.pause("数の共通因数を調べます。", LineEnd::open);
   state.common_factor = take_common_factor(state.coefficients, state.typed, screen);
   screen.pause("項の数を調べます。", LineEnd::ended);
