@@ -28,10 +28,17 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
   };
   std::vector<Bracketed> brackets;
   brackets.reserve(4);
+  // The letters of the whole line, as they pass: one outside the brackets must not read as the
+  // new letter.
+  std::array<bool, 26> used{};
+  const auto note_letter = [&used](char c) {
+    if (is_letter(c)) used[static_cast<std::size_t>(lower(c) - 'a')] = true;
+  };
   Symbols symbols(typed);
   while (symbols.current() != Symbols::kEnd) {
     if (symbols.current() == ')') return std::nullopt;
     if (symbols.current() != '(') {
+      note_letter(symbols.current());
       symbols.advance();
       continue;
     }
@@ -40,6 +47,7 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
     const std::size_t inside = symbols.position();
     for (; symbols.current() != ')'; symbols.advance()) {
       if (symbols.current() == Symbols::kEnd || symbols.current() == '(') return std::nullopt;
+      note_letter(symbols.current());
     }
     const std::string_view bracket_inside = typed.substr(inside, symbols.position() - inside);
     symbols.advance();
@@ -50,19 +58,14 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
   LetterReading group = read_letter_terms(brackets.front().inside);
   if (!group.refusal.empty() || group.terms.size() < 2) return std::nullopt;
   for (std::size_t i = 1; i < brackets.size(); ++i) {
+    // The same text reads as the same terms.
+    if (brackets[i].inside == brackets.front().inside) continue;
     // A bracket the reader refuses (m-3-3 has like terms) holds no group, whatever it read first.
     const LetterReading other = read_letter_terms(brackets[i].inside);
     if (!other.refusal.empty() || !same_terms(other.terms, group.terms)) return std::nullopt;
   }
   reading.group = std::move(group.terms);
   reading.group_order = std::move(group.letter_order);
-  // Free in the whole line: a letter outside the brackets must not read as the new one.
-  std::array<bool, 26> used{};
-  for (Symbols all(typed); all.current() != Symbols::kEnd; all.advance()) {
-    const char c = all.current();
-    if (c >= 'a' && c <= 'z') used[static_cast<std::size_t>(c - 'a')] = true;
-    if (c >= 'A' && c <= 'Z') used[static_cast<std::size_t>(c - 'A')] = true;
-  }
   while (reading.letter <= 'z' && used[static_cast<std::size_t>(reading.letter - 'a')]) {
     ++reading.letter;
   }

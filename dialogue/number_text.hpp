@@ -23,8 +23,14 @@ inline constexpr std::size_t kNumberItemRoom = 1100;
 // end.
 char* write_number_item(char* out, double value);
 
-// True when the value equals its whole part.
-inline bool is_whole(double value) { return value == std::floor(value); }
+// True when the value equals its whole part. Below 2^52 by a conversion each way, which the
+// processor does without a call; at and beyond it every finite value is whole.
+inline bool is_whole(double value) {
+  if (std::fabs(value) < 0x1p52) {
+    return static_cast<double>(static_cast<std::int64_t>(value)) == value;
+  }
+  return value == value;  // false only for a NaN
+}
 
 // Nearly every number printed is whole and small: its text needs no long arithmetic and fits
 // a few bytes, so it can be written straight where it goes.

@@ -152,19 +152,13 @@ void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
   if (terms.front().number < 0) number = -number;
   Monomial common = terms.front().letters;
   // Most sums have a term without letters, or no letter in all of them: nothing to take out.
-  // Whether any is left is kept as the powers are made, not read back from them.
-  bool letters_common = !common.empty();
+  bool letters_common =
+      std::none_of(terms.begin(), terms.end(), [](const Term& t) { return t.letters.empty(); });
   for (auto t = terms.begin() + 1; t != terms.end() && letters_common; ++t) {
-    if (t->letters.empty()) {
-      letters_common = false;
-      break;
-    }
-    std::uint8_t left = 0;
     for (std::size_t i = 0; i < common.powers.size(); ++i) {
       common.powers[i] = std::min(common.powers[i], t->letters.powers[i]);
-      left |= common.powers[i];
     }
-    letters_common = left != 0;
+    letters_common = !common.empty();
   }
   for (Term& t : terms) {
     t.number /= number;
