@@ -66,10 +66,18 @@ TEST(NumberText, PlainWholeNumbersWrittenStraightAreTheirItems) {
 }
 
 TEST(NumberText, Whole) {
-  EXPECT_TRUE(is_whole(4));
-  EXPECT_TRUE(is_whole(-6));
-  EXPECT_FALSE(is_whole(2.5));
-  EXPECT_FALSE(is_whole(-0.5));
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  // Whole as the value's whole part says, on both sides of 2^52 and past what converts.
+  for (const double value : {4.0, -6.0, 0.0, -0.0, 0x1p52 - 1, 0x1p52, 0x1p52 + 2, 0x1p63,
+                             -0x1p64, 1e300, kInfinity, -kInfinity}) {
+    SCOPED_TRACE(value);
+    EXPECT_TRUE(is_whole(value));
+  }
+  for (const double value : {2.5, -0.5, 0x1p52 - 0.5, -0x1p51 - 0.5, 0x1p-1074,
+                             std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(value);
+    EXPECT_FALSE(is_whole(value));
+  }
 }
 
 }  // namespace
