@@ -30,30 +30,40 @@ std::optional<LetterQuadratic> as_quadratic(const std::vector<Term>& terms,
     return std::any_of(terms.begin(), terms.end(),
                        [&](const Term& t) { return t.letters.power(letter) == 2; });
   };
-  LetterQuadratic quadratic;
+  // Made in the returned optional itself, the one object every return gives back: a quadratic
+  // made apart and copied into it would be read back before its bytes are all written.
+  std::optional<LetterQuadratic> found;
   if (used.size() == 1) {
     const char m = used[0];
-    if (!squared(m)) return std::nullopt;
+    if (!squared(m)) return found;
+    LetterQuadratic& quadratic = found.emplace();
     quadratic.letters = {m, '\0'};
     for (const Term& t : terms) {
       const int power = t.letters.power(m);
-      if (power > 2) return std::nullopt;
+      if (power > 2) {
+        found.reset();
+        break;
+      }
       quadratic.coefficients[static_cast<std::size_t>(2 - power)] = {t.number, 0};
     }
-    return quadratic;
+    return found;
   }
-  if (used.size() != 2) return std::nullopt;
+  if (used.size() != 2) return found;
   // The main letter is the first one typed of those squared.
   const char m = squared(used[0]) ? used[0] : used[1];
   const char n = m == used[0] ? used[1] : used[0];
-  if (!squared(m)) return std::nullopt;
+  if (!squared(m)) return found;
+  LetterQuadratic& quadratic = found.emplace();
   quadratic.letters = {m, n};
   for (const Term& t : terms) {
     const int power = t.letters.power(m);
-    if (power + t.letters.power(n) != 2) return std::nullopt;
+    if (power + t.letters.power(n) != 2) {
+      found.reset();
+      break;
+    }
     quadratic.coefficients[static_cast<std::size_t>(2 - power)] = {t.number, 2 - power};
   }
-  return quadratic;
+  return found;
 }
 
 namespace {

@@ -63,7 +63,10 @@ LetterReading read_letter_terms(std::string_view typed) {
       digits += c;
       symbols.advance();
     }
-    Term term{sign, {}};
+    // The term is made where it is kept, and taken back if it is no term: a term made apart and
+    // copied at once would be read back before its bytes are all written.
+    Term& term = reading.terms.emplace_back();
+    term.number = sign;
     bool has_letter = false;
     for (;;) {
       if (symbols.current() == '*' && (has_letter || !digits.empty())) {
@@ -96,11 +99,13 @@ LetterReading read_letter_terms(std::string_view typed) {
       if (literal.kind == LiteralKind::inexact) return refuse(kNumberInexact);
       term.number *= literal.value;
     }
-    if (term.number == 0) continue;  // a zero term is no term, as the reader of x has it
-    const bool like = std::any_of(reading.terms.begin(), reading.terms.end(),
+    if (term.number == 0) {
+      reading.terms.pop_back();  // a zero term is no term, as the reader of x has it
+      continue;
+    }
+    const bool like = std::any_of(reading.terms.begin(), reading.terms.end() - 1,
                                   [&](const Term& t) { return t.letters == term.letters; });
     if (like) return refuse(kLikeTerms);
-    reading.terms.push_back(term);
     if (reading.terms.size() > kMostTerms) return refuse(kTooManyTerms);
     if (reading.letter_order.size() > kMostLetters) return refuse(kTooManyLetters);
   }

@@ -46,9 +46,12 @@ bool gather_in_place(std::vector<WideTerm>& terms) {
 // The sums of like terms, gathered in `sums` itself first.
 std::optional<std::vector<Term>> gather(std::vector<WideTerm>& sums) {
   if (!gather_in_place(sums)) return std::nullopt;
-  std::vector<Term> terms;
-  terms.reserve(sums.size());
-  for (const WideTerm& s : sums) terms.push_back({static_cast<float>(s.number), s.letters});
+  // Each term made where it is kept.
+  std::vector<Term> terms(sums.size());
+  for (std::size_t i = 0; i < sums.size(); ++i) {
+    terms[i].number = static_cast<float>(sums[i].number);
+    terms[i].letters = sums[i].letters;
+  }
   return terms;
 }
 

@@ -410,8 +410,9 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
       return 'x';
     }();
     const char letter = free_letter(reading.letter_order);
-    Term square{1, {}};
-    square.letters.power(main) = 2;
+    std::vector<Term> square(1);
+    square.front().number = 1;
+    square.front().letters.power(main) = 2;
     // Each term the new letter to half the power, in the terms' own room.
     std::vector<Term> halved = std::move(factors.rest);
     for (Term& t : halved) {
@@ -419,7 +420,7 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
       t.letters = {};
       t.letters.power(letter) = half;
     }
-    return work_substitution(state, {square}, std::move(halved), letter, factors.factor, screen,
+    return work_substitution(state, square, std::move(halved), letter, factors.factor, screen,
                              depth);
   }
   screen.pause("項の数を調べます。", LineEnd::ended);

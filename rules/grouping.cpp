@@ -66,9 +66,9 @@ std::string factor_times_bracket(const Term& factor, const std::vector<Term>& br
 bool is_linear_factor(const std::vector<Term>& terms) {
   if (terms.size() < 2) return false;
   // Only the letters that occur are looked at, found with the powers or-ed eight at a time.
-  std::array<std::uint64_t, 4> occurring{};
-  for (const Term& t : terms) {
-    const auto words = t.letters.words();
+  std::array<std::uint64_t, 4> occurring = terms.front().letters.words();
+  for (auto t = terms.begin() + 1; t != terms.end(); ++t) {
+    const auto words = t->letters.words();
     for (std::size_t i = 0; i < words.size(); ++i) occurring[i] |= words[i];
   }
   const std::size_t size = terms.size();
