@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <utmp.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -30,7 +32,9 @@ extern char** environ;
 namespace plindor::testing {
 
 using Clock = std::chrono::steady_clock;
-inline constexpr auto kPatience = std::chrono::seconds(10);
+// Only a run that fails waits this long. A program under wine on a loaded machine has taken more
+// than 10 s to print its first line.
+inline constexpr auto kPatience = std::chrono::seconds(60);
 
 // Variables to set (a value) or to remove (no value), over the test's own environment.
 using EnvChanges = std::map<std::string, std::optional<std::string>>;
@@ -296,6 +300,20 @@ struct PipedRun {
   std::string out;
   std::string err;
 };
+
+// Whether a program ended by exiting with `code`; when not, how it ended instead.
+inline ::testing::AssertionResult exited_with(const std::optional<int>& status, int code) {
+  if (!status) {
+    return ::testing::AssertionFailure() << "it did not end within " << kPatience.count() << " s";
+  }
+  if (WIFSIGNALED(*status)) {
+    return ::testing::AssertionFailure() << "it was ended by signal " << WTERMSIG(*status);
+  }
+  if (!WIFEXITED(*status) || WEXITSTATUS(*status) != code) {
+    return ::testing::AssertionFailure() << "it exited with " << WEXITSTATUS(*status);
+  }
+  return ::testing::AssertionSuccess();
+}
 
 // Runs a program with `input` on a stdin pipe and its stdout and stderr on pipes.
 inline PipedRun run_piped(const std::vector<std::string>& argv, std::string_view input,

@@ -28,10 +28,6 @@ EnvChanges practice_env() {
   return {{"LC_ALL", "C.UTF-8"}, {"INPUTRC", "/dev/null"}, {"TERM", "xterm"}};
 }
 
-bool exited_with(const std::optional<int>& status, int code) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
-}
-
 std::vector<std::string> plindor(const std::vector<std::string>& arguments) {
   std::vector<std::string> argv{PLINDOR_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());

@@ -112,10 +112,6 @@ int pauses_for(std::string_view typed) {
   return screen.pauses();
 }
 
-bool exited_with(const std::optional<int>& status, int code) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
-}
-
 bool killed_by(const std::optional<int>& status, int signal_number) {
   return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
 }

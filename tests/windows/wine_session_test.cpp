@@ -80,10 +80,6 @@ std::vector<std::string> plindor(const std::vector<std::string>& arguments = {})
   return argv;
 }
 
-bool exited_with(const std::optional<int>& status, int code) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
-}
-
 // Where wine's drive Z: shows a path of this system.
 std::string windows_path(std::string_view path) {
   std::string windows = "Z:" + std::string(path);
