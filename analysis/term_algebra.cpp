@@ -43,15 +43,22 @@ bool gather_in_place(std::vector<WideTerm>& terms) {
   return std::all_of(terms.begin(), terms.end(), fits);
 }
 
-// The sums of like terms, gathered in `sums` itself first.
-std::optional<std::vector<Term>> gather(std::vector<WideTerm>& sums) {
-  if (!gather_in_place(sums)) return std::nullopt;
+// The sums of like terms, gathered in `sums` itself first, written into `terms` (in the room it
+// has); false when a sum does not fit.
+bool gather(std::vector<WideTerm>& sums, std::vector<Term>& terms) {
+  if (!gather_in_place(sums)) return false;
   // Each term made where it is kept.
-  std::vector<Term> terms(sums.size());
+  terms.resize(sums.size());
   for (std::size_t i = 0; i < sums.size(); ++i) {
     terms[i].number = static_cast<float>(sums[i].number);
     terms[i].letters = sums[i].letters;
   }
+  return true;
+}
+
+std::optional<std::vector<Term>> gather(std::vector<WideTerm>& sums) {
+  std::vector<Term> terms;
+  if (!gather(sums, terms)) return std::nullopt;
   return terms;
 }
 
@@ -61,17 +68,17 @@ std::optional<std::vector<Term>> gather(std::vector<WideTerm>& sums) {
 // kept as its top bit in `past_highest`.
 bool add_powers(Monomial& a, const Monomial& b) {
   constexpr std::uint64_t kTopBits = 0x8080808080808080U;
-  std::array<std::uint64_t, 4> words_a = a.words();
-  const std::array<std::uint64_t, 4> words_b = b.words();
+  const std::array<std::uint64_t, 4> x = a.words();
+  const std::array<std::uint64_t, 4> y = b.words();
   std::uint64_t past_highest = 0;
-  for (std::size_t i = 0; i < words_a.size(); ++i) {
-    const std::uint64_t x = words_a[i];
-    const std::uint64_t y = words_b[i];
-    const std::uint64_t sum = ((x & ~kTopBits) + (y & ~kTopBits)) ^ ((x ^ y) & kTopBits);
-    past_highest |= ((x & y) | ((x | y) & ~sum)) & kTopBits;
-    words_a[i] = sum;
-  }
-  std::memcpy(a.powers.data(), words_a.data(), a.powers.size());
+  const auto add = [&](std::size_t i) {
+    const std::uint64_t sum = ((x[i] & ~kTopBits) + (y[i] & ~kTopBits)) ^ ((x[i] ^ y[i]) & kTopBits);
+    past_highest |= ((x[i] & y[i]) | ((x[i] | y[i]) & ~sum)) & kTopBits;
+    return sum;
+  };
+  // Each word by a constant index, so that the words stay in registers: a loop over them went
+  // through the stack, where a wide load of narrower stores waits for them to be written.
+  a.set_words({add(0), add(1), add(2), add(3)});
   return past_highest == 0;
 }
 
@@ -119,7 +126,7 @@ std::optional<std::vector<Term>> product(const std::vector<Term>& a, const std::
   return gather(wide);
 }
 
-std::optional<std::vector<Term>> substituted(const std::vector<Term>& terms, char letter,
+std::optional<std::vector<Term>> substituted(std::vector<Term> terms, char letter,
                                              const std::vector<Term>& group) {
   // The working sums keep their room from call to call: a substitution puts back several
   // factors, each of a few terms, and would otherwise allocate these for every one.
@@ -157,7 +164,9 @@ std::optional<std::vector<Term>> substituted(const std::vector<Term>& terms, cha
     }
     sum.insert(sum.end(), part.begin(), part.end());
   }
-  return gather(sum);
+  // The result in the room of the terms.
+  if (!gather(sum, terms)) return std::nullopt;
+  return terms;
 }
 
 }  // namespace plindor

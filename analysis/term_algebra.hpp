@@ -16,8 +16,9 @@ std::optional<std::vector<Term>> gathered(const std::vector<Term>& terms);
 // The product of two sums, multiplied out and gathered.
 std::optional<std::vector<Term>> product(const std::vector<Term>& a, const std::vector<Term>& b);
 
-// The sum with every power of `letter` replaced by that power of `group`, gathered.
-std::optional<std::vector<Term>> substituted(const std::vector<Term>& terms, char letter,
+// The sum with every power of `letter` replaced by that power of `group`, gathered, in the room
+// of `terms`.
+std::optional<std::vector<Term>> substituted(std::vector<Term> terms, char letter,
                                              const std::vector<Term>& group);
 
 }  // namespace plindor

@@ -64,6 +64,15 @@ struct Monomial {
     const auto v = other.words();
     return ((w[0] ^ v[0]) | (w[1] ^ v[1]) | (w[2] ^ v[2]) | (w[3] ^ v[3])) == 0;
   }
+  // True when no letter but `letter` has a power.
+  bool only(char letter) const {
+    const auto i = static_cast<unsigned>(letter - 'a');
+    const std::uint64_t others = ~(std::uint64_t{0xFF} << (8 * (i % 8)));
+    const auto mask = [&](unsigned word) { return i / 8 == word ? others : ~std::uint64_t{0}; };
+    // Each word by a constant index, kept in a register.
+    const auto w = words();
+    return ((w[0] & mask(0)) | (w[1] & mask(1)) | (w[2] & mask(2)) | (w[3] & mask(3))) == 0;
+  }
   // The powers as four words, eight powers to a word and the last two in the last word: each
   // read straight from the powers, with no copy on the stack to read back.
   std::array<std::uint64_t, 4> words() const {
@@ -76,6 +85,14 @@ struct Monomial {
     std::memcpy(&third, powers.data() + 16, 8);
     std::memcpy(&last, powers.data() + 24, 2);
     return {first, second, third, last};
+  }
+  // The powers from four words as words() gives them.
+  void set_words(const std::array<std::uint64_t, 4>& w) {
+    const std::uint16_t last = static_cast<std::uint16_t>(w[3]);
+    std::memcpy(powers.data(), &w[0], 8);
+    std::memcpy(powers.data() + 8, &w[1], 8);
+    std::memcpy(powers.data() + 16, &w[2], 8);
+    std::memcpy(powers.data() + 24, &last, 2);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -270,6 +271,21 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
                        .factors = std::move(finished)};
 }
 
+// The coefficients of terms that are a quadratic in `letter` alone with whole numbers; nothing
+// for other terms.
+std::optional<Coefficients> whole_quadratic_in(const std::vector<Term>& terms, char letter) {
+  Coefficients coefficients{};
+  bool squared = false;
+  for (const Term& t : terms) {
+    const int power = t.letters.power(letter);
+    if (power > 2 || !t.letters.only(letter) || !is_whole(t.number)) return std::nullopt;
+    squared = squared || power == 2;
+    coefficients[static_cast<std::size_t>(2 - power)] = {t.number, 0};
+  }
+  if (!squared) return std::nullopt;
+  return coefficients;
+}
+
 // The group written as a new letter, the drill's own pass on the expression in it, the group
 // put back, and every factor that still factorises taken on by the same pass.
 Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
@@ -297,12 +313,20 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
   inner.typed = expression;
   inner.cross_method = state.cross_method;
   inner.other_letters = true;
-  inner.outcome = work_letter_steps(inner,
-                                    {.terms = std::move(terms),
-                                     .letter_order = std::string(1, letter),
-                                     .refusal = {},
-                                     .beyond_x = true},
-                                    screen, depth + 1);
+  if (const auto quadratic = whole_quadratic_in(terms, letter)) {
+    // The letters' steps would take out the same common factor (the whole one, with the sign of
+    // the square) and print what the steps on the numbers print.
+    inner.letter_order = std::string(1, letter);
+    inner.letters = {letter, '\0'};
+    inner.outcome = work_read_steps(inner, *quadratic, screen);
+  } else {
+    inner.outcome = work_letter_steps(inner,
+                                      {.terms = std::move(terms),
+                                       .letter_order = std::string(1, letter),
+                                       .refusal = {},
+                                       .beyond_x = true},
+                                      screen, depth + 1);
+  }
   const auto* answer = std::get_if<Factorisation>(&inner.outcome);
   if (answer == nullptr) {
     const Outcome failure = inner_failure(inner);
@@ -326,14 +350,15 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
   ProductForm form = product_form(inner, *answer);
   CommonFactor& factor = outside;
   factor.number *= form.factor.number;
-  std::vector<std::vector<Term>> factors;
-  factors.reserve(form.factor.letters.power(letter) + form.factors.size());
-  for (int i = 0; i < form.factor.letters.power(letter); ++i) factors.push_back(group);
-  for (const auto& f : form.factors) {
-    auto back = substituted(f, letter, group);
+  // Each sum put back in its own room, the group first for each power of the new letter in the
+  // common factor.
+  std::vector<std::vector<Term>> factors = std::move(form.factors);
+  for (auto& f : factors) {
+    auto back = substituted(std::move(f), letter, group);
     if (!back) return Failure{FailureReason::beyond_the_rules};
-    factors.push_back(std::move(*back));
+    f = std::move(*back);
   }
+  factors.insert(factors.begin(), form.factor.letters.power(letter), group);
   std::erase_if(factors, [&](std::vector<Term>& f) {
     take_out_of_factor(f, factor);
     return f.empty();

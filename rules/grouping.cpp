@@ -69,27 +69,33 @@ bool is_linear_factor(const std::vector<Term>& terms) {
   std::array<std::uint64_t, 4> occurring = terms.front().letters.words();
   for (auto t = terms.begin() + 1; t != terms.end(); ++t) {
     const auto words = t->letters.words();
-    for (std::size_t i = 0; i < words.size(); ++i) occurring[i] |= words[i];
+    occurring = {occurring[0] | words[0], occurring[1] | words[1], occurring[2] | words[2],
+                 occurring[3] | words[3]};
   }
   const std::size_t size = terms.size();
-  for (std::size_t word = 0; word < occurring.size(); ++word) {
+  // True when a letter of the word's occurs in the sum as a·L + b with a or b a single term: a
+  // factor free of L divides both, so it divides that term, and the sum has no common number
+  // or letter.
+  const auto linear_in_a_letter_of = [&](std::uint64_t word, std::size_t first_letter) {
     // The lowest byte still set in the word is the next letter that occurs.
-    for (std::uint64_t left = occurring[word]; left != 0;) {
+    for (std::uint64_t left = word; left != 0;) {
       const auto byte = static_cast<std::size_t>(std::countr_zero(left)) / 8;
       left &= ~(std::uint64_t{0xFF} << (8 * byte));
-      const std::size_t letter = 8 * word + byte;
+      const std::size_t letter = first_letter + byte;
       int highest = 0;
       std::size_t with = 0;
       for (const Term& t : terms) {
         highest = std::max<int>(highest, t.letters.powers[letter]);
         with += t.letters.powers[letter] != 0 ? 1 : 0;
       }
-      // a·L + b with a or b a single term: a factor free of L divides both, so it divides that
-      // term, and the sum has no common number or letter.
       if (highest == 1 && (with == 1 || with + 1 == size)) return true;
     }
-  }
-  return false;
+    return false;
+  };
+  // Each word by a constant index, kept in a register: a loop over the words went through the
+  // stack, where a wide load waits for the narrower stores it spans to be written.
+  return linear_in_a_letter_of(occurring[0], 0) || linear_in_a_letter_of(occurring[1], 8) ||
+         linear_in_a_letter_of(occurring[2], 16) || linear_in_a_letter_of(occurring[3], 24);
 }
 
 std::optional<Factorisation> apply_grouping(const std::vector<Term>& terms,
