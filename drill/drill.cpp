@@ -347,18 +347,18 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
     screen.print(line.add(capital).add(" を ").add(group_text).add(" にもどします。").text(),
                  LineEnd::ended);
   }
-  ProductForm form = product_form(inner, *answer);
-  CommonFactor& factor = outside;
-  factor.number *= form.factor.number;
   // Each sum put back in its own room, the group first for each power of the new letter in the
   // common factor.
-  std::vector<std::vector<Term>> factors = std::move(form.factors);
+  std::vector<std::vector<Term>> factors;
+  const CommonFactor inner_factor = append_product_form(inner, *answer, factors);
+  CommonFactor& factor = outside;
+  factor.number *= inner_factor.number;
   for (auto& f : factors) {
     auto back = substituted(std::move(f), letter, group);
     if (!back) return Failure{FailureReason::beyond_the_rules};
     f = std::move(*back);
   }
-  factors.insert(factors.begin(), form.factor.letters.power(letter), group);
+  factors.insert(factors.begin(), inner_factor.letters.power(letter), group);
   std::erase_if(factors, [&](std::vector<Term>& f) {
     take_out_of_factor(f, factor);
     return f.empty();

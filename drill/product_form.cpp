@@ -9,10 +9,12 @@
 namespace plindor {
 namespace {
 
-// Each term made where it is kept: a term made apart, a byte at a time, and copied at once would
-// be read back before its bytes are all written.
-std::vector<Term> bracket_terms(const Bracket& bracket, const Letters& letters) {
-  std::vector<Term> terms;
+// The bracket's terms put at the end of `factors`. Each made where it is kept, the list too: one
+// made apart, a byte or a word at a time, and copied at once would be read back before it is
+// all written.
+void append_bracket_terms(std::vector<std::vector<Term>>& factors, const Bracket& bracket,
+                          const Letters& letters) {
+  std::vector<Term>& terms = factors.emplace_back();
   terms.reserve(2);
   if (bracket.main != 0) {
     Term& main = terms.emplace_back();
@@ -26,7 +28,6 @@ std::vector<Term> bracket_terms(const Bracket& bracket, const Letters& letters) 
       rest.letters.power(letters.second) = static_cast<std::uint8_t>(bracket.rest.power);
     }
   }
-  return terms;
 }
 
 }  // namespace
@@ -38,22 +39,22 @@ CommonFactor append_product_form(const WorkingState& state, const Factorisation&
   switch (answer.kind) {
     case AnswerKind::letter_and_bracket:
       ++factor.letters.power(letters.main);
-      factors.push_back(bracket_terms(answer.first, letters));
+      append_bracket_terms(factors, answer.first, letters);
       break;
     case AnswerKind::two_brackets:
     case AnswerKind::cross_brackets:
       factors.reserve(factors.size() + 2);
-      factors.push_back(bracket_terms(answer.first, letters));
-      factors.push_back(bracket_terms(answer.second, letters));
+      append_bracket_terms(factors, answer.first, letters);
+      append_bracket_terms(factors, answer.second, letters);
       break;
     case AnswerKind::square:
       factors.reserve(factors.size() + 2);
-      factors.push_back(bracket_terms(answer.first, letters));
+      append_bracket_terms(factors, answer.first, letters);
       factors.push_back(factors.back());
       break;
     case AnswerKind::cube_brackets:
       factors.reserve(factors.size() + 2);
-      factors.push_back(bracket_terms(answer.first, letters));
+      append_bracket_terms(factors, answer.first, letters);
       factors.push_back(quadratic_terms(quadratic_of_cubes(answer.first), letters));
       break;
     case AnswerKind::polynomial_factors:

@@ -221,8 +221,35 @@ TEST(Letters, Substitution) {
       {"x(x+3)-10", "x(x+3)-10 = (x+ 5)(x-2)"},
       {"(a+b)(a-b)+2b-1", "(a+b)(a-b)+2b-1 = (a+ b-1)(a-b+ 1)"},
       {"(x+1)^2", "(x+1)^2 = (x+ 1)^2"},
+      {"2(x+y)^2-4(x+y)-6", "2(x+y)^2-4(x+y)-6 =  2(x+ y+ 1)(x+ y-3)"},
+      {"-(x+y)^2+5(x+y)-6", "-(x+y)^2+5(x+y)-6 = -(x+ y-2)(x+ y-3)"},
   };
   expect_answer_lines(cases);
+  // The new letter's expression has its own common factor, with the sign of its square.
+  const struct {
+    const char* typed;
+    const char* lines;
+  } common_factors[] = {
+      {"2(x+y)^2-4(x+y)-6",
+       "    A の式にすると 2AA-4A-6 です。\n"
+       "数の共通因数を調べます。 2 がありました。\n"
+       "    今後は2AA-4A-6を 2 で割った式で考えていきます。\n"
+       "項の数を調べます。\n"},
+      {"-(x+y)^2+5(x+y)-6",
+       "    A の式にすると -AA+5A-6 です。\n"
+       "数の共通因数を調べます。-1 がありました。\n"
+       "    今後は-AA+5A-6を-1 で割った式で考えていきます。\n"
+       "項の数を調べます。\n"},
+      {"4-5xx-x^4",
+       "    A の式にすると 4-5A-AA です。\n"
+       "数の共通因数を調べます。-1 がありました。\n"
+       "    今後は4-5A-AAを-1 で割った式で考えていきます。\n"
+       "項の数を調べます。\n"},
+  };
+  for (const auto& c : common_factors) {
+    const std::string screen = testing::run_pass_on(c.typed, kLetters).screen;
+    EXPECT_NE(screen.find(c.lines), std::string::npos) << c.typed << "\n" << screen;
+  }
   EXPECT_EQ(testing::run_pass_on("x^4-1", kLetters).screen,
             "数の共通因数を調べます。ありませんでした。\n"
             "xx を A とおきます。\n"
