@@ -72,7 +72,8 @@ bool add_powers(Monomial& a, const Monomial& b) {
   const std::array<std::uint64_t, 4> y = b.words();
   std::uint64_t past_highest = 0;
   const auto add = [&](std::size_t i) {
-    const std::uint64_t sum = ((x[i] & ~kTopBits) + (y[i] & ~kTopBits)) ^ ((x[i] ^ y[i]) & kTopBits);
+    const std::uint64_t sum =
+        ((x[i] & ~kTopBits) + (y[i] & ~kTopBits)) ^ ((x[i] ^ y[i]) & kTopBits);
     past_highest |= ((x[i] & y[i]) | ((x[i] | y[i]) & ~sum)) & kTopBits;
     return sum;
   };
