@@ -1,10 +1,9 @@
 #include "analysis/term_algebra.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <array>
 #include <utility>
 
 namespace plindor {
