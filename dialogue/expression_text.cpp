@@ -31,7 +31,7 @@ bool shows_letters(const Monomial& letters, std::string_view letter_order) {
 }  // namespace
 
 std::string full_width_capital(char letter) {
-  return full_width(static_cast<char>(letter - 'a' + 'A'));
+  return full_width(letter >= 'a' ? static_cast<char>(letter - 'a' + 'A') : letter);
 }
 
 void append_monomial(std::string& text, const Monomial& letters, std::string_view letter_order) {

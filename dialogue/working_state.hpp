@@ -49,11 +49,14 @@ struct Coefficient {
 // 0 means that there is no such term.
 using Coefficients = std::array<Coefficient, 3>;
 
-// A product of powers of the letters a to z: xxy is 2 at 'x' and 1 at 'y'.
+// A product of powers of the letters a to z: xxy is 2 at 'x' and 1 at 'y'. A capital letter
+// has the place of its small letter: a letter the steps bring in for a group (A for x+y) is a
+// capital in the place of a small letter that the line does not use.
 struct Monomial {
   std::array<std::uint8_t, 26> powers{};
-  std::uint8_t& power(char letter) { return powers[static_cast<std::size_t>(letter - 'a')]; }
-  std::uint8_t power(char letter) const { return powers[static_cast<std::size_t>(letter - 'a')]; }
+  static std::size_t place(char letter) { return static_cast<std::size_t>((letter | 0x20) - 'a'); }
+  std::uint8_t& power(char letter) { return powers[place(letter)]; }
+  std::uint8_t power(char letter) const { return powers[place(letter)]; }
   // Looked at eight powers at a time: the steps ask these of nearly every term they make.
   bool empty() const {
     const auto w = words();
@@ -66,7 +69,7 @@ struct Monomial {
   }
   // True when no letter but `letter` has a power.
   bool only(char letter) const {
-    const auto i = static_cast<unsigned>(letter - 'a');
+    const auto i = static_cast<unsigned>(place(letter));
     const std::uint64_t others = ~(std::uint64_t{0xFF} << (8 * (i % 8)));
     const auto mask = [&](unsigned word) { return i / 8 == word ? others : ~std::uint64_t{0}; };
     // Each word by a constant index, kept in a register.
@@ -179,6 +182,9 @@ struct WorkingState {
   bool other_letters = false;
   // The letters of the expression in the order first typed ("x" for x alone).
   std::string letter_order = "x";
+  // The letters of the passes this one is worked inside, a bit for each of a to z (a capital
+  // at its small letter's): a letter brought in for a group is none of them.
+  std::uint32_t outer_letters = 0;
   // The letters of the quadratic the rules work on.
   Letters letters;
   // The coefficients as the reader read them.

@@ -125,6 +125,7 @@ bool all_whole(const std::vector<Term>& terms) {
 Outcome work_steps(WorkingState& state, Screen& screen, int depth);
 Outcome work_read_steps(WorkingState& state, const Coefficients& read, Screen& screen);
 Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& screen, int depth);
+void answer_with_common_factor(WorkingState& state, Screen& screen);
 
 // A substitution inside a substitution at most: a group within the new letter's expression is
 // taken, one within that is not.
@@ -181,22 +182,19 @@ bool certainly_finished(const LetterQuadratic& quadratic) {
          !has_integer_factorisation(c);
 }
 
-// The text with the new letter written as its capital.
-std::string with_capital(std::string text, char letter) {
-  std::replace(text.begin(), text.end(), letter, static_cast<char>(letter - 'a' + 'A'));
-  return text;
-}
+// True for a letter the steps brought in for a group: a capital, written as it is.
+bool is_new_letter(char letter) { return letter >= 'A' && letter <= 'Z'; }
 
-// The steps on a line worked inside a pass: a substitution's expression or a factor taken on.
-// The outcome stays in `inner`. A factor that is a quadratic in x alone with whole
-// coefficients comes with them: the reader would read them back from its text.
-void work_inner_steps(const WorkingState& outer, WorkingState& inner, std::string typed,
-                      Screen& screen, int depth, const Coefficients* in_x = nullptr) {
+// A pass on a line worked inside the pass on `outer`: a substitution's expression, a factor
+// taken on, or a line multiplied out.
+void start_inner(const WorkingState& outer, WorkingState& inner, std::string typed) {
   inner.typed = std::move(typed);
   inner.cross_method = outer.cross_method;
   inner.other_letters = true;
-  inner.outcome = in_x != nullptr ? work_read_steps(inner, *in_x, screen)
-                                  : work_steps(inner, screen, depth);
+  inner.outer_letters = outer.outer_letters;
+  for (const char letter : outer.letter_order) {
+    inner.outer_letters |= std::uint32_t{1} << Monomial::place(letter);
+  }
 }
 
 // Why a factor or the new letter's expression ends without an answer, as the pass's verdict.
@@ -212,18 +210,25 @@ Outcome inner_failure(const WorkingState& inner) {
                                                                : FailureReason::beyond_the_rules};
 }
 
-// Every factor that is not finished for certain taken on by the drill's own pass, its answer
-// line written; the common number and letters that come out join `factor`, the pass's common
+// Every factor that is not finished for certain (bit i of `known_finished` says so of the i-th,
+// of the first 64, and the factor itself of the others) taken on by the drill's own pass, its
+// answer line written; the common number and letters that come out join `factor`, the pass's common
 // factor. A factor that comes again ((xx-1)^2) is taken on once, its brackets counted each time.
 // The product of the finished factors, or why a factor ends without an answer.
 Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> factors,
-                        CommonFactor factor, Screen& screen, int depth) {
+                        CommonFactor factor, Screen& screen, int depth,
+                        std::uint64_t known_finished = 0) {
   std::vector<std::vector<Term>> finished;
   // Room for a pair of brackets from each factor taken on.
   finished.reserve(2 * factors.size());
   for (auto f = factors.begin(); f != factors.end(); ++f) {
     // Emptied: the same as a factor before, taken on with it.
     if (f->empty()) continue;
+    const auto index = static_cast<std::size_t>(f - factors.begin());
+    if (index < 64 && (known_finished >> index & 1) != 0) {
+      finished.push_back(std::move(*f));
+      continue;
+    }
     const bool linear = is_linear_factor(*f);
     const auto quadratic =
         !linear && all_whole(*f) ? as_quadratic(*f, state.letter_order) : std::nullopt;
@@ -231,7 +236,6 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
       finished.push_back(std::move(*f));
       continue;
     }
-    const bool in_x = quadratic && quadratic->letters == Letters{'x', '\0'};
     int times = 1;
     for (auto later = f + 1; later != factors.end(); ++later) {
       if (*later == *f) {
@@ -245,8 +249,25 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
       screen.print(line.add(typed).add(" を因数分解します。").text(), LineEnd::ended);
     }
     WorkingState taken;
-    work_inner_steps(state, taken, typed, screen, depth + 1,
-                     in_x ? &quadratic->coefficients : nullptr);
+    start_inner(state, taken, typed);
+    if (quadratic && quadratic->letters.second == '\0' &&
+        (quadratic->letters.main == 'x' || is_new_letter(quadratic->letters.main))) {
+      // A quadratic in x alone or in a new letter, with whole numbers, goes to the rules as
+      // them: the reader would read them back from its text.
+      taken.letters = quadratic->letters;
+      taken.letter_order = std::string(1, quadratic->letters.main);
+      taken.outcome = work_read_steps(taken, quadratic->coefficients, screen);
+    } else if (std::any_of(state.letter_order.begin(), state.letter_order.end(), is_new_letter)) {
+      // Its text would read back in small letters.
+      taken.outcome = work_letter_steps(taken,
+                                        {.terms = std::move(*f),
+                                         .letter_order = state.letter_order,
+                                         .refusal = {},
+                                         .beyond_x = true},
+                                        screen, depth + 1);
+    } else {
+      taken.outcome = work_steps(taken, screen, depth + 1);
+    }
     const auto* part = std::get_if<Factorisation>(&taken.outcome);
     if (part == nullptr) return inner_failure(taken);
     {
@@ -286,47 +307,63 @@ std::optional<Coefficients> whole_quadratic_in(const std::vector<Term>& terms, c
   return coefficients;
 }
 
+// True when every term of the group is of degree 1 at most.
+bool of_degree_1(const std::vector<Term>& group) {
+  return std::all_of(group.begin(), group.end(), [](const Term& t) {
+    int degree = 0;
+    for (const std::uint8_t power : t.letters.powers) degree += power;
+    return degree <= 1;
+  });
+}
+
+// True when the sum has no factorisation for certain in the new letter.
+bool finished_in_new_letter(const std::vector<Term>& sum, char letter) {
+  const auto quadratic = whole_quadratic_in(sum, letter);
+  return quadratic && certainly_finished({.letters = {letter, '\0'}, .coefficients = *quadratic});
+}
+
 // The group written as a new letter, the drill's own pass on the expression in it, the group
-// put back, and every factor that still factorises taken on by the same pass.
+// put back, and every factor that still factorises taken on by the same pass. `letter` is the
+// small letter whose place the new letter takes; it is written as its capital.
 Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
                           std::vector<Term> terms, char letter, CommonFactor outside,
                           Screen& screen, int depth) {
-  const char capital_letter = static_cast<char>(letter - 'a' + 'A');
-  const std::string_view capital(&capital_letter, 1);
+  // The new letter is never x (a line has at most four letters, and it takes the first free of
+  // a to z).
+  assert(letter != 'x');
+  const char new_letter = static_cast<char>(letter - 'a' + 'A');
+  const std::string_view capital(&new_letter, 1);
   const std::string group_text = typed_form(group, state.letter_order);
   {
     LineText line;
     screen.print(line.add(group_text).add(" を ").add(capital).add(" とおきます。").text(),
                  LineEnd::ended);
   }
-  const std::string expression = with_capital(typed_form(terms, std::string_view(&letter, 1)), letter);
+  const std::string expression = typed_form(terms, capital);
   {
     LineText line;
     screen.print(line.add("    ").add(capital).add(" の式にすると ").add(expression).add(" です。").text(),
                  LineEnd::ended);
   }
-  // The expression is the terms as typed, with no bracket: reading it again would give them back.
-  // The new letter is never x (a line has at most four letters, and it takes the first free of
-  // a to z), so the terms are beyond x.
-  assert(letter != 'x');
+  // The expression is the terms as typed, with no bracket: reading it again would give them back,
+  // in small letters.
   WorkingState inner;
-  inner.typed = expression;
-  inner.cross_method = state.cross_method;
-  inner.other_letters = true;
-  if (const auto quadratic = whole_quadratic_in(terms, letter)) {
+  start_inner(state, inner, expression);
+  inner.letter_order = std::string(capital);
+  if (const auto quadratic = whole_quadratic_in(terms, new_letter)) {
     // The letters' steps would take out the same common factor (the whole one, with the sign of
     // the square) and print what the steps on the numbers print.
-    inner.letter_order = std::string(1, letter);
-    inner.letters = {letter, '\0'};
+    inner.letters = {new_letter, '\0'};
     inner.outcome = work_read_steps(inner, *quadratic, screen);
   } else {
     inner.outcome = work_letter_steps(inner,
                                       {.terms = std::move(terms),
-                                       .letter_order = std::string(1, letter),
+                                       .letter_order = inner.letter_order,
                                        .refusal = {},
                                        .beyond_x = true},
                                       screen, depth + 1);
   }
+  answer_with_common_factor(inner, screen);
   const auto* answer = std::get_if<Factorisation>(&inner.outcome);
   if (answer == nullptr) {
     const Outcome failure = inner_failure(inner);
@@ -339,7 +376,7 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
   }
   {
     LineText line;
-    line.add("    ").add(expression).add(" = ").add(with_capital(factorised_form(inner, *answer), letter));
+    line.add("    ").add(expression).add(" = ").add(factorised_form(inner, *answer));
     screen.print(line.text(), LineEnd::ended);
   }
   {
@@ -347,34 +384,62 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
     screen.print(line.add(capital).add(" を ").add(group_text).add(" にもどします。").text(),
                  LineEnd::ended);
   }
-  // Each sum put back in its own room, the group first for each power of the new letter in the
-  // common factor.
+  // Each sum put back in its own room, after the group for each power of the new letter in the
+  // common factor; a sum that comes to a single term goes into the common factor.
   std::vector<std::vector<Term>> factors;
   const CommonFactor inner_factor = append_product_form(inner, *answer, factors);
   CommonFactor& factor = outside;
   factor.number *= inner_factor.number;
-  for (auto& f : factors) {
-    auto back = substituted(std::move(f), letter, group);
+  const std::size_t group_copies = inner_factor.letters.power(new_letter);
+  // Bit i for the i-th sum, of the first 64, that has no factorisation for certain. A sum with
+  // none in the new letter has none once a group of degree 1 is put back for it: that is a
+  // change of letters that can be undone, so the sum it gives has none either once its whole
+  // common factor is out. The square of a letter (xx for x^4) keeps no such promise: A-1 gives
+  // xx-1. Brackets (of the other kinds of answer) are of degree 1 in the new letter: nothing to
+  // look for.
+  const bool keeps_finished = (answer->kind == AnswerKind::polynomial_factors ||
+                               answer->kind == AnswerKind::factor_and_rest ||
+                               answer->kind == AnswerKind::cube_brackets) &&
+                              of_degree_1(group);
+  std::uint64_t finished = 0;
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    if (keeps_finished && group_copies + i < 64 &&
+        finished_in_new_letter(factors[i], new_letter)) {
+      finished |= std::uint64_t{1} << (group_copies + i);
+    }
+    auto back = substituted(std::move(factors[i]), new_letter, group);
     if (!back) return Failure{FailureReason::beyond_the_rules};
-    f = std::move(*back);
+    factors[i] = std::move(*back);
   }
-  factors.insert(factors.begin(), inner_factor.letters.power(letter), group);
-  std::erase_if(factors, [&](std::vector<Term>& f) {
-    take_out_of_factor(f, factor);
-    return f.empty();
-  });
+  factors.insert(factors.begin(), group_copies, group);
+  std::size_t kept = 0;
+  std::uint64_t kept_finished = 0;
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    take_out_of_factor(factors[i], factor);
+    if (factors[i].empty()) continue;
+    if (i < 64 && kept < 64 && (finished >> i & 1) != 0) kept_finished |= std::uint64_t{1} << kept;
+    if (kept != i) factors[kept] = std::move(factors[i]);
+    ++kept;
+  }
+  factors.resize(kept);
   {
     LineText line;
     line.add("    ").add(product_of_sums_form(factor, factors, state.letter_order));
     screen.print(line.text(), LineEnd::ended);
   }
-  return take_on_factors(state, std::move(factors), factor, screen, depth);
+  return take_on_factors(state, std::move(factors), factor, screen, depth, kept_finished);
 }
 
-// The new letter for a substitution: the first of a to z that the expression does not use.
-char free_letter(std::string_view letter_order) {
+// The new letter for a substitution: the first of a to z that neither the expression (its
+// letters in `letter_order`) nor a pass it is worked inside (`outer_letters`) uses, as a small
+// letter or as a capital.
+char free_letter(std::string_view letter_order, std::uint32_t outer_letters) {
+  std::uint32_t used = outer_letters;
+  for (const char letter : letter_order) used |= std::uint32_t{1} << Monomial::place(letter);
   char letter = 'a';
-  while (letter_order.find(letter) != std::string_view::npos) ++letter;
+  while ((used >> Monomial::place(letter) & 1) != 0) ++letter;
+  // A line has at most four letters, and a pass is worked inside two at most.
+  assert(letter <= 'z');
   return letter;
 }
 
@@ -434,7 +499,7 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
       }
       return 'x';
     }();
-    const char letter = free_letter(reading.letter_order);
+    const char letter = free_letter(reading.letter_order, state.outer_letters);
     std::vector<Term> square(1);
     square.front().number = 1;
     square.front().letters.power(main) = 2;
@@ -525,7 +590,8 @@ Outcome work_expanded(WorkingState& state, const ExpandedLine& expanded, Screen&
   screen.pause("かっこをはずして整理します。", LineEnd::ended);
   screen.print("    " + text + " になります。", LineEnd::ended);
   WorkingState inner;
-  work_inner_steps(state, inner, text, screen, depth + 1);
+  start_inner(state, inner, text);
+  inner.outcome = work_steps(inner, screen, depth + 1);
   std::string typed = std::move(state.typed);
   state = std::move(inner);
   state.typed = std::move(typed);
@@ -590,20 +656,25 @@ bool common_factor_is_the_answer(const WorkingState& state) {
          !has_integer_factorisation(state.coefficients);
 }
 
+// A pass that ended without an answer has the common factor taken out as its answer when that
+// is the answer (said so on the reason's line).
+void answer_with_common_factor(WorkingState& state, Screen& screen) {
+  if (answered(state) || !common_factor_is_the_answer(state)) return;
+  screen.print(kNoFurther, LineEnd::ended);
+  state.outcome = Factorisation{
+      .kind = AnswerKind::factor_and_rest,
+      .first = {},
+      .second = {},
+      .rest = typed_form(quadratic_terms(state.coefficients, state.letters), state.letter_order),
+      .factors = {}};
+}
+
 }  // namespace
 
 void run_pass(WorkingState& state, Screen& screen, const DrillOptions& options) {
   start_pass(state, options);
   state.outcome = work_steps(state, screen, 0);
-  if (!answered(state) && common_factor_is_the_answer(state)) {
-    screen.print(kNoFurther, LineEnd::ended);
-    state.outcome = Factorisation{
-        .kind = AnswerKind::factor_and_rest,
-        .first = {},
-        .second = {},
-        .rest = typed_form(quadratic_terms(state.coefficients, state.letters), state.letter_order),
-        .factors = {}};
-  }
+  answer_with_common_factor(state, screen);
   if (const auto* answer = std::get_if<Factorisation>(&state.outcome)) {
     write_answer(state, *answer, screen);
     return;

@@ -250,6 +250,30 @@ TEST(Letters, Substitution) {
     const std::string screen = testing::run_pass_on(c.typed, kLetters).screen;
     EXPECT_NE(screen.find(c.lines), std::string::npos) << c.typed << "\n" << screen;
   }
+  // Every step on the new letter's expression writes the new letter as a capital, and a new
+  // letter within it is none of the line's letters either.
+  const struct {
+    const char* typed;
+    const char* lines;
+  } new_letters[] = {
+      {"(x+y)^3+(x+y)",
+       "文字の共通因数を調べます。A がありました。\n"
+       "    今後はA^3+AをA で割った式で考えていきます。\n"},
+      {"(x+1)^3+(x+1)^2-(x+1)-1", "    AA(A+1)-(A+1)\n    共通因数 A+1 をくくり出します。\n"},
+      {"(x+y)^4-1",
+       "AA を B とおきます。\n"},
+      {"(x+y)^4-1",
+       "B を AA にもどします。\n"
+       "    (AA+ 1)(AA-1)\n"
+       "AA-1 を因数分解します。\n"},
+      {"(x+y)^4-1", "    AA-1 = (A+ 1)(A-1)\n"},
+      {"(a+b)^4-1", "a+b を C とおきます。\n    C の式にすると C^4-1 です。\n"},
+      {"(a+b)^4-1", "CC を D とおきます。\n    D の式にすると DD-1 です。\n"},
+  };
+  for (const auto& c : new_letters) {
+    const std::string screen = testing::run_pass_on(c.typed, kLetters).screen;
+    EXPECT_NE(screen.find(c.lines), std::string::npos) << c.typed << "\n" << screen;
+  }
   EXPECT_EQ(testing::run_pass_on("x^4-1", kLetters).screen,
             "数の共通因数を調べます。ありませんでした。\n"
             "xx を A とおきます。\n"
@@ -596,6 +620,48 @@ TEST(Letters, EveryAnswerOfASubstitutionIsTrueAndFinished) {
 
 // Every k·m^i·(A·m³ + B·n³) with A, B from ±1 to ±4 cubed or not, in one letter (n³ = 1) and in
 // two: the cubes are answered and true, and the rest never gets a verdict when it factorises.
+// A quadratic in a group of degree 1 that has no factorisation (A²+1 for A = x+y) has none once
+// the group is put back, as that is a change of letters that can be undone: the answer is
+// finished with it, a whole multiple of its sum in the group's letters.
+TEST(Letters, AQuadraticInAGroupWithNoFactorisationIsFinished) {
+  const struct {
+    const char* shape;  // G for the group
+    const char* left;   // the quadratic in the group, with no factorisation over the rationals
+  } cases[] = {
+      {"(G)^3+(G)", "(G)^2+1"},       {"2(G)^3+6(G)", "(G)^2+3"},   {"-(G)^3-5(G)", "(G)^2+5"},
+      {"(G)^3-8", "(G)^2+2(G)+4"},    {"(G)^3+27", "(G)^2-3(G)+9"}, {"(G)^4-1", "(G)^2+1"},
+      {"(G)^4-16", "(G)^2+4"},
+  };
+  const auto with_group = [](std::string text, const std::string& group) {
+    for (auto at = text.find('G'); at != std::string::npos; at = text.find('G', at)) {
+      text.replace(at, 1, group);
+    }
+    return text;
+  };
+  for (const std::string group : {"x+y", "a-b", "m+2n", "2x+1", "x-3"}) {
+    for (const auto& c : cases) {
+      const std::string typed = with_group(c.shape, group);
+      SCOPED_TRACE(typed);
+      const auto problem = testing::expand(typed);
+      const auto left = testing::expand(with_group(c.left, group));
+      ASSERT_TRUE(problem && left);
+      const auto pass = testing::run_pass_on(typed, kLetters);
+      const auto answer = testing::answer_of(pass.screen);
+      ASSERT_TRUE(answer) << pass.screen;
+      const auto form = testing::factors_of(*answer);
+      ASSERT_TRUE(form) << *answer;
+      EXPECT_EQ(testing::product_of(*form), *problem) << *answer;
+      for (const auto& bracket : form->brackets) {
+        const int multiples[] = {1, 2, 4};
+        const bool multiple_of_left = std::any_of(
+            std::begin(multiples), std::end(multiples),
+            [&](int m) { return testing::times(bracket, {{testing::Powers{}, m}}) == *left; });
+        EXPECT_TRUE(testing::is_finished_bracket(bracket) || multiple_of_left) << *answer;
+      }
+    }
+  }
+}
+
 TEST(Letters, EveryAnswerOfCubesIsTrueAndFinished) {
   int answered_count = 0;
   const auto is_cube = [](int value) {
