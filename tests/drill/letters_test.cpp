@@ -622,29 +622,19 @@ TEST(Letters, EveryAnswerOfASubstitutionIsTrueAndFinished) {
 // two: the cubes are answered and true, and the rest never gets a verdict when it factorises.
 // A quadratic in a group of degree 1 that has no factorisation (A²+1 for A = x+y) has none once
 // the group is put back, as that is a change of letters that can be undone: the answer is
-// finished with it, a whole multiple of its sum in the group's letters.
+// finished with it.
 TEST(Letters, AQuadraticInAGroupWithNoFactorisationIsFinished) {
-  const struct {
-    const char* shape;  // G for the group
-    const char* left;   // the quadratic in the group, with no factorisation over the rationals
-  } cases[] = {
-      {"(G)^3+(G)", "(G)^2+1"},       {"2(G)^3+6(G)", "(G)^2+3"},   {"-(G)^3-5(G)", "(G)^2+5"},
-      {"(G)^3-8", "(G)^2+2(G)+4"},    {"(G)^3+27", "(G)^2-3(G)+9"}, {"(G)^4-1", "(G)^2+1"},
-      {"(G)^4-16", "(G)^2+4"},
-  };
-  const auto with_group = [](std::string text, const std::string& group) {
-    for (auto at = text.find('G'); at != std::string::npos; at = text.find('G', at)) {
-      text.replace(at, 1, group);
-    }
-    return text;
-  };
+  const char* shapes[] = {"(G)^3+(G)", "2(G)^3+6(G)", "-(G)^3-5(G)", "(G)^3-8",
+                          "(G)^3+27",  "(G)^4-1",     "(G)^4-16",    "-(G)^4+1"};
   for (const std::string group : {"x+y", "a-b", "m+2n", "2x+1", "x-3"}) {
-    for (const auto& c : cases) {
-      const std::string typed = with_group(c.shape, group);
+    for (const std::string shape : shapes) {
+      std::string typed = shape;
+      for (auto at = typed.find('G'); at != std::string::npos; at = typed.find('G', at)) {
+        typed.replace(at, 1, group);
+      }
       SCOPED_TRACE(typed);
       const auto problem = testing::expand(typed);
-      const auto left = testing::expand(with_group(c.left, group));
-      ASSERT_TRUE(problem && left);
+      ASSERT_TRUE(problem);
       const auto pass = testing::run_pass_on(typed, kLetters);
       const auto answer = testing::answer_of(pass.screen);
       ASSERT_TRUE(answer) << pass.screen;
@@ -652,11 +642,7 @@ TEST(Letters, AQuadraticInAGroupWithNoFactorisationIsFinished) {
       ASSERT_TRUE(form) << *answer;
       EXPECT_EQ(testing::product_of(*form), *problem) << *answer;
       for (const auto& bracket : form->brackets) {
-        const int multiples[] = {1, 2, 4};
-        const bool multiple_of_left = std::any_of(
-            std::begin(multiples), std::end(multiples),
-            [&](int m) { return testing::times(bracket, {{testing::Powers{}, m}}) == *left; });
-        EXPECT_TRUE(testing::is_finished_bracket(bracket) || multiple_of_left) << *answer;
+        EXPECT_TRUE(testing::is_finished_bracket(bracket)) << *answer;
       }
     }
   }

@@ -120,6 +120,57 @@ std::optional<std::vector<std::int64_t>> whole_coefficients(const LetterPolynomi
   return wholes;
 }
 
+// True when the polynomial is q(u) for a linear form u of two letters or more, with q of degree
+// 2 and no rational root: a change of letters that can be undone takes u to a letter, so the
+// polynomial has no factorisation over the rationals. Then its part of degree 2 is a·u², its
+// part of degree 1 a multiple of u, and q's discriminant over the rationals is a square exactly
+// when bb - 4ac is, for a, b the coefficients of the square and of one letter of u.
+bool quadratic_in_a_linear_form_without_root(const LetterPolynomial& p,
+                                             const std::vector<std::int64_t>& wholes) {
+  __extension__ using Wide = __int128;
+  // The coefficient of each product of two letters, of each letter and of no letter.
+  std::array<std::array<Wide, 26>, 26> two{};
+  std::array<Wide, 26> one{};
+  Wide none = 0;
+  std::size_t k = 0;
+  for (const auto& [powers, c] : p) {
+    const Wide value = wholes[k++];
+    int degree = 0;
+    std::array<std::size_t, 2> letters{};
+    for (std::size_t letter = 0; letter < 26; ++letter) {
+      for (int n = 0; n < powers[letter]; ++n) {
+        if (degree < 2) letters[static_cast<std::size_t>(degree)] = letter;
+        ++degree;
+      }
+    }
+    if (degree > 2) return false;
+    if (degree == 0) none = value;
+    if (degree == 1) one[letters[0]] = value;
+    if (degree == 2) two[letters[0]][letters[1]] = value;
+  }
+  const auto product = [&](std::size_t a, std::size_t b) { return a <= b ? two[a][b] : two[b][a]; };
+  std::size_t m = 0;
+  while (m < 26 && two[m][m] == 0) ++m;
+  if (m == 26) return false;
+  int other_letters = 0;
+  for (std::size_t j = 0; j < 26; ++j) {
+    if (j == m) continue;
+    if (4 * two[m][m] * two[j][j] != product(m, j) * product(m, j)) return false;
+    if (2 * two[m][m] * one[j] != one[m] * product(m, j)) return false;
+    for (std::size_t n = j + 1; n < 26; ++n) {
+      if (n != m && 2 * two[m][m] * two[j][n] != product(m, j) * product(m, n)) return false;
+    }
+    other_letters += product(m, j) != 0 ? 1 : 0;
+  }
+  if (other_letters == 0) return false;
+  const Wide discriminant = one[m] * one[m] - 4 * two[m][m] * none;
+  if (discriminant < 0) return true;
+  auto root = static_cast<Wide>(std::sqrt(static_cast<long double>(discriminant)));
+  while (root * root > discriminant) --root;
+  while ((root + 1) * (root + 1) <= discriminant) ++root;
+  return root * root != discriminant;
+}
+
 }  // namespace
 
 LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b) {
@@ -248,6 +299,7 @@ bool is_finished_bracket(const LetterPolynomial& bracket) {
     };
     return !(is_cube((*wholes)[0]) && is_cube((*wholes)[1]));
   }
+  if (quadratic_in_a_linear_form_without_root(bracket, *wholes)) return true;
   // A quadratic in one letter m, or of degree 2 in m and n: am² + bmn + cn², with a, c not 0.
   if (bracket.size() > 3) return false;
   std::vector<std::size_t> letters;

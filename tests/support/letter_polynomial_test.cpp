@@ -1,0 +1,37 @@
+#include "tests/support/letter_polynomial.hpp"
+
+#include <gtest/gtest.h>
+
+namespace plindor::testing {
+namespace {
+
+TEST(LetterPolynomial, FinishedBracketsOfAQuadraticInALinearForm) {
+  const struct {
+    const char* bracket;
+    bool finished;
+  } cases[] = {
+      // (x+y)²+1, (a-b)²+1, (2x+y)²+(2x+y)+1, (x+2y)²+2(x+2y)+4: no rational root.
+      {"xx+2xy+yy+1", true},
+      {"aa-2ab+bb+1", true},
+      {"4xx+4xy+yy+2x+y+1", true},
+      {"mm+4mn+4nn+2m+4n+4", true},
+      {"2xx+4xy+2yy+1", true},
+      // (x+y)²-1, (x+y+1)(x+y+2), 2(x+y)²+3(x+y)+1 = (2(x+y)+1)(x+y+1): roots.
+      {"xx+2xy+yy-1", false},
+      {"xx+2xy+yy+3x+3y+2", false},
+      {"2xx+4xy+2yy+3x+3y+1", false},
+      // Not a quadratic in one linear form: xx+yy+1 is, with the letters' part of degree 1 left
+      // out, no square; xx+2xy+yy+x+1 has a part of degree 1 that is no multiple of x+y.
+      {"xx+yy+1", false},
+      {"xx+2xy+yy+x+1", false},
+      {"xx+2xy+yy+zz+1", false},
+  };
+  for (const auto& c : cases) {
+    const auto bracket = expand(c.bracket);
+    ASSERT_TRUE(bracket) << c.bracket;
+    EXPECT_EQ(is_finished_bracket(*bracket), c.finished) << c.bracket;
+  }
+}
+
+}  // namespace
+}  // namespace plindor::testing
