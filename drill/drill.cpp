@@ -212,9 +212,9 @@ Outcome inner_failure(const WorkingState& inner) {
 
 // Every factor that is not finished for certain (bit i of `known_finished` says so of the i-th,
 // of the first 64, and the factor itself of the others) taken on by the drill's own pass, its
-// answer line written; the common number and letters that come out join `factor`, the pass's common
-// factor. A factor that comes again ((xx-1)^2) is taken on once, its brackets counted each time.
-// The product of the finished factors, or why a factor ends without an answer.
+// answer line written; the common number and letters that come out join `factor`, the pass's
+// common factor. A factor that comes again ((xx-1)^2) is taken on once, its brackets counted
+// each time. The product of the finished factors, or why a factor ends without an answer.
 Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> factors,
                         CommonFactor factor, Screen& screen, int depth,
                         std::uint64_t known_finished = 0) {

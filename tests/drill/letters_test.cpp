@@ -562,8 +562,9 @@ TEST(Letters, EveryAnswerOfFourTermsIsTrueAndFinished) {
   EXPECT_GT(answered_count, 1000);
 }
 
-// Every k·(G + p)(G + q) typed in the group G, and every k·(m² + p)(m² + q) multiplied out:
-// each is answered, multiplied out to the problem and finished.
+// Every k·(G + p)(G + q) typed in the group G, every k·(m² + p)(m² + q) multiplied out, and
+// powers of groups that leave a quadratic with no factorisation: each is answered, multiplied
+// out to the problem and finished.
 TEST(Letters, EveryAnswerOfASubstitutionIsTrueAndFinished) {
   int answered_count = 0;
   const auto check = [&](const std::string& typed) {
@@ -615,15 +616,9 @@ TEST(Letters, EveryAnswerOfASubstitutionIsTrueAndFinished) {
       }
     }
   }
-  EXPECT_GT(answered_count, 500);
-}
-
-// Every k·m^i·(A·m³ + B·n³) with A, B from ±1 to ±4 cubed or not, in one letter (n³ = 1) and in
-// two: the cubes are answered and true, and the rest never gets a verdict when it factorises.
-// A quadratic in a group of degree 1 that has no factorisation (A²+1 for A = x+y) has none once
-// the group is put back, as that is a change of letters that can be undone: the answer is
-// finished with it.
-TEST(Letters, AQuadraticInAGroupWithNoFactorisationIsFinished) {
+  // A quadratic in a group of degree 1 that has no factorisation (A²+1 for A = x+y) has none
+  // once the group is put back, as that is a change of letters that can be undone: the answer
+  // is finished with it.
   const char* shapes[] = {"(G)^3+(G)", "2(G)^3+6(G)", "-(G)^3-5(G)", "(G)^3-8",
                           "(G)^3+27",  "(G)^4-1",     "(G)^4-16",    "-(G)^4+1"};
   for (const std::string group : {"x+y", "a-b", "m+2n", "2x+1", "x-3"}) {
@@ -632,22 +627,14 @@ TEST(Letters, AQuadraticInAGroupWithNoFactorisationIsFinished) {
       for (auto at = typed.find('G'); at != std::string::npos; at = typed.find('G', at)) {
         typed.replace(at, 1, group);
       }
-      SCOPED_TRACE(typed);
-      const auto problem = testing::expand(typed);
-      ASSERT_TRUE(problem);
-      const auto pass = testing::run_pass_on(typed, kLetters);
-      const auto answer = testing::answer_of(pass.screen);
-      ASSERT_TRUE(answer) << pass.screen;
-      const auto form = testing::factors_of(*answer);
-      ASSERT_TRUE(form) << *answer;
-      EXPECT_EQ(testing::product_of(*form), *problem) << *answer;
-      for (const auto& bracket : form->brackets) {
-        EXPECT_TRUE(testing::is_finished_bracket(bracket)) << *answer;
-      }
+      check(typed);
     }
   }
+  EXPECT_GT(answered_count, 500);
 }
 
+// Every k·m^i·(A·m³ + B·n³) with A, B from ±1 to ±4 cubed or not, in one letter (n³ = 1) and in
+// two: the cubes are answered and true, and the rest never gets a verdict when it factorises.
 TEST(Letters, EveryAnswerOfCubesIsTrueAndFinished) {
   int answered_count = 0;
   const auto is_cube = [](int value) {
