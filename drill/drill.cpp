@@ -197,17 +197,21 @@ void start_inner(const WorkingState& outer, WorkingState& inner, std::string typ
   }
 }
 
+// True when the pass on `state` ended without an answer on a quadratic of three terms that the
+// cross method factorises, and the cross method is off.
+bool needs_cross_method(const WorkingState& state) {
+  return !state.cross_method && state.terms == 3 && state.coefficients[0].number != 0 &&
+         std::all_of(state.coefficients.begin(), state.coefficients.end(),
+                     [](const Coefficient& c) { return is_whole(c.number); }) &&
+         has_integer_factorisation(state.coefficients);
+}
+
 // Why a factor or the new letter's expression ends without an answer, as the pass's verdict.
 Outcome inner_failure(const WorkingState& inner) {
   const FailureReason reason = std::get<Failure>(inner.outcome).reason;
   if (reason == FailureReason::needs_cross_method) return inner.outcome;
-  const bool quadratic_factorises =
-      inner.terms == 3 && inner.coefficients[0].number != 0 &&
-      std::all_of(inner.coefficients.begin(), inner.coefficients.end(),
-                  [](const Coefficient& c) { return is_whole(c.number); }) &&
-      has_integer_factorisation(inner.coefficients);
-  return Failure{quadratic_factorises && !inner.cross_method ? FailureReason::needs_cross_method
-                                                               : FailureReason::beyond_the_rules};
+  return Failure{needs_cross_method(inner) ? FailureReason::needs_cross_method
+                                           : FailureReason::beyond_the_rules};
 }
 
 // Every factor that is not finished for certain (bit i of `known_finished` says so of the i-th,
@@ -592,6 +596,13 @@ Outcome work_expanded(WorkingState& state, const ExpandedLine& expanded, Screen&
   WorkingState inner;
   start_inner(state, inner, text);
   inner.outcome = work_steps(inner, screen, depth + 1);
+  // What is multiplied out may be in x alone, whose steps end as without other letters; the
+  // line needed them, so it says what every line with them says of a quadratic that the cross
+  // method factorises.
+  if (auto* failure = std::get_if<Failure>(&inner.outcome);
+      failure != nullptr && needs_cross_method(inner)) {
+    failure->reason = FailureReason::needs_cross_method;
+  }
   std::string typed = std::move(state.typed);
   state = std::move(inner);
   state.typed = std::move(typed);

@@ -350,6 +350,9 @@ TEST(Letters, WhatIsNotTakenSaysWhy) {
       {"2aa+3a+1", "    Ａの係数が何かの２乗ではないので、たすき掛けを使うと因数分解できます。\n"},
       {"6ab", "項の数が少なすぎます。\nこの式は扱えません。\n"},
       {"aa+a+1", "    すべて × なので、因数分解はできません。\n"},
+      // Multiplied out to x alone: 3xx-10x-8 factorises with the cross method, 2xx-2x-3 not.
+      {"(2x-1)^2-(x+3)^2", "    Ｘの係数が何かの２乗ではないので、たすき掛けを使うと因数分解できます。\n"},
+      {"(x+1)(2x-3)-x", "    Ｘの係数が何かの２乗ではないので、因数分解はできません。\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
