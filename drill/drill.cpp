@@ -297,7 +297,8 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
 }
 
 // The coefficients of terms that are a quadratic in `letter` alone with whole numbers; nothing
-// for other terms.
+// for other terms. The letter is known here, where as_quadratic would look for the letters the
+// terms use and then take them apart again.
 std::optional<Coefficients> whole_quadratic_in(const std::vector<Term>& terms, char letter) {
   Coefficients coefficients{};
   bool squared = false;
