@@ -1,7 +1,7 @@
 #include "analysis/group_reader.hpp"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "analysis/letter_reader.hpp"
@@ -30,9 +30,14 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
   brackets.reserve(4);
   // The letters of the whole line, as they pass: one outside the brackets must not read as the
   // new letter.
-  std::array<bool, 26> used{};
-  const auto note_letter = [&used](char c) {
-    if (is_letter(c)) used[static_cast<std::size_t>(lower(c) - 'a')] = true;
+  GroupReading reading;
+  std::string& line_order = reading.letter_order;
+  std::uint32_t seen = 0;
+  const auto note_letter = [&](char c) {
+    if (!is_letter(c)) return;
+    const std::uint32_t bit = std::uint32_t{1} << (lower(c) - 'a');
+    if ((seen & bit) == 0) line_order += lower(c);
+    seen |= bit;
   };
   Symbols symbols(typed);
   while (symbols.current() != Symbols::kEnd) {
@@ -54,7 +59,6 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
     brackets.push_back({bracket_inside, open, symbols.position()});
   }
   if (brackets.empty()) return std::nullopt;
-  GroupReading reading;
   LetterReading group = read_letter_terms(brackets.front().inside);
   if (!group.refusal.empty() || group.terms.size() < 2) return std::nullopt;
   for (std::size_t i = 1; i < brackets.size(); ++i) {
@@ -64,12 +68,10 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
     const LetterReading other = read_letter_terms(brackets[i].inside);
     if (!other.refusal.empty() || !same_terms(other.terms, group.terms)) return std::nullopt;
   }
+  if (line_order.size() > kMostLetters) return std::nullopt;
   reading.group = std::move(group.terms);
   reading.group_order = std::move(group.letter_order);
-  while (reading.letter <= 'z' && used[static_cast<std::size_t>(reading.letter - 'a')]) {
-    ++reading.letter;
-  }
-  if (reading.letter > 'z') return std::nullopt;
+  while ((seen >> (reading.letter - 'a') & 1) != 0) ++reading.letter;
   // The line with each bracket, and the blanks before what follows it, as the new letter.
   std::string outside;
   std::size_t from = 0;
@@ -81,14 +83,20 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
   outside.append(typed.substr(from));
   LetterReading expression = read_letter_terms(outside);
   if (!expression.refusal.empty() || expression.terms.size() < 2 ||
-      expression.letter_order != std::string(1, reading.letter)) {
+      expression.letter_order.find(reading.letter) == std::string::npos) {
     return std::nullopt;
+  }
+  // A letter of the group outside its brackets ((x+1)^2-x-1) is no other letter beside the new
+  // one: the expression in both would hide the group's factors.
+  for (const char letter : expression.letter_order) {
+    if (reading.group_order.find(letter) != std::string::npos) return std::nullopt;
   }
   const bool repeats = brackets.size() > 1 ||
                        std::any_of(expression.terms.begin(), expression.terms.end(),
                                    [&](const Term& t) { return t.letters.power(reading.letter) > 1; });
   if (!repeats) return std::nullopt;
   reading.terms = std::move(expression.terms);
+  reading.expression_order = std::move(expression.letter_order);
   return reading;
 }
 

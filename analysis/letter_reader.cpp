@@ -14,11 +14,8 @@ constexpr std::string_view kTooManyTerms = "error 項が５つ以上ある。";
 constexpr std::string_view kTooManyLetters = "error 文字が５つ以上ある。";
 constexpr std::string_view kPowerTooHigh = "error 指数が９より大きい。";
 
-// The most terms and letters an expression here may have.
+// The most terms an expression here may have.
 constexpr std::size_t kMostTerms = 4;
-constexpr std::size_t kMostLetters = 4;
-// The highest power of a letter.
-constexpr int kHighestPower = 9;
 
 // The power after a letter: "^n" with n from 2 to 9, "²", or 1 when there is none; 0 when what
 // follows "^" is no such power.

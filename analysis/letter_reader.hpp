@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,12 @@
 #include "dialogue/working_state.hpp"
 
 namespace plindor {
+
+// The most letters an expression here may have.
+inline constexpr std::size_t kMostLetters = 4;
+// The highest power of a letter, read and written: an answer with a higher one could not be
+// typed back.
+inline constexpr int kHighestPower = 9;
 
 // What the reader of other letters made of a typed line.
 struct LetterReading {

@@ -76,6 +76,14 @@ struct Monomial {
     const auto w = words();
     return ((w[0] & mask(0)) | (w[1] & mask(1)) | (w[2] & mask(2)) | (w[3] & mask(3))) == 0;
   }
+  // True when a letter's power is above `limit` (below 128): a power above it has its top bit
+  // set once 127 - limit is added, and one that carries into the next power had its own set.
+  bool has_power_above(std::uint8_t limit) const {
+    const std::uint64_t added = 0x0101010101010101ULL * static_cast<std::uint64_t>(127 - limit);
+    const auto above = [added](std::uint64_t word) { return (word + added) | word; };
+    const auto w = words();
+    return ((above(w[0]) | above(w[1]) | above(w[2]) | above(w[3])) & 0x8080808080808080ULL) != 0;
+  }
   // The powers as four words, eight powers to a word and the last two in the last word: each
   // read straight from the powers, with no copy on the stack to read back.
   std::array<std::uint64_t, 4> words() const {

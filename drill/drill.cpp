@@ -321,30 +321,49 @@ bool of_degree_1(const std::vector<Term>& group) {
   });
 }
 
-// True when the sum has no factorisation for certain in the new letter.
-bool finished_in_new_letter(const std::vector<Term>& sum, char letter) {
-  const auto quadratic = whole_quadratic_in(sum, letter);
-  return quadratic && certainly_finished({.letters = {letter, '\0'}, .coefficients = *quadratic});
+// True when the sum has no factorisation for certain in the new letter and the expression's
+// other letters (all in `letter_order`).
+bool finished_in_new_letter(const std::vector<Term>& sum, char letter,
+                            std::string_view letter_order) {
+  if (letter_order.size() == 1) {
+    const auto quadratic = whole_quadratic_in(sum, letter);
+    return quadratic &&
+           certainly_finished({.letters = {letter, '\0'}, .coefficients = *quadratic});
+  }
+  if (!all_whole(sum)) return false;
+  const auto quadratic = as_quadratic(sum, letter_order);
+  return quadratic && certainly_finished(*quadratic);
+}
+
+// True when no letter of the sum has a power above the highest the reader takes: a group put
+// back to a power ((aa-2)^5) can pass it.
+bool within_highest_power(const std::vector<Term>& sum) {
+  return std::none_of(sum.begin(), sum.end(),
+                      [](const Term& t) { return t.letters.has_power_above(kHighestPower); });
 }
 
 // The group written as a new letter, the drill's own pass on the expression in it, the group
-// put back, and every factor that still factorises taken on by the same pass. `letter` is the
-// small letter whose place the new letter takes; it is written as its capital.
-Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
-                          std::vector<Term> terms, char letter, CommonFactor outside,
+// put back, and every factor that still factorises taken on by the same pass. The reading's
+// small letter is the one whose place the new letter takes; it is written as its capital.
+Outcome work_substitution(WorkingState& state, GroupReading&& reading, CommonFactor outside,
                           Screen& screen, int depth) {
+  const std::vector<Term>& group = reading.group;
+  std::vector<Term>& terms = reading.terms;
   // The new letter is never x (a line has at most four letters, and it takes the first free of
   // a to z).
-  assert(letter != 'x');
-  const char new_letter = static_cast<char>(letter - 'a' + 'A');
+  assert(reading.letter != 'x');
+  const char new_letter = static_cast<char>(reading.letter - 'a' + 'A');
   const std::string_view capital(&new_letter, 1);
-  const std::string group_text = typed_form(group, state.letter_order);
+  // The expression's letters with the new one as its capital.
+  std::string& expression_order = reading.expression_order;
+  std::replace(expression_order.begin(), expression_order.end(), reading.letter, new_letter);
+  const std::string group_text = typed_form(group, reading.group_order);
   {
     LineText line;
     screen.print(line.add(group_text).add(" を ").add(capital).add(" とおきます。").text(),
                  LineEnd::ended);
   }
-  const std::string expression = typed_form(terms, capital);
+  const std::string expression = typed_form(terms, expression_order);
   {
     LineText line;
     screen.print(line.add("    ").add(capital).add(" の式にすると ").add(expression).add(" です。").text(),
@@ -354,7 +373,7 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
   // in small letters.
   WorkingState inner;
   start_inner(state, inner, expression);
-  inner.letter_order = std::string(capital);
+  inner.letter_order = std::move(expression_order);
   if (const auto quadratic = whole_quadratic_in(terms, new_letter)) {
     // The letters' steps would take out the same common factor (the whole one, with the sign of
     // the square) and print what the steps on the numbers print.
@@ -392,14 +411,16 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
   // Each sum put back in its own room, after the group for each power of the new letter in the
   // common factor; a sum that comes to a single term goes into the common factor.
   std::vector<std::vector<Term>> factors;
-  const CommonFactor inner_factor = append_product_form(inner, *answer, factors);
-  CommonFactor& factor = outside;
-  factor.number *= inner_factor.number;
+  CommonFactor inner_factor = append_product_form(inner, *answer, factors);
   const std::size_t group_copies = inner_factor.letters.power(new_letter);
+  // The other letters of the expression's common factor stay as they are.
+  inner_factor.letters.power(new_letter) = 0;
+  CommonFactor& factor = outside;
+  join_factor(factor, inner_factor);
   // Bit i for the i-th sum, of the first 64, that has no factorisation for certain. A sum with
   // none in the new letter has none once a group of degree 1 is put back for it: that is a
-  // change of letters that can be undone, so the sum it gives has none either once its whole
-  // common factor is out. The square of a letter (xx for x^4) keeps no such promise: A-1 gives
+  // change of letters that can be undone (the group's letters are none of the others of the
+  // expression), so the sum it gives has none either once its whole common factor is out. The square of a letter (xx for x^4) keeps no such promise: A-1 gives
   // xx-1. Brackets (of the other kinds of answer) are of degree 1 in the new letter: nothing to
   // look for.
   const bool keeps_finished = (answer->kind == AnswerKind::polynomial_factors ||
@@ -409,11 +430,11 @@ Outcome work_substitution(WorkingState& state, const std::vector<Term>& group,
   std::uint64_t finished = 0;
   for (std::size_t i = 0; i < factors.size(); ++i) {
     if (keeps_finished && group_copies + i < 64 &&
-        finished_in_new_letter(factors[i], new_letter)) {
+        finished_in_new_letter(factors[i], new_letter, inner.letter_order)) {
       finished |= std::uint64_t{1} << (group_copies + i);
     }
     auto back = substituted(std::move(factors[i]), new_letter, group);
-    if (!back) return Failure{FailureReason::beyond_the_rules};
+    if (!back || !within_highest_power(*back)) return Failure{FailureReason::beyond_the_rules};
     factors[i] = std::move(*back);
   }
   factors.insert(factors.begin(), group_copies, group);
@@ -515,8 +536,14 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
       t.letters = {};
       t.letters.power(letter) = half;
     }
-    return work_substitution(state, square, std::move(halved), letter, factors.factor, screen,
-                             depth);
+    return work_substitution(state,
+                             {.group = std::move(square),
+                              .group_order = std::string(1, main),
+                              .letter_order = {},
+                              .letter = letter,
+                              .terms = std::move(halved),
+                              .expression_order = std::string(1, letter)},
+                             factors.factor, screen, depth);
   }
   screen.pause("項の数を調べます。", LineEnd::ended);
   if (factors.quadratic) {
@@ -616,9 +643,8 @@ Outcome work_steps(WorkingState& state, Screen& screen, int depth) {
     // Most lines, and every line worked inside a pass, have no bracket: looked for once.
     if (depth < kDeepestSubstitution && has_opening_bracket(state.typed)) {
       if (auto group = read_repeated_group(state.typed)) {
-        state.letter_order = group->group_order;
-        return work_substitution(state, group->group, std::move(group->terms), group->letter, {},
-                                 screen, depth);
+        state.letter_order = std::move(group->letter_order);
+        return work_substitution(state, std::move(*group), {}, screen, depth);
       }
       if (const auto expanded = expand_brackets(state.typed)) return work_expanded(state, *expanded, screen, depth);
     }

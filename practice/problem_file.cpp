@@ -53,7 +53,7 @@ std::optional<LetterReading> read_brackets(std::string_view text) {
   if (const auto group = read_repeated_group(text)) {
     auto terms = substituted(group->terms, group->letter, group->group);
     if (!terms) return std::nullopt;
-    return LetterReading{std::move(*terms), group->group_order, {}, true};
+    return LetterReading{std::move(*terms), std::move(group->letter_order), {}, true};
   }
   if (auto expanded = expand_brackets(text)) {
     return LetterReading{std::move(expanded->terms), std::move(expanded->letter_order), {}, true};

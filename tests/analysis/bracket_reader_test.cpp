@@ -48,10 +48,16 @@ TEST(GroupReader, TakesAGroupThatRepeatsOrIsSquared) {
       {"(a-1)^2-4", "a-1", "bb-4"},
       {"(x+1)(x+1)-4", "x+1", "aa-4"},
       {"-(x+1)-2(1+x)^2", "x+1", "-a-2aa"},
+      // Letters outside the brackets beside the new letter, which is none of them.
+      {"(a-b)^2-2(a-b)c+cc", "a-b", "dd-2dc+cc"},
+      {"zz-(x+y)^2", "x+y", "zz-aa"},
+      {"(x+1)^2+y", "x+1", "aa+y"},
       {"(x+1)(x+2)", nullptr, nullptr},    // two groups
       {"(x+1)+3", nullptr, nullptr},       // once, not squared
-      {"(x+1)^2+y", nullptr, nullptr},     // a letter outside
-      {"-(9x+y)a+6a", nullptr, nullptr},   // a letter outside that is not the new one
+      {"-(9x+y)a+6a", nullptr, nullptr},   // once, not squared, with a letter outside
+      {"(x+1)^2-x-1", nullptr, nullptr},   // a letter of the group outside it
+      {"(a+b)^2-c(a+b)+d-e", nullptr, nullptr},  // five letters
+      {"0(x+1)^2+y+z", nullptr, nullptr},        // no term in the new letter
       {"(x+1)^2", nullptr, nullptr},       // one term in the new letter
       {"(x)^2-1", nullptr, nullptr},       // a group of one term
       {"-(m-3)^2+2(m-3-3)", nullptr, nullptr},  // the second bracket has like terms
@@ -64,9 +70,14 @@ TEST(GroupReader, TakesAGroupThatRepeatsOrIsSquared) {
     } else {
       ASSERT_TRUE(reading);
       EXPECT_EQ(typed_form(reading->group, reading->group_order), c.group);
-      EXPECT_EQ(typed_form(reading->terms, std::string(1, reading->letter)), c.expression);
+      EXPECT_EQ(typed_form(reading->terms, reading->expression_order), c.expression);
     }
   }
+  // The line's letters as typed, those outside the brackets among them.
+  const auto outside_first = read_repeated_group("zz-(y+x)^2");
+  ASSERT_TRUE(outside_first);
+  EXPECT_EQ(outside_first->letter_order, "zyx");
+  EXPECT_EQ(outside_first->group_order, "yx");
 }
 
 }  // namespace

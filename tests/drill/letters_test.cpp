@@ -223,8 +223,19 @@ TEST(Letters, Substitution) {
       {"(x+1)^2", "(x+1)^2 = (x+ 1)^2"},
       {"2(x+y)^2-4(x+y)-6", "2(x+y)^2-4(x+y)-6 =  2(x+ y+ 1)(x+ y-3)"},
       {"-(x+y)^2+5(x+y)-6", "-(x+y)^2+5(x+y)-6 = -(x+ y-2)(x+ y-3)"},
+      // Letters outside the group's brackets stay beside the new letter.
+      {"(a-b)^2-2(a-b)c+cc", "(a-b)^2-2(a-b)c+cc = (a-b-c)^2"},
+      {"(x+y)^2+3(x+y)z+2zz", "(x+y)^2+3(x+y)z+2zz = (x+ y+ 2z)(x+ y+ z)"},
+      {"zz-(x+y)^2", "zz-(x+y)^2 = (z+ x+ y)(z-x-y)"},
+      {"a(x+y)+b(x+y)", "a(x+y)+b(x+y) = (x+ y)(a+ b)"},
+      {"c(x+y)^2+c(x+y)", "c(x+y)^2+c(x+y) = c(x+ y)(x+ y+ 1)"},
+      {"(a+b)^3-cc(a+b)", "(a+b)^3-cc(a+b) = (a+ b)(a+ b+ c)(a+ b-c)"},
+      {"(x+y)^3+(x+y)zz", "(x+y)^3+(x+y)zz = (x+ y)(xx+ 2xy+ yy+ zz)"},
   };
   expect_answer_lines(cases);
+  EXPECT_NE(testing::run_pass_on("(a-b)^2-2(a-b)c+cc", kLetters)
+                .screen.find("a-b を D とおきます。\n    D の式にすると DD-2Dc+cc です。\n"),
+            std::string::npos);
   // The new letter's expression has its own common factor, with the sign of its square.
   const struct {
     const char* typed;
@@ -322,6 +333,8 @@ TEST(Letters, WhatIsNotTakenSaysWhy) {
     const char* ending;
   } cases[] = {
       {"xx+3y", "２次の項と次数のちがう項があるので，使える公式がありません。\nこの式は扱えません。\n"},
+      // Put back, the group's fifth power is of degree 10, beyond what the reader takes.
+      {"-(aa-2)^7-(aa-2)^2y", "B を aa-2 にもどします。\nこの式は扱えません。\n"},
       {"xxx+x+1", "３次以上の項があるので，使える公式がありません。\nこの式は扱えません。\n"},
       {"x^3y^3-1", "３次以上の項があるので，使える公式がありません。\nこの式は扱えません。\n"},
       {"x^3-2", "    数の絶対値が何かの３乗ではないので、因数分解はできません。\n"},
@@ -633,7 +646,41 @@ TEST(Letters, EveryAnswerOfASubstitutionIsTrueAndFinished) {
       check(typed);
     }
   }
-  EXPECT_GT(answered_count, 500);
+  // k·(G + p·u)(G + q·u) for a letter u outside the group's brackets, and the shapes above
+  // with u beside the group.
+  const struct {
+    const char* group;
+    const char* other;
+  } beside[] = {{"x+y", "z"}, {"a-b", "c"}, {"m+2n", "x"}, {"2x+1", "y"}};
+  for (const auto& [group, other] : beside) {
+    const std::string g = std::string("(") + group + ")";
+    const std::string u = other;
+    for (const int k : {1, -1, 2}) {
+      for (int p = -3; p <= 3; ++p) {
+        for (int q = p; q <= 3; ++q) {
+          const auto coefficient = [](int c, bool first) {
+            if (c == 1) return std::string(first ? "" : "+");
+            if (c == -1) return std::string("-");
+            return (c > 0 && !first ? "+" : "") + std::to_string(c);
+          };
+          std::string typed = coefficient(k, true) + g + "^2";
+          if (k * (p + q) != 0) typed += coefficient(k * (p + q), false) + g + u;
+          if (k * p * q != 0) typed += coefficient(k * p * q, false) + u + u;
+          if (p + q == 0 && p * q == 0) continue;
+          check(typed);
+        }
+      }
+    }
+    for (const std::string shape : {"U(G)^2-U(G)", "UU-(G)^2", "2U(G)^2-8U", "(G)^3+(G)UU",
+                                    "(G)^3-UU(G)", "-(G)^2+U(G)", "U(G)^3+2UU(G)"}) {
+      std::string typed;
+      for (const char c : shape) {
+        typed += c == 'G' ? std::string(group) : c == 'U' ? u : std::string(1, c);
+      }
+      check(typed);
+    }
+  }
+  EXPECT_GT(answered_count, 700);
 }
 
 // Every k·m^i·(A·m³ + B·n³) with A, B from ±1 to ±4 cubed or not, in one letter (n³ = 1) and in

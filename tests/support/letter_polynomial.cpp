@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace plindor::testing {
 namespace {
@@ -120,55 +123,86 @@ std::optional<std::vector<std::int64_t>> whole_coefficients(const LetterPolynomi
   return wholes;
 }
 
-// True when the polynomial is q(u) for a linear form u of two letters or more, with q of degree
-// 2 and no rational root: a change of letters that can be undone takes u to a letter, so the
-// polynomial has no factorisation over the rationals. Then its part of degree 2 is a·u², its
-// part of degree 1 a multiple of u, and q's discriminant over the rationals is a square exactly
-// when bb - 4ac is, for a, b the coefficients of the square and of one letter of u.
-bool quadratic_in_a_linear_form_without_root(const LetterPolynomial& p,
-                                             const std::vector<std::int64_t>& wholes) {
-  __extension__ using Wide = __int128;
-  // The coefficient of each product of two letters, of each letter and of no letter.
-  std::array<std::array<Wide, 26>, 26> two{};
-  std::array<Wide, 26> one{};
-  Wide none = 0;
+__extension__ using Wide = __int128;
+
+// True when the value is the square of a whole number.
+bool is_square(Wide value) {
+  if (value < 0) return false;
+  auto root = static_cast<Wide>(std::sqrt(static_cast<long double>(value)));
+  while (root * root > value) --root;
+  while ((root + 1) * (root + 1) <= value) ++root;
+  return root * root == value;
+}
+
+// The rank of a matrix of whole numbers, by elimination without fractions: each entry stays a
+// minor of the matrix, so each division is exact.
+int rank_of(std::vector<std::vector<Wide>> a) {
+  const std::size_t n = a.size();
+  std::size_t rank = 0;
+  Wide previous = 1;
+  for (std::size_t column = 0; column < n && rank < n; ++column) {
+    std::size_t pivot = rank;
+    while (pivot < n && a[pivot][column] == 0) ++pivot;
+    if (pivot == n) continue;
+    std::swap(a[pivot], a[rank]);
+    for (std::size_t i = rank + 1; i < n; ++i) {
+      for (std::size_t j = column + 1; j < n; ++j) {
+        a[i][j] = (a[i][j] * a[rank][column] - a[i][column] * a[rank][j]) / previous;
+      }
+      a[i][column] = 0;
+    }
+    previous = a[rank][column];
+    ++rank;
+  }
+  return static_cast<int>(rank);
+}
+
+// For a polynomial of degree 2 in its letters together (each term of degree 2 at most, one of
+// degree 2), whether it has no factorisation over the rationals; nothing for any other.
+// Written with one more letter t for its degree 1 and 0 parts, it is a quadratic form vᵀMv. A
+// product of two linear factors is such a form of rank 2 at most; a form of rank 1 is a square;
+// a form of rank 2 is one of two squares aU² + bV², taken from any principal 2×2 minor D that
+// is not 0, and it is a product exactly when -ab, or -D, is a square.
+std::optional<bool> quadratic_without_factors(const LetterPolynomial& p,
+                                              const std::vector<std::int64_t>& wholes) {
+  std::vector<std::size_t> letters;
+  for (std::size_t letter = 0; letter < 26; ++letter) {
+    if (std::any_of(p.begin(), p.end(), [&](const auto& term) { return term.first[letter] > 0; })) {
+      letters.push_back(letter);
+    }
+  }
+  // 2M, of whole numbers: the last row and column are t's.
+  const std::size_t t = letters.size();
+  std::vector<std::vector<Wide>> twice(t + 1, std::vector<Wide>(t + 1, 0));
+  bool squared = false;
   std::size_t k = 0;
   for (const auto& [powers, c] : p) {
-    const Wide value = wholes[k++];
-    int degree = 0;
-    std::array<std::size_t, 2> letters{};
-    for (std::size_t letter = 0; letter < 26; ++letter) {
-      for (int n = 0; n < powers[letter]; ++n) {
-        if (degree < 2) letters[static_cast<std::size_t>(degree)] = letter;
-        ++degree;
-      }
+    const Wide coefficient = wholes[k++];
+    std::vector<std::size_t> factors;
+    for (std::size_t i = 0; i < t; ++i) factors.insert(factors.end(), powers[letters[i]], i);
+    if (factors.size() > 2) return std::nullopt;
+    squared = squared || factors.size() == 2;
+    while (factors.size() < 2) factors.push_back(t);
+    const std::size_t i = factors[0], j = factors[1];
+    if (i == j) {
+      twice[i][i] += 2 * coefficient;
+    } else {
+      twice[i][j] += coefficient;
+      twice[j][i] += coefficient;
     }
-    if (degree > 2) return false;
-    if (degree == 0) none = value;
-    if (degree == 1) one[letters[0]] = value;
-    if (degree == 2) two[letters[0]][letters[1]] = value;
   }
-  const auto product = [&](std::size_t a, std::size_t b) { return a <= b ? two[a][b] : two[b][a]; };
-  std::size_t m = 0;
-  while (m < 26 && two[m][m] == 0) ++m;
-  if (m == 26) return false;
-  int other_letters = 0;
-  for (std::size_t j = 0; j < 26; ++j) {
-    if (j == m) continue;
-    if (4 * two[m][m] * two[j][j] != product(m, j) * product(m, j)) return false;
-    if (2 * two[m][m] * one[j] != one[m] * product(m, j)) return false;
-    for (std::size_t n = j + 1; n < 26; ++n) {
-      if (n != m && 2 * two[m][m] * two[j][n] != product(m, j) * product(m, n)) return false;
+  if (!squared) return std::nullopt;
+  const int rank = rank_of(twice);
+  if (rank >= 3) return true;
+  if (rank <= 1) return false;
+  for (std::size_t i = 0; i <= t; ++i) {
+    for (std::size_t j = i + 1; j <= t; ++j) {
+      const Wide minor = twice[i][i] * twice[j][j] - twice[i][j] * twice[j][i];
+      if (minor != 0) return !is_square(-minor);
     }
-    other_letters += product(m, j) != 0 ? 1 : 0;
   }
-  if (other_letters == 0) return false;
-  const Wide discriminant = one[m] * one[m] - 4 * two[m][m] * none;
-  if (discriminant < 0) return true;
-  auto root = static_cast<Wide>(std::sqrt(static_cast<long double>(discriminant)));
-  while (root * root > discriminant) --root;
-  while ((root + 1) * (root + 1) <= discriminant) ++root;
-  return root * root != discriminant;
+  // A symmetric matrix of rank 2 has a principal 2×2 minor that is not 0.
+  return std::nullopt;
 }
 
 }  // namespace
@@ -299,39 +333,9 @@ bool is_finished_bracket(const LetterPolynomial& bracket) {
     };
     return !(is_cube((*wholes)[0]) && is_cube((*wholes)[1]));
   }
-  if (quadratic_in_a_linear_form_without_root(bracket, *wholes)) return true;
-  // A quadratic in one letter m, or of degree 2 in m and n: am² + bmn + cn², with a, c not 0.
-  if (bracket.size() > 3) return false;
-  std::vector<std::size_t> letters;
-  for (std::size_t letter = 0; letter < 26; ++letter) {
-    for (const auto& [powers, c] : bracket) {
-      if (powers[letter] > 0) {
-        letters.push_back(letter);
-        break;
-      }
-    }
-  }
-  const auto coefficient_of = [&](int m_power) -> std::int64_t {
-    std::size_t i = 0;
-    for (const auto& [powers, c] : bracket) {
-      if (powers[letters[0]] == m_power) return (*wholes)[i];
-      ++i;
-    }
-    return 0;
-  };
-  if (letters.empty() || letters.size() > 2) return false;
-  for (const auto& [powers, c] : bracket) {
-    const int degree = powers[letters[0]] + (letters.size() == 2 ? powers[letters[1]] : 0);
-    if (letters.size() == 2 ? degree != 2 : powers[letters[0]] > 2) return false;
-  }
-  __extension__ using Wide = __int128;
-  const Wide a = coefficient_of(2), b = coefficient_of(1), c = coefficient_of(0);
-  const Wide discriminant = b * b - 4 * a * c;
-  if (discriminant < 0) return true;
-  auto root = static_cast<Wide>(std::sqrt(static_cast<long double>(discriminant)));
-  while (root * root > discriminant) --root;
-  while ((root + 1) * (root + 1) <= discriminant) ++root;
-  return root * root != discriminant;
+  // A quadratic in its letters together: one letter (am² + bm + c), two (am² + bmn + cn²), or a
+  // quadratic in a linear form ((x+y)² + 1).
+  return quadratic_without_factors(bracket, *wholes).value_or(false);
 }
 
 }  // namespace plindor::testing

@@ -5,7 +5,7 @@
 namespace plindor::testing {
 namespace {
 
-TEST(LetterPolynomial, FinishedBracketsOfAQuadraticInALinearForm) {
+TEST(LetterPolynomial, FinishedBracketsOfDegree2) {
   const struct {
     const char* bracket;
     bool finished;
@@ -20,11 +20,20 @@ TEST(LetterPolynomial, FinishedBracketsOfAQuadraticInALinearForm) {
       {"xx+2xy+yy-1", false},
       {"xx+2xy+yy+3x+3y+2", false},
       {"2xx+4xy+2yy+3x+3y+1", false},
-      // Not a quadratic in one linear form: xx+yy+1 is, with the letters' part of degree 1 left
-      // out, no square; xx+2xy+yy+x+1 has a part of degree 1 that is no multiple of x+y.
-      {"xx+yy+1", false},
-      {"xx+2xy+yy+x+1", false},
-      {"xx+2xy+yy+zz+1", false},
+      // Forms of rank 3: no product of two linear factors, even with complex numbers.
+      {"xx+yy+1", true},
+      {"xx+2xy+yy+x+1", true},
+      {"xx+2xy+yy+zz+1", true},
+      {"xy+1", true},
+      // Rank 2: a sum of two squares has no factors, a difference has.
+      {"xx+2xy+yy+zz", true},
+      {"xx+2xy+yy-zz", false},
+      {"xx-yy+2y-1", false},
+      {"xy+x+y+1", false},
+      {"6xx+5xy+yy", false},
+      {"6xx+5xy+2yy", true},
+      // Rank 1: a square.
+      {"xx+2xy+yy+2x+2y+1", false},
   };
   for (const auto& c : cases) {
     const auto bracket = expand(c.bracket);
