@@ -145,7 +145,9 @@ struct Factorisation {
   AnswerKind kind = AnswerKind::two_brackets;
   Bracket first;
   Bracket second;
-  // What is left after the common factor, as a learner types it (factor_and_rest).
+  // What is left after the common factor, as a learner types it (factor_and_rest); or the
+  // factors as the answer writes them, when the steps have written them already, and empty
+  // when they have not (polynomial_factors).
   std::string rest;
   // The factors, each a sum of terms (polynomial_factors).
   std::vector<std::vector<Term>> factors;

@@ -219,25 +219,33 @@ Outcome inner_failure(const WorkingState& inner) {
 // answer line written; the common number and letters that come out join `factor`, the pass's
 // common factor. A factor that comes again ((xx-1)^2) is taken on once, its brackets counted
 // each time. The product of the finished factors, or why a factor ends without an answer.
+// `written` is the factors as the answer writes them, when the caller has written them: the
+// answer's text when none is taken on.
 Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> factors,
                         CommonFactor factor, Screen& screen, int depth,
-                        std::uint64_t known_finished = 0) {
+                        std::uint64_t known_finished = 0, std::string written = {}) {
   std::vector<std::vector<Term>> finished;
   // Room for a pair of brackets from each factor taken on.
   finished.reserve(2 * factors.size());
+  // Once a factor is taken on, the answer as it will be written, from the brackets of the
+  // finished factors and the answer lines of those taken on, while each of those is written as
+  // its brackets would be ((x+ 1)(x-1)).
+  bool any_taken_on = false;
+  bool parts_written = true;
   for (auto f = factors.begin(); f != factors.end(); ++f) {
     // Emptied: the same as a factor before, taken on with it.
     if (f->empty()) continue;
     const auto index = static_cast<std::size_t>(f - factors.begin());
-    if (index < 64 && (known_finished >> index & 1) != 0) {
+    const bool known = index < 64 && (known_finished >> index & 1) != 0;
+    const bool linear = !known && is_linear_factor(*f);
+    const auto quadratic = !known && !linear && all_whole(*f)
+                               ? as_quadratic(*f, state.letter_order)
+                               : std::nullopt;
+    if (known || linear || (quadratic && certainly_finished(*quadratic))) {
       finished.push_back(std::move(*f));
-      continue;
-    }
-    const bool linear = is_linear_factor(*f);
-    const auto quadratic =
-        !linear && all_whole(*f) ? as_quadratic(*f, state.letter_order) : std::nullopt;
-    if (linear || (quadratic && certainly_finished(*quadratic))) {
-      finished.push_back(std::move(*f));
+      if (any_taken_on && parts_written) {
+        append_bracket_form(written, finished.back(), state.letter_order);
+      }
       continue;
     }
     int times = 1;
@@ -274,11 +282,22 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
     }
     const auto* part = std::get_if<Factorisation>(&taken.outcome);
     if (part == nullptr) return inner_failure(taken);
+    const std::string part_text = factorised_form(taken, *part);
     {
       LineText line;
-      line.add("    ").add(typed).add(" = ").add(factorised_form(taken, *part));
+      line.add("    ").add(typed).add(" = ").add(part_text);
       screen.print(line.text(), LineEnd::ended);
     }
+    if (!any_taken_on) {
+      // The factors finished so far, written now: the caller's text was of every factor.
+      any_taken_on = true;
+      written.clear();
+      for (const std::vector<Term>& sum : finished) {
+        append_bracket_form(written, sum, state.letter_order);
+      }
+    }
+    parts_written = parts_written && times == 1 && written_as_its_sums(taken, *part);
+    if (parts_written) written += part_text;
     const std::size_t first_bracket = finished.size();
     const CommonFactor part_factor = append_product_form(taken, *part, finished);
     const std::size_t end_bracket = finished.size();
@@ -289,10 +308,12 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
     }
   }
   state.common_factor = factor;
+  // A bracket that comes twice is written once, to its power, by the writer.
+  if (any_taken_on && !(parts_written && all_different(finished))) written.clear();
   return Factorisation{.kind = AnswerKind::polynomial_factors,
                        .first = {},
                        .second = {},
-                       .rest = {},
+                       .rest = std::move(written),
                        .factors = std::move(finished)};
 }
 
@@ -448,12 +469,14 @@ Outcome work_substitution(WorkingState& state, GroupReading&& reading, CommonFac
     ++kept;
   }
   factors.resize(kept);
+  std::string sums = sums_form(factors, state.letter_order);
   {
     LineText line;
-    line.add("    ").add(product_of_sums_form(factor, factors, state.letter_order));
+    line.add("    ").add(common_factor_form(factor, state.letter_order)).add(sums);
     screen.print(line.text(), LineEnd::ended);
   }
-  return take_on_factors(state, std::move(factors), factor, screen, depth, kept_finished);
+  return take_on_factors(state, std::move(factors), factor, screen, depth, kept_finished,
+                         std::move(sums));
 }
 
 // The new letter for a substitution: the first of a to z that neither the expression (its

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogue/expression_text.hpp"
+#include "dialogue/line_text.hpp"
 #include "dialogue/number_text.hpp"
 #include "dialogue/term_writer.hpp"
 #include "rules/cubes.hpp"
@@ -45,30 +46,51 @@ void append_sums(std::string& W_str, const std::vector<std::vector<Term>>& facto
   }
 }
 
+// The numbers first: the factors of one product seldom differ only in their letters.
+bool same_sum(const std::vector<Term>& sum, const std::vector<Term>& other) {
+  if (other.size() != sum.size()) return false;
+  for (std::size_t k = 0; k < sum.size(); ++k) {
+    if (other[k].number != sum[k].number) return false;
+  }
+  return std::equal(sum.begin(), sum.end(), other.begin());
+}
+
 }  // namespace
 
 int power_of_sum(const std::vector<std::vector<Term>>& factors, std::size_t index) {
-  // The numbers first: the factors of one product seldom differ only in their letters.
-  const auto same = [&](const std::vector<Term>& other) {
-    const std::vector<Term>& sum = factors[index];
-    if (other.size() != sum.size()) return false;
-    for (std::size_t k = 0; k < sum.size(); ++k) {
-      if (other[k].number != sum[k].number) return false;
-    }
-    return std::equal(sum.begin(), sum.end(), other.begin());
-  };
+  const auto same = [&](const std::vector<Term>& other) { return same_sum(factors[index], other); };
   const auto sum = factors.begin() + static_cast<std::ptrdiff_t>(index);
   if (std::any_of(factors.begin(), sum, same)) return 0;
   return 1 + static_cast<int>(std::count_if(sum + 1, factors.end(), same));
 }
 
-std::string product_of_sums_form(const CommonFactor& factor,
-                                 const std::vector<std::vector<Term>>& factors,
-                                 std::string_view letter_order) {
+bool all_different(const std::vector<std::vector<Term>>& factors) {
+  for (auto sum = factors.begin(); sum != factors.end(); ++sum) {
+    for (auto other = sum + 1; other != factors.end(); ++other) {
+      if (same_sum(*sum, *other)) return false;
+    }
+  }
+  return true;
+}
+
+std::string common_factor_form(const CommonFactor& factor, std::string_view letter_order) {
   std::string W_str;
   append_common_factor(W_str, factor, letter_order);
+  return W_str;
+}
+
+std::string sums_form(const std::vector<std::vector<Term>>& factors, std::string_view letter_order) {
+  std::string W_str;
   append_sums(W_str, factors, letter_order);
   return W_str;
+}
+
+bool written_as_its_sums(const WorkingState& state, const Factorisation& answer) {
+  const auto plain = [](const Bracket& bracket) {
+    return bracket.main == 1 && bracket.rest.number != 0;
+  };
+  return answer.kind == AnswerKind::two_brackets && state.common_factor.number == 1 &&
+         state.common_factor.letters.empty() && plain(answer.first) && plain(answer.second);
 }
 
 std::string factorised_form(const WorkingState& state, const Factorisation& answer) {
@@ -97,7 +119,11 @@ std::string factorised_form(const WorkingState& state, const Factorisation& answ
       W_str += ')';
       break;
     case AnswerKind::polynomial_factors:
-      append_sums(W_str, answer.factors, state.letter_order);
+      if (answer.rest.empty()) {
+        append_sums(W_str, answer.factors, state.letter_order);
+      } else {
+        W_str += answer.rest;
+      }
       break;
     case AnswerKind::factor_and_rest:
       W_str.append("(").append(answer.rest).append(")");
@@ -110,6 +136,14 @@ void write_answer(const WorkingState& state, const Factorisation& answer, Screen
   screen.print(kAnswerHeading, LineEnd::ended);
   screen.print(state.typed, LineEnd::open);
   screen.print(" = ", LineEnd::open);
+  if (answer.kind == AnswerKind::polynomial_factors && !answer.rest.empty()) {
+    // The sums as the steps wrote them, printed where they stand rather than copied into a
+    // text of their own.
+    LineText line;
+    line.add(common_factor_form(state.common_factor, state.letter_order)).add(answer.rest);
+    screen.print(line.text(), LineEnd::ended);
+    return;
+  }
   screen.print(factorised_form(state, answer), LineEnd::ended);
 }
 
