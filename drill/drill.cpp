@@ -214,6 +214,17 @@ Outcome inner_failure(const WorkingState& inner) {
                                            : FailureReason::beyond_the_rules};
 }
 
+// The letter of a sum in one letter, found in its first or last term (one may be a number);
+// x for a sum of numbers.
+char letter_of_one_letter_sum(const std::vector<Term>& sum, std::string_view letter_order) {
+  for (const char letter : letter_order) {
+    if (sum.front().letters.power(letter) != 0 || sum.back().letters.power(letter) != 0) {
+      return letter;
+    }
+  }
+  return 'x';
+}
+
 // Every factor that is not finished for certain (bit i of `known_finished` says so of the i-th,
 // of the first 64, and the factor itself of the others) taken on by the drill's own pass, its
 // answer line written; the common number and letters that come out join `factor`, the pass's
@@ -238,10 +249,14 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
     const auto index = static_cast<std::size_t>(f - factors.begin());
     const bool known = index < 64 && (known_finished >> index & 1) != 0;
     const bool linear = !known && is_linear_factor(*f);
-    const auto quadratic = !known && !linear && all_whole(*f)
-                               ? as_quadratic(*f, state.letter_order)
-                               : std::nullopt;
-    if (known || linear || (quadratic && certainly_finished(*quadratic))) {
+    const bool whole = !known && !linear && all_whole(*f);
+    const auto quadratic = whole ? as_quadratic(*f, state.letter_order) : std::nullopt;
+    const auto fourth_powers =
+        whole && !quadratic
+            ? as_fourth_powers(*f, letter_of_one_letter_sum(*f, state.letter_order))
+            : std::nullopt;
+    if (known || linear || (quadratic && certainly_finished(*quadratic)) ||
+        (fourth_powers && fourth_powers_without_factors(*fourth_powers))) {
       finished.push_back(std::move(*f));
       if (any_taken_on && parts_written) {
         append_bracket_form(written, finished.back(), state.letter_order);
@@ -537,36 +552,37 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
     screen.print(letters, LineEnd::open);
     screen.print("で割った式で考えていきます。", LineEnd::ended);
   }
-  if (!factors.quadratic && depth < kDeepestSubstitution && all_whole(factors.rest) &&
+  if (!factors.quadratic && all_whole(factors.rest) &&
       even_powers_of_one_letter(factors.rest, reading.letter_order)) {
-    const std::vector<Term>& rest = factors.rest;
-    const char main = [&] {
-      for (const char letter : reading.letter_order) {
-        if (rest.front().letters.power(letter) != 0 || rest.back().letters.power(letter) != 0) {
-          return letter;
-        }
+    const char main = letter_of_one_letter_sum(factors.rest, reading.letter_order);
+    // m⁴ + m² + 1 has no factorisation in m², but is a difference of squares.
+    if (const auto powers = as_fourth_powers(factors.rest, main)) {
+      if (auto gathered = apply_gathered_fourth_powers(*powers, reading.letter_order, screen)) {
+        return *gathered;
       }
-      return 'x';
-    }();
-    const char letter = free_letter(reading.letter_order, state.outer_letters);
-    std::vector<Term> square(1);
-    square.front().number = 1;
-    square.front().letters.power(main) = 2;
-    // Each term the new letter to half the power, in the terms' own room.
-    std::vector<Term> halved = std::move(factors.rest);
-    for (Term& t : halved) {
-      const auto half = static_cast<std::uint8_t>(t.letters.power(main) / 2);
-      t.letters = {};
-      t.letters.power(letter) = half;
     }
-    return work_substitution(state,
-                             {.group = std::move(square),
-                              .group_order = std::string(1, main),
-                              .letter_order = {},
-                              .letter = letter,
-                              .terms = std::move(halved),
-                              .expression_order = std::string(1, letter)},
-                             factors.factor, screen, depth);
+    if (depth < kDeepestSubstitution) {
+      // The square of the letter as a new letter: AA-5A+4 for x^4-5xx+4.
+      const char letter = free_letter(reading.letter_order, state.outer_letters);
+      std::vector<Term> square(1);
+      square.front().number = 1;
+      square.front().letters.power(main) = 2;
+      // Each term the new letter to half the power, in the terms' own room.
+      std::vector<Term> halved = std::move(factors.rest);
+      for (Term& t : halved) {
+        const auto half = static_cast<std::uint8_t>(t.letters.power(main) / 2);
+        t.letters = {};
+        t.letters.power(letter) = half;
+      }
+      return work_substitution(state,
+                               {.group = std::move(square),
+                                .group_order = std::string(1, main),
+                                .letter_order = {},
+                                .letter = letter,
+                                .terms = std::move(halved),
+                                .expression_order = std::string(1, letter)},
+                               factors.factor, screen, depth);
+    }
   }
   screen.pause("項の数を調べます。", LineEnd::ended);
   if (factors.quadratic) {

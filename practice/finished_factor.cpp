@@ -10,6 +10,7 @@
 
 #include "practice/polynomial.hpp"
 #include "practice/quadratic_shape.hpp"
+#include "rules/gathered_square.hpp"
 
 namespace plindor {
 namespace {
@@ -158,12 +159,22 @@ std::optional<bool> has_a_rational_root(const std::vector<Wide>& f) {
 }
 
 // In one letter with a constant term: a rational root is a factor of degree 1; without one, a
-// polynomial of degree 3 or less has no factor, since one of its factors would be of degree 1.
+// polynomial of degree 3 or less has no factor, since one of its factors would be of degree 1,
+// and m⁴ + b·m² + c is told by the drill's own test of fourth powers.
 Finished finished_in_one_letter(const std::vector<Wide>& f) {
   const auto root = has_a_rational_root(f);
   if (!root) return Finished::unknown;
   if (*root) return Finished::no;
-  return f.size() <= 4 ? Finished::yes : Finished::unknown;
+  if (f.size() <= 4) return Finished::yes;
+  // That test takes numbers of 24 bits.
+  constexpr Wide kFourthPowersBound = Wide{1} << 24;
+  if (f.size() == 5 && f[1] == 0 && f[3] == 0 && f[4] == 1 &&
+      magnitude_of(f[2]) <= kFourthPowersBound && magnitude_of(f[0]) <= kFourthPowersBound) {
+    const FourthPowers powers{'m', 1, static_cast<std::int64_t>(f[2]),
+                              static_cast<std::int64_t>(f[0])};
+    return fourth_powers_without_factors(powers) ? Finished::yes : Finished::no;
+  }
+  return Finished::unknown;
 }
 
 // F = v·P + Q: without a factor in v it is the product of a common factor of P and Q, which

@@ -15,7 +15,8 @@ enum class Finished { yes, no, unknown };
 //    other letter and no common factor;
 //  - of degree 2 in at most two letters, m squared: A·m² + (B·n + D)·m + C·n² + E·n + G whose
 //    discriminant (B·n + D)² − 4A(C·n² + E·n + G) is not the square of a polynomial in n;
-//  - in one letter, or homogeneous in two (taken as one), of degree 3 with no rational root.
+//  - in one letter, or homogeneous in two (taken as one), of degree 3 with no rational root;
+//  - in one letter, m⁴ + b·m² + c with no product of two quadratics (fourth_powers_without_factors).
 // No: a common number or letters, or a factorisation that the same tests find (a common factor
 // of P and Q, a square discriminant, a rational root at any degree).
 Finished finished_on_its_own(const PolynomialInLetters& factor);

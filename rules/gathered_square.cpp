@@ -1,10 +1,12 @@
 #include "rules/gathered_square.hpp"
 
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
 #include "dialogue/expression_text.hpp"
+#include "dialogue/number_text.hpp"
 #include "rules/square_root.hpp"
 
 namespace plindor {
@@ -110,6 +112,82 @@ std::optional<Factorisation> apply_gathered_square(const std::vector<Term>& term
                          .factors = {sum_of(a, b, 1), sum_of(a, b, -1)}};
   }
   return std::nullopt;
+}
+
+std::optional<FourthPowers> as_fourth_powers(const std::vector<Term>& terms, char letter) {
+  if (terms.size() < 2 || terms.size() > 3) return std::nullopt;
+  FourthPowers powers{letter, 0, 0, 0};
+  for (const Term& t : terms) {
+    if (!t.letters.only(letter) || !is_whole(t.number)) return std::nullopt;
+    const auto number = static_cast<std::int64_t>(t.number);
+    switch (t.letters.power(letter)) {
+      case 4:
+        powers.a = number;
+        break;
+      case 2:
+        powers.b = number;
+        break;
+      case 0:
+        powers.c = number;
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  if (powers.a <= 0 || powers.c == 0) return std::nullopt;
+  return powers;
+}
+
+std::optional<SquaresOfFourthPowers> gathered_squares(const FourthPowers& powers) {
+  // Each number at most 2^24 in magnitude: every product here is below 2^53, exact in double.
+  const auto root = [](std::int64_t value) -> std::optional<std::int64_t> {
+    const auto r = exact_square_root(static_cast<double>(value));
+    if (!r) return std::nullopt;
+    return static_cast<std::int64_t>(*r);
+  };
+  if (root(powers.b * powers.b - 4 * powers.a * powers.c)) return std::nullopt;
+  const auto p = root(powers.a);
+  const auto d = root(powers.c);
+  if (!p || !d) return std::nullopt;
+  for (const std::int64_t signed_d : {*d, -*d}) {
+    const std::int64_t twice = 2 * *p * signed_d - powers.b;
+    if (twice <= 0) continue;
+    if (const auto e = root(twice)) return SquaresOfFourthPowers{*p, signed_d, *e};
+  }
+  return std::nullopt;
+}
+
+bool fourth_powers_without_factors(const FourthPowers& powers) {
+  const auto square = [](std::int64_t value) {
+    return exact_square_root(static_cast<double>(value)).has_value();
+  };
+  return powers.a == 1 && !square(powers.b * powers.b - 4 * powers.c) &&
+         !gathered_squares(powers);
+}
+
+std::optional<Factorisation> apply_gathered_fourth_powers(const FourthPowers& powers,
+                                                          std::string_view letter_order,
+                                                          Screen& screen) {
+  const auto squares = gathered_squares(powers);
+  if (!squares) return std::nullopt;
+  const auto term = [&](std::int64_t number, int power) {
+    Term t{static_cast<float>(number), {}};
+    t.letters.power(powers.letter) = static_cast<std::uint8_t>(power);
+    return t;
+  };
+  const std::vector<Term> square = {term(squares->p, 2), term(squares->d, 0)};
+  const std::vector<Term> other = {term(squares->e * squares->e, 2)};
+  screen.pause("平方の形にまとめます。", LineEnd::ended);
+  screen.print("    (" + typed_form(square, letter_order) + ")^2-" + typed_form(other, letter_order),
+               LineEnd::ended);
+  screen.pause("そこで aa-bb=(a+b)(a-b) を考えます。", LineEnd::ended);
+  return Factorisation{
+      .kind = AnswerKind::polynomial_factors,
+      .first = {},
+      .second = {},
+      .rest = {},
+      .factors = {{square[0], term(squares->e, 1), square[1]},
+                  {square[0], term(-squares->e, 1), square[1]}}};
 }
 
 }  // namespace plindor

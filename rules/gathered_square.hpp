@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,5 +16,36 @@ namespace plindor {
 // when the terms do not gather so.
 std::optional<Factorisation> apply_gathered_square(const std::vector<Term>& terms,
                                                    std::string_view letter_order, Screen& screen);
+
+// a·m⁴ + b·m² + c in one letter m with whole numbers, a > 0 and c not 0 (b may be 0).
+struct FourthPowers {
+  char letter;
+  std::int64_t a;
+  std::int64_t b;
+  std::int64_t c;
+};
+std::optional<FourthPowers> as_fourth_powers(const std::vector<Term>& terms, char letter);
+
+// (p·m² + d)² - (e·m)², e > 0, equal to the fourth powers when the quadratic in m² has no
+// factorisation (bb - 4ac is no square) and a = p², c = d², 2pd - b = e² for one sign of d.
+struct SquaresOfFourthPowers {
+  std::int64_t p;
+  std::int64_t d;
+  std::int64_t e;
+};
+std::optional<SquaresOfFourthPowers> gathered_squares(const FourthPowers& powers);
+
+// True when m⁴ + b·m² + c has no factorisation over the integers: it has no rational root
+// (one r would make m² - r² a factor), and a product of two quadratics is either one in m²
+// (bb - 4c a square) or (m² + em + d)(m² - em + d) with d² = c and e² = 2d - b.
+bool fourth_powers_without_factors(const FourthPowers& powers);
+
+// Fourth powers a·m⁴ + b·m² + c gathered into (p·m² + d)² - (e·m)², then the difference of
+// squares (p·m² + e·m + d)(p·m² - e·m + d), each factor finished: one with a rational root r
+// would make m² - r² a factor, and the quadratic in m² factorise. Prints its lines and gives
+// the answer; nothing, with nothing printed, when they do not gather so.
+std::optional<Factorisation> apply_gathered_fourth_powers(const FourthPowers& powers,
+                                                          std::string_view letter_order,
+                                                          Screen& screen);
 
 }  // namespace plindor

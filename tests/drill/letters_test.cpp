@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "drill/drill.hpp"
+#include "rules/answer_writer.hpp"
 #include "tests/support/golden_sessions.hpp"
 #include "tests/support/letter_polynomial.hpp"
 #include "tests/support/run_typed.hpp"
@@ -216,6 +217,16 @@ TEST(Letters, Substitution) {
       {"2x^4-32", "2x^4-32 =  2(xx+ 4)(x+ 2)(x-2)"},
       {"x^5-x", "x^5-x = x(xx+ 1)(x+ 1)(x-1)"},
       {"a^4-3aa+2", "a^4-3aa+2 = (a+ 1)(a-1)(aa-2)"},
+      // Fourth powers gathered into a difference of squares, and factors they leave.
+      {"x^4+4", "x^4+4 = (xx+ 2x+ 2)(xx-2x+ 2)"},
+      {"1+xx+x^4", "1+xx+x^4 = (xx+ x+ 1)(xx-x+ 1)"},
+      {"x^4-11xx+1", "x^4-11xx+1 = (xx+ 3x-1)(xx-3x-1)"},
+      {"4x^4+1", "4x^4+1 = ( 2xx+ 2x+ 1)( 2xx-2x+ 1)"},
+      {"2x^5+2x^3+2x", "2x^5+2x^3+2x =  2x(xx+ x+ 1)(xx-x+ 1)"},
+      {"x^6-1", "x^6-1 = (x+ 1)(x-1)(xx+ x+ 1)(xx-x+ 1)"},
+      {"x^8-1", "x^8-1 = (x^4+ 1)(xx+ 1)(x+ 1)(x-1)"},
+      {"x^5+x^4+4x+4", "x^5+x^4+4x+4 = (xx+ 2x+ 2)(xx-2x+ 2)(x+ 1)"},
+      {"x^5+x^4+3x+3", "x^5+x^4+3x+3 = (x^4+ 3)(x+ 1)"},
       // Brackets that do not repeat are multiplied out first.
       {"(x+1)(x-3)+4", "(x+1)(x-3)+4 = (x-1)^2"},
       {"x(x+3)-10", "x(x+3)-10 = (x+ 5)(x-2)"},
@@ -314,16 +325,47 @@ TEST(Letters, Substitution) {
   EXPECT_EQ(taken_on, 1U) << twice.screen;
   EXPECT_TRUE(twice.screen.ends_with("    xx-1 = (x+ 1)(x-1)\n## 答え ##\nx^4-2xx+1 = (x+ 1)^2(x-1)^2\n"))
       << twice.screen;
-  // x^4+xx+1 factorises, but not in the new letter: no verdict that it cannot be.
-  const auto beyond = testing::run_pass_on("x^4+xx+1", kLetters);
-  EXPECT_TRUE(beyond.screen.ends_with(
-      "    すべて × なので、A の式では因数分解できません。\nこの式は扱えません。\n"))
-      << beyond.screen;
+  // x^4+xx+1 has no factorisation in the new letter, but gathers into a difference of squares.
+  EXPECT_TRUE(testing::run_pass_on("x^4+xx+1", kLetters)
+                  .screen.ends_with("数の共通因数を調べます。ありませんでした。\n"
+                                    "平方の形にまとめます。\n"
+                                    "    (xx+1)^2-xx\n"
+                                    "そこで aa-bb=(a+b)(a-b) を考えます。\n"
+                                    "## 答え ##\n"
+                                    "x^4+xx+1 = (xx+ x+ 1)(xx-x+ 1)\n"));
+  // 2x^4+3xx+1 factorises in the new letter only with the cross method, and says so.
+  EXPECT_TRUE(testing::run_pass_on("2x^4+3xx+1", kLetters)
+                  .screen.ends_with("たすき掛けを使うと因数分解できます。\n"));
   EXPECT_NE(testing::run_pass_on("x(x+3)-10", kLetters)
                 .screen.find("かっこをはずして整理します。\n    xx+3x-10 になります。\n"),
             std::string::npos);
   // A group that comes once and is not squared is no substitution.
   EXPECT_EQ(testing::run_pass_on("(x+1)+3", kLetters).screen.find("とおきます"), std::string::npos);
+}
+
+// An answer whose sums the steps wrote as they went is the answer the writer would write from
+// the sums themselves: with every power, the common factor, and the brackets of the factors
+// taken on and of those finished as they came.
+TEST(Letters, TheSumsWrittenByTheStepsAreTheWritersOwn) {
+  const char* lines[] = {"x^4-5xx+4",      "x^4-1",          "2x^4-32",
+                         "x^5-x",          "x^4-2xx+1",      "a^4-3aa+2",
+                         "x^4-13xx+36",    "(x+y)^2-5(x+y)+6", "-(x+y)^2+5(x+y)-6",
+                         "(x+y)^4-1",      "(a+b)^3-cc(a+b)", "xxx+xx-x-1",
+                         "ax+ay-bx-by",    "(x+y)^2-zz",     "x^4-16",
+                         "x^8-1",          "(x-1)^4-1"};
+  int written = 0;
+  for (const char* typed : lines) {
+    SCOPED_TRACE(typed);
+    const WorkingState state = work_pass(typed, kLetters);
+    const auto* answer = std::get_if<Factorisation>(&state.outcome);
+    ASSERT_NE(answer, nullptr);
+    if (answer->kind != AnswerKind::polynomial_factors || answer->rest.empty()) continue;
+    ++written;
+    Factorisation from_the_sums = *answer;
+    from_the_sums.rest.clear();
+    EXPECT_EQ(factorised_form(state, *answer), factorised_form(state, from_the_sums));
+  }
+  EXPECT_GT(written, 8);
 }
 
 // What the drill does not take says why, and never that it cannot be factorised when it can.
@@ -351,7 +393,7 @@ TEST(Letters, WhatIsNotTakenSaysWhy) {
        "    組にしても共通因数がなく，平方の形にもまとまらないので，使える公式がありません。\n"
        "この式は扱えません。\n"},
       // Grouped, but the factor taken on, x^4+4, is beyond the steps.
-      {"x^5+x^4+4x+4", "A の式では因数分解できません。\nこの式は扱えません。\n"},
+      {"2x^5+2x^4+3x+3", "A の式では因数分解できません。\nこの式は扱えません。\n"},
       {"0.5ab+a+b+2",
        "    組にしても共通因数がなく，平方の形にもまとまらないので，使える公式がありません。\n"
        "この式は扱えません。\n"},
@@ -681,6 +723,39 @@ TEST(Letters, EveryAnswerOfASubstitutionIsTrueAndFinished) {
     }
   }
   EXPECT_GT(answered_count, 700);
+}
+
+// Every k·(p·m² + e·m + d)(p·m² - e·m + d), which gathers into a difference of squares or
+// factorises in m², and every m⁴ + b·m² + c in a range: each answer is true and finished, and
+// no verdict says that what factorises cannot be.
+TEST(Letters, EveryAnswerOfFourthPowersIsTrueAndFinished) {
+  int answered_count = 0;
+  for (const char m : {'x', 'a'}) {
+    const auto term = [&](int number, int power) { return monomial(number, power, 0, m, m); };
+    for (const int k : {1, -1, 3}) {
+      for (int p = 1; p <= 2; ++p) {
+        for (int e = 0; e <= 3; ++e) {
+          for (int d = -3; d <= 3; ++d) {
+            if (d == 0) continue;
+            const LetterPolynomial square = plus(term(p, 2), term(d, 0));
+            const LetterPolynomial problem =
+                times(term(k, 0), times(plus(square, term(e, 1)), plus(square, term(-e, 1))));
+            for (const bool cross_method : {false, true}) {
+              check_truth(problem, true, cross_method, false, answered_count);
+            }
+          }
+        }
+      }
+    }
+    for (int b = -12; b <= 12; ++b) {
+      for (int c = -12; c <= 12; ++c) {
+        if (c == 0) continue;
+        const LetterPolynomial problem = plus(plus(term(1, 4), term(b, 2)), term(c, 0));
+        check_truth(problem, false, false, false, answered_count);
+      }
+    }
+  }
+  EXPECT_GT(answered_count, 150);
 }
 
 // Every k·m^i·(A·m³ + B·n³) with A, B from ±1 to ±4 cubed or not, in one letter (n³ = 1) and in

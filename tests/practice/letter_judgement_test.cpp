@@ -232,7 +232,7 @@ TEST(LetterJudgement, JudgesSubstitutionsGroupingsAndHigherPowers) {
 // an answer whose factors are told finished is right, and one that is not told either way, or
 // 「できない」, is neither right nor wrong: the judgement says it cannot tell.
 TEST(LetterJudgement, WhatCannotBeToldIsNeitherRightNorWrong) {
-  const auto problem = whole_polynomial(read_letter_terms("x^4+xx+1").terms);
+  const auto problem = whole_polynomial(read_letter_terms("x^4+x^3+3xx+2x+2").terms);
   ASSERT_TRUE(problem);
   const LetterProblem in_letters{*problem, "x"};
   const struct {
@@ -240,10 +240,10 @@ TEST(LetterJudgement, WhatCannotBeToldIsNeitherRightNorWrong) {
     Verdict verdict;
     std::string line;
   } cases[] = {
-      {"(xx+x+1)(xx-x+1)", Verdict::right, kRight},
-      {"x^4+xx+1", Verdict::undecided,
+      {"(xx+x+1)(xx+2)", Verdict::right, kRight},
+      {"x^4+x^3+3xx+2x+2", Verdict::undecided,
        "    展開すると問題の式になりますが，これ以上因数分解できるかは判定できません。"},
-      {"(x+1)^4-4x^3-5xx-4x", Verdict::undecided,
+      {"(x+1)^4-3x^3-3xx-2x+1", Verdict::undecided,
        "    展開すると問題の式になりますが，これ以上因数分解できるかは判定できません。"},
       {"できない", Verdict::undecided, "    この式が因数分解できるかは判定できません。"},
       {"(xx+x+1)(xx+x+1)", Verdict::not_equal,
@@ -255,7 +255,8 @@ TEST(LetterJudgement, WhatCannotBeToldIsNeitherRightNorWrong) {
     EXPECT_EQ(judgement.verdict, c.verdict);
     EXPECT_EQ(judgement.line, c.line);
   }
-  EXPECT_TRUE(std::holds_alternative<std::string>(check_problem("x^4+xx+1", {.letters = true})));
+  EXPECT_TRUE(
+      std::holds_alternative<std::string>(check_problem("x^4+x^3+3xx+2x+2", {.letters = true})));
 }
 
 // Terms over the main letter m and the second n (in one letter, the number 1 for n).

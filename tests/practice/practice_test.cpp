@@ -199,18 +199,19 @@ TEST(Practice, ProblemsInLetters) {
 TEST(Practice, AnAnswerThatCannotBeToldCostsNoTry) {
   const DrillOptions options{.letters = true};
   PracticeSet set;
-  set.problems.push_back(Problem{"x^4+xx+1", {}, ProblemKind::no_factorisation,
-                                 LetterProblem{*whole_polynomial(read_letter_terms("x^4+xx+1").terms), "x"}});
-  MemoryScreen screen({"x^4+xx+1", "できない", "(x+1)^4-4x^3-5xx-4x", "(xx+x+1)(xx-x+1)"});
+  const std::string problem = "x^4+x^3+3xx+2x+2";
+  set.problems.push_back(Problem{problem, {}, ProblemKind::no_factorisation,
+                                 LetterProblem{*whole_polynomial(read_letter_terms(problem).terms), "x"}});
+  MemoryScreen screen({problem, "できない", "(x+1)^4-3x^3-3xx-2x+1", "(xx+x+1)(xx+2)"});
   WorkingState state;
   run_practice(state, screen, set, options);
   const std::string cannot_tell =
       "    展開すると問題の式になりますが，これ以上因数分解できるかは判定できません。\n";
-  EXPECT_NE(screen.transcript().find("答え? x^4+xx+1\n" + cannot_tell +
+  EXPECT_NE(screen.transcript().find("答え? " + problem + "\n" + cannot_tell +
                                      "答え? できない\n"
                                      "    この式が因数分解できるかは判定できません。\n"
-                                     "答え? (x+1)^4-4x^3-5xx-4x\n" + cannot_tell +
-                                     "答え? (xx+x+1)(xx-x+1)\n    正解です。\n"),
+                                     "答え? (x+1)^4-3x^3-3xx-2x+1\n" + cannot_tell +
+                                     "答え? (xx+x+1)(xx+2)\n    正解です。\n"),
             std::string::npos)
       << screen.transcript();
   EXPECT_EQ(tail_from(screen.transcript(), "1 問中"), "1 問中 1 問正解でした。\n");

@@ -124,6 +124,9 @@ TEST(PassFigure, AnAnswerInOneLetterBeyondTheQuadraticIsDrawnFromItsProduct) {
       {"x^4-1", {-1, 0, 0, 0, 1}, {{-1, 1, 1}, {1, 1, 1}}, "(xx+1)(x+1)(x-1)", {}},
       {"x^4-5xx+4", {4, 0, -5, 0, 1}, {{-2, 1, 1}, {-1, 1, 1}, {1, 1, 1}, {2, 1, 1}},
        "(x+1)(x-1)(x+2)(x-2)", {}},
+      // Gathered into a difference of squares: no rational root, and real ones or none.
+      {"x^4+xx+1", {1, 0, 1, 0, 1}, {}, "(xx+x+1)(xx-x+1)", {}},
+      {"x^4-11xx+1", {1, 0, -11, 0, 1}, {}, "(xx+3x-1)(xx-3x-1)", {"xx+3x-1", "xx-3x-1"}},
       // A substitution that leaves a quadratic: drawn from its product as well.
       {"(x-3)^2-2(x-3)-35", {-20, -8, 1}, {{-2, 1, 1}, {10, 1, 1}}, "(x+2)(x-10)", {}},
       {"xxx+1", {1, 0, 0, 1}, {{-1, 1, 1}}, "(x+1)(xx-x+1)", {}},
@@ -152,7 +155,7 @@ TEST(PassFigure, AnAnswerInOneLetterBeyondTheQuadraticIsDrawnFromItsProduct) {
     EXPECT_EQ(figure.other_zeros, c.other_zeros);
   }
   // No answer, or more letters than one: nothing drawn.
-  for (const std::string typed : {"x^4+xx+1", "a^3+8b^3", "xx-yy+2y-1"}) {
+  for (const std::string typed : {"x^4+x+1", "a^3+8b^3", "xx-yy+2y-1"}) {
     SCOPED_TRACE(typed);
     EXPECT_FALSE(figure_after(typed, false, true).drawn);
   }
