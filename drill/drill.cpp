@@ -253,7 +253,8 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
     const auto quadratic = whole ? as_quadratic(*f, state.letter_order) : std::nullopt;
     const auto fourth_powers =
         whole && !quadratic
-            ? as_fourth_powers(*f, letter_of_one_letter_sum(*f, state.letter_order))
+            ? as_fourth_powers(*f, letter_of_one_letter_sum(*f, state.letter_order),
+                               state.letter_order)
             : std::nullopt;
     if (known || linear || (quadratic && certainly_finished(*quadratic)) ||
         (fourth_powers && fourth_powers_without_factors(*fourth_powers))) {
@@ -456,9 +457,9 @@ Outcome work_substitution(WorkingState& state, GroupReading&& reading, CommonFac
   // Bit i for the i-th sum, of the first 64, that has no factorisation for certain. A sum with
   // none in the new letter has none once a group of degree 1 is put back for it: that is a
   // change of letters that can be undone (the group's letters are none of the others of the
-  // expression), so the sum it gives has none either once its whole common factor is out. The square of a letter (xx for x^4) keeps no such promise: A-1 gives
-  // xx-1. Brackets (of the other kinds of answer) are of degree 1 in the new letter: nothing to
-  // look for.
+  // expression), so the sum it gives has none either once its whole common factor is out. The
+  // square of a letter (xx for x^4) keeps no such promise: A-1 gives xx-1. Brackets (of the
+  // other kinds of answer) are of degree 1 in the new letter: nothing to look for.
   const bool keeps_finished = (answer->kind == AnswerKind::polynomial_factors ||
                                answer->kind == AnswerKind::factor_and_rest ||
                                answer->kind == AnswerKind::cube_brackets) &&
@@ -507,26 +508,21 @@ char free_letter(std::string_view letter_order, std::uint32_t outer_letters) {
   return letter;
 }
 
-// True when the terms are in one letter, each power of it even and one at least 4.
-bool even_powers_of_one_letter(const std::vector<Term>& terms, std::string_view letter_order) {
-  const std::string used = [&] {
-    std::string letters;
-    for (const char letter : letter_order) {
-      for (const Term& t : terms) {
-        if (t.letters.power(letter) != 0 && letters.find(letter) == std::string::npos) {
-          letters += letter;
-        }
-      }
+// The first letter of `letter_order` of which every term has an even power and one term the
+// fourth or more: its square is written as a new letter (x^4-5xx+4, x^4-y^4); '\0' for none.
+char letter_of_even_powers(const std::vector<Term>& terms, std::string_view letter_order) {
+  if (terms.size() < 2) return '\0';
+  for (const char letter : letter_order) {
+    bool even = true;
+    bool fourth = false;
+    for (const Term& t : terms) {
+      const int power = t.letters.power(letter);
+      even = even && power % 2 == 0;
+      fourth = fourth || power >= 4;
     }
-    return letters;
-  }();
-  if (used.size() != 1 || terms.size() < 2) return false;
-  bool fourth = false;
-  for (const Term& t : terms) {
-    if (t.letters.power(used[0]) % 2 != 0) return false;
-    fourth = fourth || t.letters.power(used[0]) >= 4;
+    if (even && fourth) return letter;
   }
-  return fourth;
+  return '\0';
 }
 
 // The steps on an expression of other letters: the number and the letters taken out, then
@@ -552,17 +548,18 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
     screen.print(letters, LineEnd::open);
     screen.print("で割った式で考えていきます。", LineEnd::ended);
   }
-  if (!factors.quadratic && all_whole(factors.rest) &&
-      even_powers_of_one_letter(factors.rest, reading.letter_order)) {
-    const char main = letter_of_one_letter_sum(factors.rest, reading.letter_order);
+  const char main = !factors.quadratic && all_whole(factors.rest)
+                        ? letter_of_even_powers(factors.rest, reading.letter_order)
+                        : '\0';
+  if (main != '\0') {
     // m⁴ + m² + 1 has no factorisation in m², but is a difference of squares.
-    if (const auto powers = as_fourth_powers(factors.rest, main)) {
+    if (const auto powers = as_fourth_powers(factors.rest, main, reading.letter_order)) {
       if (auto gathered = apply_gathered_fourth_powers(*powers, reading.letter_order, screen)) {
         return *gathered;
       }
     }
     if (depth < kDeepestSubstitution) {
-      // The square of the letter as a new letter: AA-5A+4 for x^4-5xx+4.
+      // The square of the letter as a new letter beside the others: AA-5A+4 for x^4-5xx+4.
       const char letter = free_letter(reading.letter_order, state.outer_letters);
       std::vector<Term> square(1);
       square.front().number = 1;
@@ -571,16 +568,18 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
       std::vector<Term> halved = std::move(factors.rest);
       for (Term& t : halved) {
         const auto half = static_cast<std::uint8_t>(t.letters.power(main) / 2);
-        t.letters = {};
+        t.letters.power(main) = 0;
         t.letters.power(letter) = half;
       }
+      std::string expression_order = reading.letter_order;
+      std::replace(expression_order.begin(), expression_order.end(), main, letter);
       return work_substitution(state,
                                {.group = std::move(square),
                                 .group_order = std::string(1, main),
                                 .letter_order = {},
                                 .letter = letter,
                                 .terms = std::move(halved),
-                                .expression_order = std::string(1, letter)},
+                                .expression_order = std::move(expression_order)},
                                factors.factor, screen, depth);
     }
   }

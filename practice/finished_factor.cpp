@@ -170,7 +170,7 @@ Finished finished_in_one_letter(const std::vector<Wide>& f) {
   constexpr Wide kFourthPowersBound = Wide{1} << 24;
   if (f.size() == 5 && f[1] == 0 && f[3] == 0 && f[4] == 1 &&
       magnitude_of(f[2]) <= kFourthPowersBound && magnitude_of(f[0]) <= kFourthPowersBound) {
-    const FourthPowers powers{'m', 1, static_cast<std::int64_t>(f[2]),
+    const FourthPowers powers{'m', '\0', 1, static_cast<std::int64_t>(f[2]),
                               static_cast<std::int64_t>(f[0])};
     return fourth_powers_without_factors(powers) ? Finished::yes : Finished::no;
   }

@@ -114,13 +114,26 @@ std::optional<Factorisation> apply_gathered_square(const std::vector<Term>& term
   return std::nullopt;
 }
 
-std::optional<FourthPowers> as_fourth_powers(const std::vector<Term>& terms, char letter) {
+std::optional<FourthPowers> as_fourth_powers(const std::vector<Term>& terms, char letter,
+                                             std::string_view letter_order) {
   if (terms.size() < 2 || terms.size() > 3) return std::nullopt;
-  FourthPowers powers{letter, 0, 0, 0};
+  FourthPowers powers{letter, '\0', 0, 0, 0};
+  // The second letter: the other one of the term that has no power of `letter`.
   for (const Term& t : terms) {
-    if (!t.letters.only(letter) || !is_whole(t.number)) return std::nullopt;
+    if (t.letters.power(letter) != 0) continue;
+    for (const char other : letter_order) {
+      if (other != letter && t.letters.power(other) != 0) powers.second = other;
+    }
+  }
+  for (const Term& t : terms) {
+    const int power = t.letters.power(letter);
+    Monomial second;
+    if (powers.second != '\0') second.power(powers.second) = static_cast<std::uint8_t>(4 - power);
+    Monomial letters = t.letters;
+    letters.power(letter) = 0;
+    if (!(letters == second) || !is_whole(t.number)) return std::nullopt;
     const auto number = static_cast<std::int64_t>(t.number);
-    switch (t.letters.power(letter)) {
+    switch (power) {
       case 4:
         powers.a = number;
         break;
@@ -170,13 +183,17 @@ std::optional<Factorisation> apply_gathered_fourth_powers(const FourthPowers& po
                                                           Screen& screen) {
   const auto squares = gathered_squares(powers);
   if (!squares) return std::nullopt;
+  // number·m^power, times the second letter to make the degree 2 when there is one.
   const auto term = [&](std::int64_t number, int power) {
     Term t{static_cast<float>(number), {}};
     t.letters.power(powers.letter) = static_cast<std::uint8_t>(power);
+    if (powers.second != '\0') t.letters.power(powers.second) = static_cast<std::uint8_t>(2 - power);
     return t;
   };
   const std::vector<Term> square = {term(squares->p, 2), term(squares->d, 0)};
-  const std::vector<Term> other = {term(squares->e * squares->e, 2)};
+  // (e·mn)² is e²·m²n²: the second letter squared too.
+  std::vector<Term> other = {term(squares->e * squares->e, 2)};
+  if (powers.second != '\0') other.front().letters.power(powers.second) = 2;
   screen.pause("平方の形にまとめます。", LineEnd::ended);
   screen.print("    (" + typed_form(square, letter_order) + ")^2-" + typed_form(other, letter_order),
                LineEnd::ended);

@@ -17,16 +17,19 @@ namespace plindor {
 std::optional<Factorisation> apply_gathered_square(const std::vector<Term>& terms,
                                                    std::string_view letter_order, Screen& screen);
 
-// a·m⁴ + b·m² + c in one letter m with whole numbers, a > 0 and c not 0 (b may be 0).
+// a·m⁴ + b·m²n² + c·n⁴ with whole numbers, a > 0 and c not 0 (b may be 0), n a second letter
+// or, for '\0', the number 1.
 struct FourthPowers {
   char letter;
+  char second;
   std::int64_t a;
   std::int64_t b;
   std::int64_t c;
 };
-std::optional<FourthPowers> as_fourth_powers(const std::vector<Term>& terms, char letter);
+std::optional<FourthPowers> as_fourth_powers(const std::vector<Term>& terms, char letter,
+                                             std::string_view letter_order);
 
-// (p·m² + d)² - (e·m)², e > 0, equal to the fourth powers when the quadratic in m² has no
+// (p·m² + d·n²)² - (e·mn)², e > 0, equal to the fourth powers when the quadratic in m² has no
 // factorisation (bb - 4ac is no square) and a = p², c = d², 2pd - b = e² for one sign of d.
 struct SquaresOfFourthPowers {
   std::int64_t p;
@@ -35,14 +38,15 @@ struct SquaresOfFourthPowers {
 };
 std::optional<SquaresOfFourthPowers> gathered_squares(const FourthPowers& powers);
 
-// True when m⁴ + b·m² + c has no factorisation over the integers: it has no rational root
-// (one r would make m² - r² a factor), and a product of two quadratics is either one in m²
-// (bb - 4c a square) or (m² + em + d)(m² - em + d) with d² = c and e² = 2d - b.
+// True when m⁴ + b·m²n² + c·n⁴ has no factorisation over the integers (with n = 1 it has the
+// same ones): it has no rational root (one r would make m² - r² a factor), and a product of two
+// quadratics is either one in m² (bb - 4c a square) or (m² + em + d)(m² - em + d) with d² = c
+// and e² = 2d - b.
 bool fourth_powers_without_factors(const FourthPowers& powers);
 
-// Fourth powers a·m⁴ + b·m² + c gathered into (p·m² + d)² - (e·m)², then the difference of
-// squares (p·m² + e·m + d)(p·m² - e·m + d), each factor finished: one with a rational root r
-// would make m² - r² a factor, and the quadratic in m² factorise. Prints its lines and gives
+// Fourth powers gathered into (p·m² + d·n²)² - (e·mn)², then the difference of squares
+// (p·m² + e·mn + d·n²)(p·m² - e·mn + d·n²), each factor finished: one with a rational root r
+// (n = 1) would make m² - r² a factor, and the quadratic in m² factorise. Prints its lines and gives
 // the answer; nothing, with nothing printed, when they do not gather so.
 std::optional<Factorisation> apply_gathered_fourth_powers(const FourthPowers& powers,
                                                           std::string_view letter_order,

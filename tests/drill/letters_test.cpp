@@ -227,6 +227,13 @@ TEST(Letters, Substitution) {
       {"x^8-1", "x^8-1 = (x^4+ 1)(xx+ 1)(x+ 1)(x-1)"},
       {"x^5+x^4+4x+4", "x^5+x^4+4x+4 = (xx+ 2x+ 2)(xx-2x+ 2)(x+ 1)"},
       {"x^5+x^4+3x+3", "x^5+x^4+3x+3 = (x^4+ 3)(x+ 1)"},
+      {"x^4+xxyy+y^4", "x^4+xxyy+y^4 = (xx+ xy+ yy)(xx-xy+ yy)"},
+      {"4a^4+b^4", "4a^4+b^4 = ( 2aa+ 2ab+ bb)( 2aa-2ab+ bb)"},
+      // The square of a letter beside other letters.
+      {"x^4-y^4", "x^4-y^4 = (xx+ yy)(x+ y)(x-y)"},
+      {"2a^4-2b^4", "2a^4-2b^4 =  2(aa+ bb)(a+ b)(a-b)"},
+      {"x^4-5xxyy+4y^4", "x^4-5xxyy+4y^4 = (x+ y)(x-y)(x+ 2y)(x-2y)"},
+      {"x^4-5xxy+4yy", "x^4-5xxy+4yy = (xx-y)(xx-4y)"},
       // Brackets that do not repeat are multiplied out first.
       {"(x+1)(x-3)+4", "(x+1)(x-3)+4 = (x-1)^2"},
       {"x(x+3)-10", "x(x+3)-10 = (x+ 5)(x-2)"},
@@ -333,6 +340,9 @@ TEST(Letters, Substitution) {
                                     "そこで aa-bb=(a+b)(a-b) を考えます。\n"
                                     "## 答え ##\n"
                                     "x^4+xx+1 = (xx+ x+ 1)(xx-x+ 1)\n"));
+  EXPECT_NE(testing::run_pass_on("x^4+4y^4", kLetters)
+                .screen.find("平方の形にまとめます。\n    (xx+2yy)^2-4xxyy\n"),
+            std::string::npos);
   // 2x^4+3xx+1 factorises in the new letter only with the cross method, and says so.
   EXPECT_TRUE(testing::run_pass_on("2x^4+3xx+1", kLetters)
                   .screen.ends_with("たすき掛けを使うと因数分解できます。\n"));
@@ -730,16 +740,23 @@ TEST(Letters, EveryAnswerOfASubstitutionIsTrueAndFinished) {
 // no verdict says that what factorises cannot be.
 TEST(Letters, EveryAnswerOfFourthPowersIsTrueAndFinished) {
   int answered_count = 0;
-  for (const char m : {'x', 'a'}) {
-    const auto term = [&](int number, int power) { return monomial(number, power, 0, m, m); };
+  // In x alone, in a alone (n the number 1), and in x and y.
+  const std::pair<char, char> letter_pairs[] = {{'x', '\0'}, {'a', '\0'}, {'x', 'y'}};
+  for (const auto& [m, n] : letter_pairs) {
+    // number·m^power·n^(degree - power).
+    const auto term = [&](int number, int power, int degree) {
+      return n == '\0' ? monomial(number, power, 0, m, m)
+                       : monomial(number, power, degree - power, m, n);
+    };
     for (const int k : {1, -1, 3}) {
       for (int p = 1; p <= 2; ++p) {
         for (int e = 0; e <= 3; ++e) {
           for (int d = -3; d <= 3; ++d) {
             if (d == 0) continue;
-            const LetterPolynomial square = plus(term(p, 2), term(d, 0));
+            const LetterPolynomial square = plus(term(p, 2, 2), term(d, 0, 2));
             const LetterPolynomial problem =
-                times(term(k, 0), times(plus(square, term(e, 1)), plus(square, term(-e, 1))));
+                times(term(k, 0, 0),
+                      times(plus(square, term(e, 1, 2)), plus(square, term(-e, 1, 2))));
             for (const bool cross_method : {false, true}) {
               check_truth(problem, true, cross_method, false, answered_count);
             }
@@ -750,12 +767,28 @@ TEST(Letters, EveryAnswerOfFourthPowersIsTrueAndFinished) {
     for (int b = -12; b <= 12; ++b) {
       for (int c = -12; c <= 12; ++c) {
         if (c == 0) continue;
-        const LetterPolynomial problem = plus(plus(term(1, 4), term(b, 2)), term(c, 0));
+        const LetterPolynomial problem =
+            plus(plus(term(1, 4, 4), term(b, 2, 4)), term(c, 0, 4));
         check_truth(problem, false, false, false, answered_count);
       }
     }
   }
-  EXPECT_GT(answered_count, 150);
+  // k·(x² + d·yʲ)(x² + d'·yʲ): the square of x as a new letter beside y.
+  for (const int j : {1, 2}) {
+    for (const int k : {1, -2}) {
+      for (int d = -3; d <= 3; ++d) {
+        for (int other = d; other <= 3; ++other) {
+          if (d == 0 || other == 0) continue;
+          const LetterPolynomial problem =
+              times(monomial(k, 0, 0, 'x', 'y'),
+                    times(plus(monomial(1, 2, 0, 'x', 'y'), monomial(d, 0, j, 'x', 'y')),
+                          plus(monomial(1, 2, 0, 'x', 'y'), monomial(other, 0, j, 'x', 'y'))));
+          check_truth(problem, true, false, false, answered_count);
+        }
+      }
+    }
+  }
+  EXPECT_GT(answered_count, 300);
 }
 
 // Every k·m^i·(A·m³ + B·n³) with A, B from ±1 to ±4 cubed or not, in one letter (n³ = 1) and in

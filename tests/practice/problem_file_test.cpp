@@ -135,7 +135,7 @@ TEST(ProblemFile, ALetterLineThatCannotBeSet) {
       {"x+2y", true, "x+2y is beyond what the practice judges in other letters"},
       {"ab+a+b+c+1", true, "ab+a+b+c+1 does not read as an expression in letters"},
       // The steps end 「この式は扱えません。」 for these.
-      {"2a^4-2b^4", true, "2a^4-2b^4 is beyond what the practice judges in other letters"},
+      {"2a^4-3b^4", true, "2a^4-3b^4 is beyond what the practice judges in other letters"},
       {"x^4+x+1", true, "x^4+x+1 is beyond what the practice judges in other letters"},
       {"2x^5+2x^4+3x+3", true, "2x^5+2x^4+3x+3 is beyond what the practice judges in other letters"},
       {"x^3+x+1", true, "x^3+x+1 is beyond what the practice judges in other letters"},
