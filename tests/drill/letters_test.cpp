@@ -788,6 +788,17 @@ TEST(Letters, EveryAnswerOfFourthPowersIsTrueAndFinished) {
       }
     }
   }
+  // (x + q)(x⁴ + c), grouped: the fourth powers a finished factor, gathered or taken on.
+  for (const int q : {1, -2, 3}) {
+    for (const int c : {1, 3, -3, 4, -4, 5, 64}) {
+      const LetterPolynomial problem =
+          times(plus(monomial(1, 1, 0, 'x', 'y'), monomial(q, 0, 0, 'x', 'y')),
+                plus(monomial(1, 4, 0, 'x', 'y'), monomial(c, 0, 0, 'x', 'y')));
+      check_truth(problem, true, false, false, answered_count);
+      EXPECT_TRUE(answered(testing::run_pass_on(typed_terms(problem), kLetters).state))
+          << typed_terms(problem);
+    }
+  }
   EXPECT_GT(answered_count, 300);
 }
 

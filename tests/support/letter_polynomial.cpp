@@ -205,6 +205,50 @@ std::optional<bool> quadratic_without_factors(const LetterPolynomial& p,
   return std::nullopt;
 }
 
+// For m⁴ + b·m²n² + c·n⁴ (n may be the number 1), c not 0, whether it has no factorisation over
+// the rationals; nothing for any other polynomial. A factor of degree 1 or 3 would give it a
+// rational root r (n = 1), and then m² - r² would be a factor: a product of two quadratics in
+// m². So it factorises exactly when t² + bt + c does, or as (m² + emn + dn²)(m² - emn + dn²),
+// with d² = c and e² = 2d - b.
+std::optional<bool> fourth_powers_without_factors(const LetterPolynomial& p,
+                                                  const std::vector<std::int64_t>& wholes) {
+  if (p.size() < 2 || p.size() > 3) return std::nullopt;
+  std::size_t m = 26, n = 26;
+  for (const auto& [powers, c] : p) {
+    for (std::size_t letter = 0; letter < 26; ++letter) {
+      if (powers[letter] == 4 && c == 1) m = letter;
+    }
+  }
+  if (m == 26) return std::nullopt;
+  for (const auto& [powers, c] : p) {
+    for (std::size_t letter = 0; letter < 26; ++letter) {
+      if (letter != m && powers[letter] > 0) n = letter;
+    }
+  }
+  Wide b = 0, c = 0;
+  std::size_t k = 0;
+  for (const auto& [powers, coefficient] : p) {
+    const Wide value = wholes[k++];
+    int total = 0;
+    for (const int power : powers) total += power;
+    const int m_power = powers[m];
+    const int n_power = n == 26 ? 0 : powers[n];
+    if (m_power + n_power != total || m_power % 2 != 0) return std::nullopt;
+    if (n != 26 && total != 4) return std::nullopt;
+    if (m_power == 2) b = value;
+    if (m_power == 0) c = value;
+  }
+  if (c == 0) return std::nullopt;
+  if (is_square(b * b - 4 * c)) return false;
+  for (Wide d = 0; d * d <= (c < 0 ? 0 : c); ++d) {
+    if (d * d != c) continue;
+    for (const Wide signed_d : {d, -d}) {
+      if (is_square(2 * signed_d - b)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 LetterPolynomial times(const LetterPolynomial& a, const LetterPolynomial& b) {
@@ -333,6 +377,7 @@ bool is_finished_bracket(const LetterPolynomial& bracket) {
     };
     return !(is_cube((*wholes)[0]) && is_cube((*wholes)[1]));
   }
+  if (const auto verdict = fourth_powers_without_factors(bracket, *wholes)) return *verdict;
   // A quadratic in its letters together: one letter (am² + bm + c), two (am² + bmn + cn²), or a
   // quadratic in a linear form ((x+y)² + 1).
   return quadratic_without_factors(bracket, *wholes).value_or(false);

@@ -40,8 +40,8 @@ std::optional<FactorisedForm> factors_of(std::string_view factorised);
 // True when a bracket of an answer is finished: its whole numbers have no common factor, it
 // has no letter common to all its terms, and it is of degree 1 in some letter, a quadratic in
 // one letter or of degree 2 in two whose discriminant is no square, a quadratic with no
-// rational root in a linear form of two letters or more ((x+y)²+1), or A·m³ + B·n³ (or + B)
-// with A and B not both cubes.
+// rational root in a linear form of two letters or more ((x+y)²+1), A·m³ + B·n³ (or + B)
+// with A and B not both cubes, or m⁴ + b·m²n² + c·n⁴ (or + b·m² + c) with no factorisation.
 bool is_finished_bracket(const LetterPolynomial& bracket);
 
 // The product of the factorised form, multiplied out.

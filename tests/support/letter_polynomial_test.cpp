@@ -42,5 +42,25 @@ TEST(LetterPolynomial, FinishedBracketsOfDegree2) {
   }
 }
 
+TEST(LetterPolynomial, FinishedBracketsOfFourthPowers) {
+  const struct {
+    const char* bracket;
+    bool finished;
+  } cases[] = {
+      {"xxxx+1", true},          {"xxxx-3", true},       {"xxxx+3xx+1", true},
+      {"xxxx+yyyy", true},       {"xxxx+3xxyy+yyyy", true},
+      // A product in x² ((xx+1)(xx+2), (xx+yy)(xx-yy)), or (xx+ex+d)(xx-ex+d).
+      {"xxxx+3xx+2", false},     {"xxxx-yyyy", false},   {"xxxx+4", false},
+      {"xxxx+xx+1", false},      {"xxxx+xxyy+yyyy", false}, {"xxxx-11xx+1", false},
+      // Not told: a leading number other than 1.
+      {"2xxxx+1", false},
+  };
+  for (const auto& c : cases) {
+    const auto bracket = expand(c.bracket);
+    ASSERT_TRUE(bracket) << c.bracket;
+    EXPECT_EQ(is_finished_bracket(*bracket), c.finished) << c.bracket;
+  }
+}
+
 }  // namespace
 }  // namespace plindor::testing
