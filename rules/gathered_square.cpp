@@ -118,20 +118,30 @@ std::optional<FourthPowers> as_fourth_powers(const std::vector<Term>& terms, cha
                                              std::string_view letter_order) {
   if (terms.size() < 2 || terms.size() > 3) return std::nullopt;
   FourthPowers powers{letter, '\0', 0, 0, 0};
-  // The second letter: the other one of the term that has no power of `letter`.
+  // A term in `letter` alone of a power below 4: a number or m², which the second letter's
+  // terms may not stand beside.
+  bool below_fourth_alone = false;
   for (const Term& t : terms) {
-    if (t.letters.power(letter) != 0) continue;
-    for (const char other : letter_order) {
-      if (other != letter && t.letters.power(other) != 0) powers.second = other;
-    }
-  }
-  for (const Term& t : terms) {
+    if (!is_whole(t.number)) return std::nullopt;
     const int power = t.letters.power(letter);
-    Monomial second;
-    if (powers.second != '\0') second.power(powers.second) = static_cast<std::uint8_t>(4 - power);
-    Monomial letters = t.letters;
-    letters.power(letter) = 0;
-    if (!(letters == second) || !is_whole(t.number)) return std::nullopt;
+    if (t.letters.only(letter)) {
+      below_fourth_alone = below_fourth_alone || power < 4;
+    } else {
+      // The second letter, the same in each term that has it, to the power that makes 4.
+      if (powers.second == '\0') {
+        for (const char other : letter_order) {
+          if (other != letter && t.letters.power(other) != 0) {
+            powers.second = other;
+            break;
+          }
+        }
+      }
+      Monomial rest = t.letters;
+      rest.power(letter) = 0;
+      if (rest.power(powers.second) != 4 - power) return std::nullopt;
+      rest.power(powers.second) = 0;
+      if (!rest.empty()) return std::nullopt;
+    }
     const auto number = static_cast<std::int64_t>(t.number);
     switch (power) {
       case 4:
@@ -147,6 +157,7 @@ std::optional<FourthPowers> as_fourth_powers(const std::vector<Term>& terms, cha
         return std::nullopt;
     }
   }
+  if (powers.second != '\0' && below_fourth_alone) return std::nullopt;
   if (powers.a <= 0 || powers.c == 0) return std::nullopt;
   return powers;
 }

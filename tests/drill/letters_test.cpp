@@ -234,6 +234,10 @@ TEST(Letters, Substitution) {
       {"2a^4-2b^4", "2a^4-2b^4 =  2(aa+ bb)(a+ b)(a-b)"},
       {"x^4-5xxyy+4y^4", "x^4-5xxyy+4y^4 = (x+ y)(x-y)(x+ 2y)(x-2y)"},
       {"x^4-5xxy+4yy", "x^4-5xxy+4yy = (xx-y)(xx-4y)"},
+      // A square beside an even power of another letter: a difference of squares, or finished.
+      {"4xx-9y^6", "4xx-9y^6 = ( 2x+ 3y^3)( 2x-3y^3)"},
+      {"x^8-y^8", "x^8-y^8 = (x^4+ y^4)(xx+ yy)(x+ y)(x-y)"},
+      {"2xx+2y^4", "2xx+2y^4 =  2(xx+y^4)"},
       // Brackets that do not repeat are multiplied out first.
       {"(x+1)(x-3)+4", "(x+1)(x-3)+4 = (x-1)^2"},
       {"x(x+3)-10", "x(x+3)-10 = (x+ 5)(x-2)"},
@@ -340,6 +344,16 @@ TEST(Letters, Substitution) {
                                     "そこで aa-bb=(a+b)(a-b) を考えます。\n"
                                     "## 答え ##\n"
                                     "x^4+xx+1 = (xx+ x+ 1)(xx-x+ 1)\n"));
+  EXPECT_NE(testing::run_pass_on("x^4-y^4", kLetters)
+                .screen.find("    A の式にすると AA-y^4 です。\n"
+                             "数の共通因数を調べます。ありませんでした。\n"
+                             "項の数を調べます。\n"
+                             "    項の数は 2 です。Mx+My=M(x+y) か aa-bb=(a+b)(a-b) です。\n"
+                             "Ａの項がないので、aa-bb=(a+b)(a-b) を考えます。\n"
+                             "    AA-y^4 = (A+ yy)(A-yy)\n"
+                             "A を xx にもどします。\n"
+                             "    (xx+ yy)(xx-yy)\n"),
+            std::string::npos);
   EXPECT_NE(testing::run_pass_on("x^4+4y^4", kLetters)
                 .screen.find("平方の形にまとめます。\n    (xx+2yy)^2-4xxyy\n"),
             std::string::npos);
