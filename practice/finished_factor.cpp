@@ -160,7 +160,7 @@ std::optional<bool> has_a_rational_root(const std::vector<Wide>& f) {
 
 // In one letter with a constant term: a rational root is a factor of degree 1; without one, a
 // polynomial of degree 3 or less has no factor, since one of its factors would be of degree 1,
-// and m⁴ + b·m² + c is told by the drill's own test of fourth powers.
+// and m⁴ + b·m² + c is told by the rules' own test of fourth powers.
 Finished finished_in_one_letter(const std::vector<Wide>& f) {
   const auto root = has_a_rational_root(f);
   if (!root) return Finished::unknown;
