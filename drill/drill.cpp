@@ -573,6 +573,13 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
   LetterFactors factors = take_letters_apart(std::move(reading.terms), reading.letter_order);
   if (!factors.quadratic) {
     factors.quadratic = as_square_beside_even_power(factors.rest, reading.letter_order);
+    // The common number has the sign of the square's coefficient, as for every quadratic.
+    if (factors.quadratic && factors.quadratic->coefficients[0].number < 0) {
+      factors.factor.number = -factors.factor.number;
+      for (Coefficient& c : factors.quadratic->coefficients) c.number = -c.number;
+      for (Term& t : factors.rest) t.number = -t.number;
+      for (Term& t : factors.divided) t.number = -t.number;
+    }
   }
   state.common_factor = factors.factor;
   screen.pause("数の共通因数を調べます。", LineEnd::open);

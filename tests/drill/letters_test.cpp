@@ -238,6 +238,10 @@ TEST(Letters, Substitution) {
       {"4xx-9y^6", "4xx-9y^6 = ( 2x+ 3y^3)( 2x-3y^3)"},
       {"x^8-y^8", "x^8-y^8 = (x^4+ y^4)(xx+ yy)(x+ y)(x-y)"},
       {"2xx+2y^4", "2xx+2y^4 =  2(xx+y^4)"},
+      // The common number with the sign of the square's coefficient, as for every quadratic.
+      {"x^4-yy", "x^4-yy = -(y+ xx)(y-xx)"},
+      {"9x^4-4yy", "9x^4-4yy = -( 2y+ 3xx)( 2y-3xx)"},
+      {"44x^4-12yy", "44x^4-12yy = -4(3yy-11x^4)"},
       // Brackets that do not repeat are multiplied out first.
       {"(x+1)(x-3)+4", "(x+1)(x-3)+4 = (x-1)^2"},
       {"x(x+3)-10", "x(x+3)-10 = (x+ 5)(x-2)"},
@@ -799,6 +803,18 @@ TEST(Letters, EveryAnswerOfFourthPowersIsTrueAndFinished) {
                           plus(monomial(1, 2, 0, 'x', 'y'), monomial(other, 0, j, 'x', 'y'))));
           check_truth(problem, true, false, false, answered_count);
         }
+      }
+    }
+  }
+  // a·y² + c·x^2j: a difference of squares when -ac is a square, else finished.
+  for (const int a : {1, -1, 4, -9, 11}) {
+    for (const int c : {1, -1, -4, 9, -3, 2}) {
+      for (const int j : {2, 3}) {
+        const LetterPolynomial problem =
+            plus(monomial(a, 0, 2, 'x', 'y'), monomial(c, 2 * j, 0, 'x', 'y'));
+        int root = 0;
+        while (root * root < -a * c) ++root;
+        check_truth(problem, root * root == -a * c && root > 0, false, false, answered_count);
       }
     }
   }

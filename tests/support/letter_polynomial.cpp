@@ -1,6 +1,7 @@
 #include "tests/support/letter_polynomial.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -205,6 +206,34 @@ std::optional<bool> quadratic_without_factors(const LetterPolynomial& p,
   return std::nullopt;
 }
 
+// For a·m² + c·n^2k, k 2 or more, whether it has no factorisation over the rationals; nothing
+// for any other polynomial. As a quadratic in m its roots are ±√(-c/a)·n^k, rational exactly
+// when -ac is a square, and a factor free of m would divide a and c·n^2k, so every factor is
+// one of degree 1 in m.
+std::optional<bool> square_beside_even_power_without_factors(const LetterPolynomial& p,
+                                                             const std::vector<std::int64_t>& wholes) {
+  if (p.size() != 2) return std::nullopt;
+  std::array<std::pair<std::size_t, int>, 2> letters{};
+  std::size_t k = 0;
+  for (const auto& [powers, c] : p) {
+    int count = 0;
+    for (std::size_t letter = 0; letter < 26; ++letter) {
+      if (powers[letter] == 0) continue;
+      letters[k] = {letter, powers[letter]};
+      ++count;
+    }
+    if (count != 1) return std::nullopt;
+    ++k;
+  }
+  const bool first_squared = letters[0].second == 2;
+  const int other_power = first_squared ? letters[1].second : letters[0].second;
+  if (letters[0].first == letters[1].first || (!first_squared && letters[1].second != 2) ||
+      other_power < 4 || other_power % 2 != 0) {
+    return std::nullopt;
+  }
+  return !is_square(-Wide{wholes[0]} * wholes[1]);
+}
+
 // For m⁴ + b·m²n² + c·n⁴ (n may be the number 1), c not 0, whether it has no factorisation over
 // the rationals; nothing for any other polynomial. A factor of degree 1 or 3 would give it a
 // rational root r (n = 1), and then m² - r² would be a factor: a product of two quadratics in
@@ -376,6 +405,9 @@ bool is_finished_bracket(const LetterPolynomial& bracket) {
       return false;
     };
     return !(is_cube((*wholes)[0]) && is_cube((*wholes)[1]));
+  }
+  if (const auto verdict = square_beside_even_power_without_factors(bracket, *wholes)) {
+    return *verdict;
   }
   if (const auto verdict = fourth_powers_without_factors(bracket, *wholes)) return *verdict;
   // A quadratic in its letters together: one letter (am² + bm + c), two (am² + bmn + cn²), or a

@@ -54,6 +54,9 @@ TEST(LetterPolynomial, FinishedBracketsOfFourthPowers) {
       {"xxxx+xx+1", false},      {"xxxx+xxyy+yyyy", false}, {"xxxx-11xx+1", false},
       // Not told: a leading number other than 1.
       {"2xxxx+1", false},
+      // A square beside an even power of another letter: a difference of squares, or finished.
+      {"11xxxx-3yy", true},      {"xxxx+yy", true},      {"9xxxx-4yy", false},
+      {"yy-xxxxxx", false},      {"2yy-xxxxxx", true},
   };
   for (const auto& c : cases) {
     const auto bracket = expand(c.bracket);
