@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "analysis/common_factor.hpp"
+#include "dialogue/number_text.hpp"
 
 namespace plindor {
 namespace {
@@ -66,6 +67,41 @@ std::optional<LetterQuadratic> as_quadratic(const std::vector<Term>& terms,
   return found;
 }
 
+std::optional<LetterQuadratic> as_square_beside_even_power(const std::vector<Term>& terms,
+                                                           std::string_view letter_order) {
+  if (terms.size() != 2 || !is_whole(terms[0].number) || !is_whole(terms[1].number)) {
+    return std::nullopt;
+  }
+  // The one letter of a term, as the letter order writes it, and its power.
+  struct LetterPower {
+    char letter = '\0';
+    int power = 0;
+  };
+  const auto letter_of = [&](const Term& t) -> std::optional<LetterPower> {
+    LetterPower found;
+    for (const char letter : letter_order) {
+      if (t.letters.power(letter) == 0) continue;
+      if (found.letter != '\0') return std::nullopt;
+      found = {letter, t.letters.power(letter)};
+    }
+    if (found.letter == '\0' || !t.letters.only(found.letter)) return std::nullopt;
+    return found;
+  };
+  const auto first = letter_of(terms[0]);
+  const auto second = letter_of(terms[1]);
+  if (!first || !second || first->letter == second->letter) return std::nullopt;
+  const bool first_squared = first->power == 2;
+  const LetterPower& main = first_squared ? *first : *second;
+  const LetterPower& other = first_squared ? *second : *first;
+  if (main.power != 2 || other.power < 4 || other.power % 2 != 0) return std::nullopt;
+  LetterQuadratic quadratic;
+  quadratic.letters = {main.letter, other.letter};
+  quadratic.coefficients = {Coefficient{(first_squared ? terms[0] : terms[1]).number, 0},
+                            Coefficient{0, 0},
+                            Coefficient{(first_squared ? terms[1] : terms[0]).number, other.power}};
+  return quadratic;
+}
+
 namespace {
 
 // The letter of a term that is a number times one letter cubed; '\0' for a number alone; and
@@ -105,6 +141,15 @@ std::vector<Term> divided_by(std::vector<Term> terms, float number, const Monomi
   return terms;
 }
 
+// The terms as a quadratic the rules take: as_quadratic's, or a square beside an even power of
+// another letter.
+std::optional<LetterQuadratic> quadratic_of(const std::vector<Term>& terms,
+                                            std::string_view letter_order) {
+  auto quadratic = as_quadratic(terms, letter_order);
+  if (!quadratic) quadratic = as_square_beside_even_power(terms, letter_order);
+  return quadratic;
+}
+
 // The sign of the square's coefficient, 1 or -1.
 float sign_of_square(const LetterQuadratic& quadratic) {
   return quadratic.coefficients[0].number < 0 ? -1 : 1;
@@ -129,7 +174,7 @@ float whole_common_factor_of(const std::vector<Term>& terms) {
 LetterFactors take_letters_apart(std::vector<Term> terms, std::string_view letter_order) {
   LetterFactors factors;
   const float whole = whole_common_factor_of(terms);
-  if (const auto quadratic = as_quadratic(terms, letter_order)) {
+  if (const auto quadratic = quadratic_of(terms, letter_order)) {
     factors.factor.number = sign_of_square(*quadratic) * whole;
     factors.rest = divided_by(std::move(terms), factors.factor.number, {});
     // The same letters and powers, each number divided: still the quadratic, and no cubes.
@@ -163,7 +208,7 @@ LetterFactors take_letters_apart(std::vector<Term> terms, std::string_view lette
     return factors;
   }
   std::vector<Term> rest_terms = divided_by(terms, 1, common);
-  const auto rest = as_quadratic(rest_terms, letter_order);
+  const auto rest = quadratic_of(rest_terms, letter_order);
   const auto cubes = as_cube_terms(rest_terms, letter_order);
   const float lead = rest    ? rest->coefficients[0].number
                      : cubes ? cubes->first.number
@@ -171,7 +216,7 @@ LetterFactors take_letters_apart(std::vector<Term> terms, std::string_view lette
   factors.factor.number = lead < 0 ? -whole : whole;
   factors.divided = divided_by(std::move(terms), factors.factor.number, {});
   factors.rest = divided_by(std::move(rest_terms), factors.factor.number, {});
-  factors.quadratic = as_quadratic(factors.rest, letter_order);
+  factors.quadratic = quadratic_of(factors.rest, letter_order);
   factors.cubes = as_cube_terms(factors.rest, letter_order);
   return factors;
 }

@@ -8,8 +8,8 @@
 
 namespace plindor {
 
-// A quadratic in one letter, or in two letters with every term of degree 2: its letters and
-// coefficients.
+// A quadratic in one letter, or in two letters with every term of degree 2 (or a·m² + b·n^2k,
+// the number's power of n in its coefficient): its letters and coefficients.
 struct LetterQuadratic {
   Letters letters;
   Coefficients coefficients{};
@@ -45,8 +45,15 @@ struct LetterFactors {
 std::optional<LetterQuadratic> as_quadratic(const std::vector<Term>& terms,
                                             std::string_view letter_order);
 
-// Takes an expression of other letters apart; `letter_order` has its letters as typed. The
-// terms are taken by value: what is left is made from them in place where it can be.
+// a·m² + b·n^2k, k 2 or more, with whole numbers and two different letters: a quadratic in m
+// whose number is b·n^2k, for the rule of a difference of squares (AA-y^4 = (A+ yy)(A-yy)) and
+// to tell a sum of them finished; nothing for other terms.
+std::optional<LetterQuadratic> as_square_beside_even_power(const std::vector<Term>& terms,
+                                                           std::string_view letter_order);
+
+// Takes an expression of other letters apart, what is left as a quadratic when as_quadratic or
+// as_square_beside_even_power takes it; `letter_order` has its letters as typed. The terms are
+// taken by value: what is left is made from them in place where it can be.
 LetterFactors take_letters_apart(std::vector<Term> terms, std::string_view letter_order);
 
 // Why terms that are no quadratic in one letter, nor of degree 2 in two, get no formula: a

@@ -214,42 +214,6 @@ Outcome inner_failure(const WorkingState& inner) {
                                            : FailureReason::beyond_the_rules};
 }
 
-// a·m² + b·n^2k, k 2 or more, with whole numbers: a quadratic in m whose number is b·n^2k, for
-// the rule of a difference of squares (AA-y^4 = (A+ yy)(A-yy)) and to tell a sum of them
-// finished; nothing for other terms.
-std::optional<LetterQuadratic> as_square_beside_even_power(const std::vector<Term>& terms,
-                                                           std::string_view letter_order) {
-  if (terms.size() != 2 || !all_whole(terms)) return std::nullopt;
-  // The one letter of a term, as the letter order writes it, and its power.
-  struct LetterPower {
-    char letter = '\0';
-    int power = 0;
-  };
-  const auto letter_of = [&](const Term& t) -> std::optional<LetterPower> {
-    LetterPower found;
-    for (const char letter : letter_order) {
-      if (t.letters.power(letter) == 0) continue;
-      if (found.letter != '\0') return std::nullopt;
-      found = {letter, t.letters.power(letter)};
-    }
-    if (found.letter == '\0' || !t.letters.only(found.letter)) return std::nullopt;
-    return found;
-  };
-  const auto first = letter_of(terms[0]);
-  const auto second = letter_of(terms[1]);
-  if (!first || !second) return std::nullopt;
-  const bool first_squared = first->power == 2;
-  const LetterPower& main = first_squared ? *first : *second;
-  const LetterPower& other = first_squared ? *second : *first;
-  if (main.power != 2 || other.power < 4 || other.power % 2 != 0) return std::nullopt;
-  LetterQuadratic quadratic;
-  quadratic.letters = {main.letter, other.letter};
-  quadratic.coefficients = {Coefficient{(first_squared ? terms[0] : terms[1]).number, 0},
-                            Coefficient{0, 0},
-                            Coefficient{(first_squared ? terms[1] : terms[0]).number, other.power}};
-  return quadratic;
-}
-
 // The letter of a sum in one letter, found in its first or last term (one may be a number);
 // x for a sum of numbers.
 char letter_of_one_letter_sum(const std::vector<Term>& sum, std::string_view letter_order) {
@@ -571,16 +535,6 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
     return Failure{FailureReason::beyond_the_rules};
   }
   LetterFactors factors = take_letters_apart(std::move(reading.terms), reading.letter_order);
-  if (!factors.quadratic) {
-    factors.quadratic = as_square_beside_even_power(factors.rest, reading.letter_order);
-    // The common number has the sign of the square's coefficient, as for every quadratic.
-    if (factors.quadratic && factors.quadratic->coefficients[0].number < 0) {
-      factors.factor.number = -factors.factor.number;
-      for (Coefficient& c : factors.quadratic->coefficients) c.number = -c.number;
-      for (Term& t : factors.rest) t.number = -t.number;
-      for (Term& t : factors.divided) t.number = -t.number;
-    }
-  }
   state.common_factor = factors.factor;
   screen.pause("数の共通因数を調べます。", LineEnd::open);
   report_common_factor(factors.factor.number, state.typed, screen);
