@@ -77,6 +77,15 @@ std::vector<Term> sum_of(std::vector<Term> a, const std::vector<Term>& b, float 
   return a;
 }
 
+// The root of a whole number that is a square; nothing for one that is not. The fourth powers'
+// numbers are at most 2^24 in magnitude: every product of them here is below 2^53, exact in
+// double.
+std::optional<std::int64_t> whole_root(std::int64_t value) {
+  const auto root = exact_square_root(static_cast<double>(value));
+  if (!root) return std::nullopt;
+  return static_cast<std::int64_t>(*root);
+}
+
 }  // namespace
 
 std::optional<Factorisation> apply_gathered_square(const std::vector<Term>& terms,
@@ -163,29 +172,20 @@ std::optional<FourthPowers> as_fourth_powers(const std::vector<Term>& terms, cha
 }
 
 std::optional<SquaresOfFourthPowers> gathered_squares(const FourthPowers& powers) {
-  // Each number at most 2^24 in magnitude: every product here is below 2^53, exact in double.
-  const auto root = [](std::int64_t value) -> std::optional<std::int64_t> {
-    const auto r = exact_square_root(static_cast<double>(value));
-    if (!r) return std::nullopt;
-    return static_cast<std::int64_t>(*r);
-  };
-  if (root(powers.b * powers.b - 4 * powers.a * powers.c)) return std::nullopt;
-  const auto p = root(powers.a);
-  const auto d = root(powers.c);
+  if (whole_root(powers.b * powers.b - 4 * powers.a * powers.c)) return std::nullopt;
+  const auto p = whole_root(powers.a);
+  const auto d = whole_root(powers.c);
   if (!p || !d) return std::nullopt;
   for (const std::int64_t signed_d : {*d, -*d}) {
     const std::int64_t twice = 2 * *p * signed_d - powers.b;
     if (twice <= 0) continue;
-    if (const auto e = root(twice)) return SquaresOfFourthPowers{*p, signed_d, *e};
+    if (const auto e = whole_root(twice)) return SquaresOfFourthPowers{*p, signed_d, *e};
   }
   return std::nullopt;
 }
 
 bool fourth_powers_without_factors(const FourthPowers& powers) {
-  const auto square = [](std::int64_t value) {
-    return exact_square_root(static_cast<double>(value)).has_value();
-  };
-  return powers.a == 1 && !square(powers.b * powers.b - 4 * powers.c) &&
+  return powers.a == 1 && !whole_root(powers.b * powers.b - 4 * powers.c) &&
          !gathered_squares(powers);
 }
 
