@@ -206,32 +206,73 @@ std::optional<bool> quadratic_without_factors(const LetterPolynomial& p,
   return std::nullopt;
 }
 
-// For a·m² + c·n^2k, k 2 or more, whether it has no factorisation over the rationals; nothing
-// for any other polynomial. As a quadratic in m its roots are ±√(-c/a)·n^k, rational exactly
-// when -ac is a square, and a factor free of m would divide a and c·n^2k, so every factor is
-// one of degree 1 in m.
+// For a·L² + c·n^2k, L a linear form in letters other than n and k 2 or more, whether it has
+// no factorisation over the rationals; nothing for any other polynomial. Taking L, made of
+// whole numbers with no common factor, as a letter is a change of letters that can be undone.
+// Then, as a quadratic in L, its roots are ±√(-c/a)·n^k, rational exactly when -ac is a square,
+// and a factor free of L would divide a and c·n^2k, so every factor is one of degree 1 in L.
+// a is found as the whole common factor of the squares' coefficients a·lᵢ², with their sign.
 std::optional<bool> square_beside_even_power_without_factors(const LetterPolynomial& p,
                                                              const std::vector<std::int64_t>& wholes) {
-  if (p.size() != 2) return std::nullopt;
-  std::array<std::pair<std::size_t, int>, 2> letters{};
+  if (p.size() < 2) return std::nullopt;
+  // n: the letter of a term that is c·n^2k alone; every other term is of degree 2 without n.
+  std::size_t n = 26;
+  Wide c = 0;
   std::size_t k = 0;
-  for (const auto& [powers, c] : p) {
-    int count = 0;
+  for (const auto& [powers, coefficient] : p) {
+    int letters = 0;
+    std::size_t letter_of = 26;
     for (std::size_t letter = 0; letter < 26; ++letter) {
       if (powers[letter] == 0) continue;
-      letters[k] = {letter, powers[letter]};
-      ++count;
+      ++letters;
+      letter_of = letter;
     }
-    if (count != 1) return std::nullopt;
+    if (letters == 1 && powers[letter_of] >= 4 && powers[letter_of] % 2 == 0) {
+      if (n != 26) return std::nullopt;
+      n = letter_of;
+      c = wholes[k];
+    }
     ++k;
   }
-  const bool first_squared = letters[0].second == 2;
-  const int other_power = first_squared ? letters[1].second : letters[0].second;
-  if (letters[0].first == letters[1].first || (!first_squared && letters[1].second != 2) ||
-      other_power < 4 || other_power % 2 != 0) {
-    return std::nullopt;
+  if (n == 26) return std::nullopt;
+  std::vector<std::size_t> others;
+  for (std::size_t letter = 0; letter < 26; ++letter) {
+    if (letter == n) continue;
+    if (std::any_of(p.begin(), p.end(), [&](const auto& term) { return term.first[letter] > 0; })) {
+      others.push_back(letter);
+    }
   }
-  return !is_square(-Wide{wholes[0]} * wholes[1]);
+  // 2M of the form of degree 2, which must be a·L²: of rank 1.
+  std::vector<std::vector<Wide>> twice(others.size(), std::vector<Wide>(others.size(), 0));
+  k = 0;
+  for (const auto& [powers, coefficient] : p) {
+    const Wide value = wholes[k++];
+    if (powers[n] > 0) continue;
+    std::vector<std::size_t> factors;
+    for (std::size_t i = 0; i < others.size(); ++i) factors.insert(factors.end(), powers[others[i]], i);
+    if (factors.size() != 2) return std::nullopt;
+    if (factors[0] == factors[1]) {
+      twice[factors[0]][factors[0]] += 2 * value;
+    } else {
+      twice[factors[0]][factors[1]] += value;
+      twice[factors[1]][factors[0]] += value;
+    }
+  }
+  if (others.empty() || rank_of(twice) != 1) return std::nullopt;
+  Wide a = 0;
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    Wide x = twice[i][i] / 2 < 0 ? -twice[i][i] / 2 : twice[i][i] / 2;
+    Wide y = a;
+    while (y != 0) x = std::exchange(y, x % y);
+    a = x;
+  }
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    if (twice[i][i] < 0) {
+      a = -a;
+      break;
+    }
+  }
+  return !is_square(-a * c);
 }
 
 // For m⁴ + b·m²n² + c·n⁴ (n may be the number 1), c not 0, whether it has no factorisation over

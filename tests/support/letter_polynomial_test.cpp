@@ -57,6 +57,9 @@ TEST(LetterPolynomial, FinishedBracketsOfFourthPowers) {
       // A square beside an even power of another letter: a difference of squares, or finished.
       {"11xxxx-3yy", true},      {"xxxx+yy", true},      {"9xxxx-4yy", false},
       {"yy-xxxxxx", false},      {"2yy-xxxxxx", true},
+      // ... and beside the square of a linear form: (x+y)² ± 5h⁴, 4(x-y)² - 9h⁴.
+      {"xx+2xy+yy+5hhhh", true}, {"xx+2xy+yy-5hhhh", true},
+      {"4xx-8xy+4yy-9hhhh", false},
   };
   for (const auto& c : cases) {
     const auto bracket = expand(c.bracket);
