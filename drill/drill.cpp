@@ -680,7 +680,8 @@ Outcome work_expanded(WorkingState& state, const ExpandedLine& expanded, Screen&
 Outcome work_steps(WorkingState& state, Screen& screen, int depth) {
   if (state.other_letters && !state.line_too_long) {
     // Most lines, and every line worked inside a pass, have no bracket: looked for once.
-    if (depth < kDeepestSubstitution && has_opening_bracket(state.typed)) {
+    const bool bracketed = depth < kDeepestSubstitution && has_opening_bracket(state.typed);
+    if (bracketed) {
       if (auto group = read_repeated_group(state.typed)) {
         state.letter_order = std::move(group->letter_order);
         return work_substitution(state, std::move(*group), {}, screen, depth);
@@ -689,7 +690,11 @@ Outcome work_steps(WorkingState& state, Screen& screen, int depth) {
     }
     if (!plainly_in_x(state.typed)) {
       LetterReading reading = read_letter_terms(state.typed);
-      if (reading.beyond_x) return work_letter_steps(state, std::move(reading), screen, depth);
+      // The reader of x reads no bracket: a line in x alone with brackets that neither of the
+      // bracket readers took ((x+1)^10-1) is refused here, not taken for no quadratic there.
+      if (reading.beyond_x || (bracketed && !reading.refusal.empty())) {
+        return work_letter_steps(state, std::move(reading), screen, depth);
+      }
     }
   }
   const Reading reading = read_expression(state.typed, state.line_too_long, screen);
