@@ -258,7 +258,8 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
                                state.letter_order)
             : std::nullopt;
     if (known || linear || (quadratic && certainly_finished(*quadratic)) ||
-        (fourth_powers && fourth_powers_without_factors(*fourth_powers))) {
+        (fourth_powers && fourth_powers_without_factors(*fourth_powers)) ||
+        (whole && !quadratic && cubes_without_factors(*f, state.letter_order))) {
       finished.push_back(std::move(*f));
       if (any_taken_on && parts_written) {
         append_bracket_form(written, finished.back(), state.letter_order);

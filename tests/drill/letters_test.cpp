@@ -165,6 +165,10 @@ TEST(Letters, FourTerms) {
       {"2x^3+2xx-2x-2", "2x^3+2xx-2x-2 =  2(x+ 1)^2(x-1)"},
       {"-x^3-xx+x+1", "-x^3-xx+x+1 = -(x+ 1)^2(x-1)"},
       {"x^4+x^3-x-1", "x^4+x^3-x-1 = (x-1)(xx+ x+ 1)(x+ 1)"},
+      // Two cubes that are not both cubes of whole numbers: finished, not taken on.
+      {"3x^4-2x^3-6x+4", "3x^4-2x^3-6x+4 = (x^3-2)( 3x-2)"},
+      {"2xxy^3-y^4-6xx+3y", "2xxy^3-y^4-6xx+3y = (y^3-3)( 2xx-y)"},
+      {"2x^4+2x^3-16x-16", "2x^4+2x^3-16x-16 =  2(x-2)(xx+ 2x+ 4)(x+ 1)"},
   };
   expect_answer_lines(cases);
   EXPECT_EQ(testing::run_pass_on("xy-x-y+1", kLetters).screen,
@@ -636,6 +640,9 @@ TEST(Letters, EveryAnswerOfFourTermsIsTrueAndFinished) {
               if (b == 0 || d == 0 || std::gcd(a, b) != 1 || std::gcd(c, d) != 1) continue;
               const LetterPolynomial first = plus(term(a, m, 1), term(b, n, 1));
               check(times(term(k, '\0', 0), times(first, plus(term(c, p, 1), term(d, q, 1)))));
+              // (a·m³ + b·n³)(c·p + d·q): two cubes, finished unless both are cubes.
+              check(times(term(k, '\0', 0),
+                          times(plus(term(a, m, 3), term(b, n, 3)), plus(term(c, p, 1), term(d, q, 1)))));
               if (p == '\0' || std::gcd(std::gcd(a, b), c) != 1) continue;
               // (a·m² + b·n²)(c·m + d·n): a factor not of degree 1, finished or taken on.
               check(times(term(k, '\0', 0),
