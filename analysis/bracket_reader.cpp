@@ -68,10 +68,14 @@ class BracketReader {
   std::optional<Sum> read_product() {
     Sum product_so_far{Term{1, {}}};
     bool any = false;
+    bool after_star = false;
     for (;;) {
       std::optional<Sum> factor;
       const char c = symbols_.current();
       if (is_digit(c) || c == '.') {
+        // A number comes first in a product, or after "*", as the reader of a line has it: x2
+        // and (x+1)2 are x² and (x+1)² mistyped more likely than 2x and 2(x+1).
+        if (any && !after_star) return std::nullopt;
         std::string digits;
         for (char d = symbols_.current(); is_digit(d) || d == '.'; d = symbols_.current()) {
           digits += d;
@@ -108,6 +112,7 @@ class BracketReader {
         }
       } else if (c == '*' && any) {
         symbols_.advance();
+        after_star = true;
         continue;
       } else {
         break;
@@ -117,6 +122,7 @@ class BracketReader {
       if (!next || next->size() > kMostTerms) return std::nullopt;
       product_so_far = *next;
       any = true;
+      after_star = false;
     }
     if (!any) return std::nullopt;
     return product_so_far;

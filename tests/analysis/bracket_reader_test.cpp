@@ -19,6 +19,9 @@ TEST(BracketReader, MultipliesOutAndGathers) {
       {"(x+y)^2-2xy", "xx+yy"},
       {"（ｘ＋１）²−１", "xx+2x"},
       {"(x+1)*(x+1)", "xx+2x+1"},
+      {"(x+1)^2*2-8", "2xx+4x-6"},    // a number after "*"
+      {"(x+1)2-1", nullptr},          // a number after a bracket
+      {"(x2+1)^2", nullptr},          // a number after a letter
       {"xx-1", nullptr},              // no bracket
       {"((x+1))", nullptr},           // a bracket within a bracket
       {"(x+1", nullptr},

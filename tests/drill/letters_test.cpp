@@ -438,6 +438,9 @@ TEST(Letters, WhatIsNotTakenSaysWhy) {
       {"x^09-1", "error 読めない項がある。\nこの式は扱えません。\n"},
       {"(x+1)^10-1", "error 読めない項がある。\nこの式は扱えません。\n"},
       {"((x+1))^2-1", "error 読めない項がある。\nこの式は扱えません。\n"},
+      // A number after a letter or a bracket is more likely a power mistyped than a product.
+      {"(x+y)2-5(x+y)+6", "error 読めない項がある。\nこの式は扱えません。\n"},
+      {"(x2+1)^2-4", "error 読めない項がある。\nこの式は扱えません。\n"},
       {"a^5a^5", "error 指数が９より大きい。\nこの式は扱えません。\n"},
       {"a+?", "error 読めない項がある。\nこの式は扱えません。\n"},
       {"2aa+3a+1", "    Ａの係数が何かの２乗ではないので、たすき掛けを使うと因数分解できます。\n"},
