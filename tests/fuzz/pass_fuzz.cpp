@@ -19,10 +19,9 @@
 #include <string>
 #include <variant>
 
-#include "analysis/bracket_reader.hpp"
-#include "analysis/group_reader.hpp"
 #include "analysis/letter_reader.hpp"
 #include "analysis/reader.hpp"
+#include "analysis/symbols.hpp"
 #include "dialogue/memory_screen.hpp"
 #include "drill/drill.hpp"
 #include "practice/answer_reader.hpp"
@@ -158,10 +157,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string typed(reinterpret_cast<const char*>(data), size);
   const plindor::DrillOptions options{.cross_method = (data[0] & 1) != 0,
                                       .letters = (data[0] & 4) != 0};
-  // With other letters, a line with brackets is substituted or multiplied out.
-  if (options.letters && (plindor::read_letter_terms(typed).beyond_x ||
-                          plindor::read_repeated_group(typed).has_value() ||
-                          plindor::expand_brackets(typed).has_value())) {
+  // With other letters, a line with brackets is substituted, multiplied out or refused as
+  // other letters' lines are: the reader of x reads no bracket.
+  if (options.letters &&
+      (plindor::read_letter_terms(typed).beyond_x || plindor::has_opening_bracket(typed))) {
     check_letters_pass(typed, options);
     return 0;
   }
