@@ -24,6 +24,17 @@ bool fits(const WideTerm& term) {
          std::fabs(term.number) <= 0x1p24;
 }
 
+// Adds `addend` to `sum`; false when the double sum is not exact, as it is not for numbers of
+// far different sizes (8604096 and 2^-30).
+bool add_exactly(double& sum, double addend) {
+  const double total = sum + addend;
+  // The rounding error of the addition (Knuth's two-sum): 0 when it was exact.
+  const double addend_part = total - sum;
+  const double error = (sum - (total - addend_part)) + (addend - addend_part);
+  sum = total;
+  return error == 0;
+}
+
 // The sums of like terms in place, in the order each first comes, zero sums left out; false
 // when a sum is no exact 32-bit value of at most 2^24.
 bool gather_in_place(std::vector<WideTerm>& terms) {
@@ -33,8 +44,8 @@ bool gather_in_place(std::vector<WideTerm>& terms) {
                                    [&](const WideTerm& s) { return s.letters == t->letters; });
     if (like == gathered_end) {
       *gathered_end++ = *t;
-    } else {
-      like->number += t->number;
+    } else if (!add_exactly(like->number, t->number)) {
+      return false;
     }
   }
   terms.erase(gathered_end, terms.end());

@@ -44,6 +44,28 @@ TEST(TermAlgebra, ProductsAreGatheredInTheOrderTermsFirstCome) {
   }
 }
 
+TEST(TermAlgebra, LikeTermsAreAddedExactlyOrNotAtAll) {
+  const struct {
+    std::vector<float> numbers;  // each times xy
+    const char* sum;
+  } cases[] = {
+      {{1, 0.5F, 0.25F}, "1.75xy"},
+      {{16777215, 1, -1}, "16777215xy"},
+      {{3, -3}, ""},
+      // 8604096 - 2^-30 is no double: the sum would lose the small term.
+      {{8604096, -0x1p-30F}, "nothing"},
+  };
+  for (const auto& c : cases) {
+    std::vector<Term> terms;
+    for (const float number : c.numbers) {
+      Term term = terms_of("xy").front();
+      term.number = number;
+      terms.push_back(term);
+    }
+    EXPECT_EQ(text(gathered(terms)), c.sum) << c.sum;
+  }
+}
+
 TEST(TermAlgebra, EachLettersPowerStopsAt255) {
   // The powers are added eight letters at a time: a carry out of any letter's power, first,
   // last or in the middle of the eight, is a power past 255, and none runs into its neighbour.
