@@ -53,16 +53,8 @@ class BracketReader {
 
   // The power after a letter or a bracket: 1 when there is none, 0 when it cannot be read.
   int read_power() {
-    if (symbols_.current() == Symbols::kSquared) {
-      symbols_.advance();
-      return 2;
-    }
-    if (symbols_.current() != '^') return 1;
-    symbols_.advance();
-    const char digit = symbols_.current();
-    if (digit < '2' || digit > '9') return 0;
-    symbols_.advance();
-    return is_digit(symbols_.current()) ? 0 : digit - '0';
+    const int power = plindor::read_power(symbols_);
+    return power < 0 ? 0 : power;
   }
 
   std::optional<Sum> read_product() {

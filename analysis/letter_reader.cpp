@@ -17,28 +17,6 @@ constexpr std::string_view kPowerTooHigh = "error 指数が９より大きい。
 // The most terms an expression here may have.
 constexpr std::size_t kMostTerms = 4;
 
-// What take_power gives for "^" followed by two digits or more: a whole number above 9, or
-// digits after a 0. Neither is read by the reader of x, which would take the line for no
-// quadratic at all.
-constexpr int kPowerAboveHighest = -1;
-constexpr int kPowerWithLeadingZero = -2;
-
-// The power after a letter: "^n" with n from 2 to 9, "²", or 1 when there is none; 0 when what
-// follows "^" is no power (x^, x^0, x^1).
-int take_power(Symbols& symbols) {
-  if (symbols.current() == Symbols::kSquared) {
-    symbols.advance();
-    return 2;
-  }
-  if (symbols.current() != '^') return 1;
-  symbols.advance();
-  const char digit = symbols.current();
-  if (!is_digit(digit)) return 0;
-  symbols.advance();
-  if (is_digit(symbols.current())) return digit == '0' ? kPowerWithLeadingZero : kPowerAboveHighest;
-  return digit >= '2' ? digit - '0' : 0;
-}
-
 }  // namespace
 
 LetterReading read_letter_terms(std::string_view typed) {
@@ -80,10 +58,11 @@ LetterReading read_letter_terms(std::string_view typed) {
       const char letter = lower(symbols.current());
       if (letter != 'x') reading.beyond_x = true;
       symbols.advance();
-      const int power = take_power(symbols);
+      const int power = read_power(symbols);
       if (power < 0) {
+        // Neither is read by the reader of x, which would take the line for no quadratic.
         reading.beyond_x = true;
-        return refuse(power == kPowerAboveHighest ? kPowerTooHigh : kUnreadable);
+        return refuse(power == kPowerAboveNine ? kPowerTooHigh : kUnreadable);
       }
       if (power == 0) return refuse(kUnreadable);
       if (reading.letter_order.find(letter) == std::string::npos) reading.letter_order += letter;

@@ -33,8 +33,14 @@ class Symbols {
   static constexpr char kEnd = '\0';
   // The symbol for anything the walker does not know.
   static constexpr char kOther = '\x7F';
-  // The symbol for "²" (U+00B2), outside ASCII so that no typed byte reads as it.
+  // The symbols for the raised digits "⁰" to "⁹" (U+2070, U+00B9, U+00B2, U+00B3, U+2074 to
+  // U+2079), 0xB0 to 0xB9, outside ASCII so that no typed byte reads as them: "²" is kSquared.
   static constexpr char kSquared = static_cast<char>(0xB2);
+  // The digit of a raised digit's symbol; -1 for any other symbol.
+  static int raised_digit(char symbol) {
+    const auto code = static_cast<unsigned char>(symbol);
+    return code >= 0xB0 && code <= 0xB9 ? code - 0xB0 : -1;
+  }
 
   explicit Symbols(std::string_view text) : text_(text) { skip_blanks(); }
 
@@ -68,9 +74,12 @@ class Symbols {
     }
     current_ = kOther;
     const unsigned char second = byte(start_ + 1), third = byte(start_ + 2);
-    if (lead == 0xC2 && second == 0xB2) {
-      current_ = kSquared;  // U+00B2
+    if (lead == 0xC2 && (second == 0xB2 || second == 0xB3 || second == 0xB9)) {
+      current_ = static_cast<char>(second == 0xB9 ? 0xB1 : second);  // U+00B2, U+00B3, U+00B9
       next_ = start_ + 2;
+    } else if (lead == 0xE2 && second == 0x81 && (third == 0xB0 || (third >= 0xB4 && third <= 0xB9))) {
+      current_ = static_cast<char>(third);  // U+2070, U+2074 to U+2079
+      next_ = start_ + 3;
     } else if (lead == 0xE3 && second == 0x80 && third == 0x80) {
       current_ = ' ';  // U+3000
       next_ = start_ + 3;
@@ -107,5 +116,28 @@ class Symbols {
   std::size_t next_ = 0;
   char current_ = kEnd;
 };
+
+// What read_power gives for two digits or more: a whole number above 9, or digits after a 0.
+inline constexpr int kPowerAboveNine = -1;
+inline constexpr int kPowerWithLeadingZero = -2;
+
+// The power after a letter or a bracket, written "^n" or in raised digits ("²", "⁴"): n from 2
+// to 9; 1 when none is written; 0 when what is written is no power (x^, x^0, x^1, x¹); and
+// kPowerAboveNine or kPowerWithLeadingZero for two digits or more.
+inline int read_power(Symbols& symbols) {
+  const bool raised = Symbols::raised_digit(symbols.current()) >= 0;
+  if (!raised && symbols.current() != '^') return 1;
+  if (!raised) symbols.advance();
+  const auto digit_here = [&] {
+    const char c = symbols.current();
+    if (raised) return Symbols::raised_digit(c);
+    return is_digit(c) ? c - '0' : -1;
+  };
+  const int digit = digit_here();
+  if (digit < 0) return 0;
+  symbols.advance();
+  if (digit_here() >= 0) return digit == 0 ? kPowerWithLeadingZero : kPowerAboveNine;
+  return digit >= 2 ? digit : 0;
+}
 
 }  // namespace plindor

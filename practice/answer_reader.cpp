@@ -125,7 +125,7 @@ class AnswerParser {
     if (is_letter(symbol)) return fail(letter_error_);
     if (symbol == Symbols::kEnd && open_brackets_ > 0) return fail(kNotClosed);
     if (symbol == Symbols::kEnd || is_sign(symbol) || closes(symbol) || symbol == '*' ||
-        symbol == '^' || symbol == Symbols::kSquared) {
+        symbol == '^' || Symbols::raised_digit(symbol) >= 0) {
       return fail(kMissingTerm);
     }
     return fail(other_symbol(character_at(typed_, symbols_.position())));
@@ -239,19 +239,10 @@ class AnswerParser {
   // Takes a power after a factor: true with its exponent, or false with no power there or
   // with the error set for a power that is not 2 to 9.
   bool power(int& exponent) {
-    if (symbols_.current() == Symbols::kSquared) {
-      symbols_.advance();
-      exponent = 2;
-      return true;
-    }
-    if (symbols_.current() != '^') return false;
-    symbols_.advance();
-    const char digit = symbols_.current();
-    if (!is_digit(digit)) return fail(kBadPower);
-    symbols_.advance();
-    if (digit < '2' || is_digit(symbols_.current())) return fail(kBadPower);
-    exponent = digit - '0';
-    return true;
+    const bool written = symbols_.current() == '^' || Symbols::raised_digit(symbols_.current()) >= 0;
+    if (!written) return false;
+    exponent = read_power(symbols_);
+    return exponent >= 2 || fail(kBadPower);
   }
 
   bool raise(Product& part, int exponent) {

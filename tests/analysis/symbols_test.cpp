@@ -41,6 +41,26 @@ TEST(Symbols, NeighboursOfTheMinusSignsAreNoSigns) {
   }
 }
 
+TEST(Symbols, RaisedDigitsArePowers) {
+  const struct {
+    const char* typed;
+    int power;
+  } cases[] = {
+      {"", 1},         {"^2", 2},      {"²", 2},     {"³", 3},         {"\u2074", 4},
+      {"\u2079", 9},   {"^", 0},       {"^1", 0},    {"\u00B9", 0},    {"\u2070", 0},
+      {"^10", kPowerAboveNine},        {"\u00B9\u2070", kPowerAboveNine},
+      {"^09", kPowerWithLeadingZero},  {"\u2070\u2079", kPowerWithLeadingZero},
+      {"²3", 2},  // a raised digit and a digit on the line are no one power
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Symbols symbols(c.typed);
+    EXPECT_EQ(read_power(symbols), c.power);
+  }
+  // Each raised digit is one symbol, past which the walk goes on.
+  EXPECT_EQ(symbols_of("x\u2074-1").size(), 4U);
+}
+
 TEST(Symbols, TheEchoKeepsTheMinusAsTyped) {
   const auto pass = testing::run_pass_on("xx\u22129");
   EXPECT_EQ(testing::last_line(pass.screen), "xx\u22129 = (x+ 3)(x-3)");

@@ -213,6 +213,8 @@ TEST(Letters, Substitution) {
       {"(x-3)^2-2(x-3)-35", "(x-3)^2-2(x-3)-35 = (x+ 2)(x-10)"},
       {"(x+1)^2-(x+1)-12", "(x+1)^2-(x+1)-12 = (x+ 4)(x-3)"},
       {"(x+1)(x+1)-4", "(x+1)(x+1)-4 = (x+ 3)(x-1)"},
+      {"x⁴-1", "x⁴-1 = (xx+ 1)(x+ 1)(x-1)"},  // raised digits, as a tablet's keyboard gives them
+      {"(x+y)²-5(x+y)+6", "(x+y)²-5(x+y)+6 = (x+ y-2)(x+ y-3)"},
       {"(2x+1)^2-1", "(2x+1)^2-1 =  4x(x+ 1)"},
       {"x^4-5xx+4", "x^4-5xx+4 = (x+ 1)(x-1)(x+ 2)(x-2)"},
       {"x^4-2xx+1", "x^4-2xx+1 = (x+ 1)^2(x-1)^2"},
@@ -434,6 +436,7 @@ TEST(Letters, WhatIsNotTakenSaysWhy) {
       {"a^10+1", "error 指数が９より大きい。\nこの式は扱えません。\n"},
       // In x alone too: the reader of x would take them for no quadratic, and x^12-1 factorises.
       {"x^12-1", "error 指数が９より大きい。\nこの式は扱えません。\n"},
+      {"x¹²-1", "error 指数が９より大きい。\nこの式は扱えません。\n"},
       {"x^10", "error 指数が９より大きい。\nこの式は扱えません。\n"},
       {"x^09-1", "error 読めない項がある。\nこの式は扱えません。\n"},
       {"(x+1)^10-1", "error 読めない項がある。\nこの式は扱えません。\n"},

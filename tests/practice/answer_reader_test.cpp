@@ -53,6 +53,7 @@ TEST(AnswerReader, ReadsTheFactorsOfAnAnswer) {
       {"2(x^2+5x+6)", {2, {{quadratic(1, 5, 6), 1}}}},
       {"(x²-1)", {1, {{quadratic(1, 0, -1), 1}}}},
       {"(x^3+1)", {1, {{Polynomial{{1, 0, 0, 1}}, 1}}}},
+      {"(x³+1)(x+1)⁴", {1, {{Polynomial{{1, 0, 0, 1}}, 1}, {linear(1, 1), 4}}}},  // raised digits
       {"(x(x+5)+6)", {1, {{quadratic(1, 5, 6), 1}}}},
       {"(x+2-2)", {1, {{kX, 1}}}},
       {"(x-x+5)", {5, {}}},
@@ -128,6 +129,8 @@ TEST(AnswerReader, NamesTheFirstThingItCannotRead) {
       {"(x+1)^1", kBadPower},
       {"(x+1)^0", kBadPower},
       {"(x+1)^10", kBadPower},
+      {"(x+1)¹⁰", kBadPower},
+      {"x¹+1", kBadPower},
       {"x^-2", kBadPower},
       {"x^", kBadPower},
       {"x^x", kBadPower},
