@@ -145,5 +145,10 @@ BENCHMARK_CAPTURE(run_pass, substitution_even_powers, std::string("x^4-5xx+4"), 
 BENCHMARK_CAPTURE(run_pass, substitution_taken_on, std::string("x^4-1"), kLetters);
 BENCHMARK_CAPTURE(run_pass, substitution_most_divisors, std::string("(x+1)^2+(x+1)-14414400"),
                   kLetters);
+// A substitution inside a substitution, and factors that take steps of their own.
+BENCHMARK_CAPTURE(run_pass, nested_group_squared, std::string("(x+y)^4-1"), kLetters);
+BENCHMARK_CAPTURE(run_pass, nested_eighth_powers, std::string("x^8-y^8"), kLetters);
+BENCHMARK_CAPTURE(run_pass, nested_sixth_power, std::string("x^6-1"), kLetters);
+BENCHMARK_CAPTURE(run_pass, grouping_fourth_powers, std::string("x^5+x^4+4x+4"), kLetters);
 
 BENCHMARK_MAIN();
