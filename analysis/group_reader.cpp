@@ -87,9 +87,30 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
     return std::nullopt;
   }
   // A letter of the group outside its brackets ((x+1)^2-x-1) is no other letter beside the new
-  // one: the expression in both would hide the group's factors.
+  // one: the expression in both would hide the group's factors. It may stand to the same power
+  // in every term (y(x+y)^2+5y(x+y)+6y), a common factor that the steps take out first.
+  bool group_letter_outside = false;
   for (const char letter : expression.letter_order) {
-    if (reading.group_order.find(letter) != std::string::npos) return std::nullopt;
+    if (reading.group_order.find(letter) == std::string::npos) continue;
+    const std::uint8_t power = expression.terms.front().letters.power(letter);
+    const bool in_every_term = std::all_of(
+        expression.terms.begin(), expression.terms.end(),
+        [&](const Term& t) { return t.letters.power(letter) == power; });
+    if (!in_every_term) return std::nullopt;
+    group_letter_outside = true;
+  }
+  if (group_letter_outside) {
+    // The group's letters in the group's order, where the first of them comes in the line: the
+    // brackets put back are written in it (xx+2xy+yy+1 for y(x+y)^2+y, not xx+2yx+yy+1).
+    std::string order;
+    for (const char c : line_order) {
+      if (reading.group_order.find(c) == std::string::npos) {
+        order += c;
+      } else if (order.find(reading.group_order.front()) == std::string::npos) {
+        order += reading.group_order;
+      }
+    }
+    line_order = std::move(order);
   }
   const bool repeats = brackets.size() > 1 ||
                        std::any_of(expression.terms.begin(), expression.terms.end(),

@@ -59,6 +59,10 @@ TEST(GroupReader, TakesAGroupThatRepeatsOrIsSquared) {
       {"(x+1)+3", nullptr, nullptr},       // once, not squared
       {"-(9x+y)a+6a", nullptr, nullptr},   // once, not squared, with a letter outside
       {"(x+1)^2-x-1", nullptr, nullptr},   // a letter of the group outside it
+      // ... but for one to the same power in every term, a common factor.
+      {"y(x+y)^2+5y(x+y)+6y", "x+y", "yaa+5ya+6y"},
+      {"xx(x-1)^2-4xx", "x-1", "xxaa-4xx"},
+      {"y(x+y)^2-yy", nullptr, nullptr},
       {"(a+b)^2-c(a+b)+d-e", nullptr, nullptr},  // five letters
       {"0(x+1)^2+y+z", nullptr, nullptr},        // no term in the new letter
       {"(x+1)^2", nullptr, nullptr},       // one term in the new letter
@@ -81,6 +85,11 @@ TEST(GroupReader, TakesAGroupThatRepeatsOrIsSquared) {
   ASSERT_TRUE(outside_first);
   EXPECT_EQ(outside_first->letter_order, "zyx");
   EXPECT_EQ(outside_first->group_order, "yx");
+  // A letter of the group as a common factor before the brackets: the group's letters in the
+  // group's order, for the brackets put back.
+  const auto factor_first = read_repeated_group("by(x+y)^2+by");
+  ASSERT_TRUE(factor_first);
+  EXPECT_EQ(factor_first->letter_order, "bxy");
 }
 
 }  // namespace

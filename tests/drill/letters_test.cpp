@@ -213,7 +213,11 @@ TEST(Letters, Substitution) {
       {"(x-3)^2-2(x-3)-35", "(x-3)^2-2(x-3)-35 = (x+ 2)(x-10)"},
       {"(x+1)^2-(x+1)-12", "(x+1)^2-(x+1)-12 = (x+ 4)(x-3)"},
       {"(x+1)(x+1)-4", "(x+1)(x+1)-4 = (x+ 3)(x-1)"},
-      {"x⁴-1", "x⁴-1 = (xx+ 1)(x+ 1)(x-1)"},  // raised digits, as a tablet's keyboard gives them
+      {"x⁴-1", "x⁴-1 = (xx+ 1)(x+ 1)(x-1)"},
+      // A letter of the group as a factor of every term, taken out in the new letter's steps.
+      {"y(x+y)^2+5y(x+y)+6y", "y(x+y)^2+5y(x+y)+6y = y(x+ y+ 3)(x+ y+ 2)"},
+      {"y(x+y)^2+y", "y(x+y)^2+y = y(xx+ 2xy+ yy+ 1)"},
+      {"x(x+1)^2-x", "x(x+1)^2-x = xx(x+ 2)"},  // raised digits, as a tablet's keyboard gives them
       {"(x+y)²-5(x+y)+6", "(x+y)²-5(x+y)+6 = (x+ y-2)(x+ y-3)"},
       {"(2x+1)^2-1", "(2x+1)^2-1 =  4x(x+ 1)"},
       {"x^4-5xx+4", "x^4-5xx+4 = (x+ 1)(x-1)(x+ 2)(x-2)"},
@@ -767,6 +771,26 @@ TEST(Letters, EveryAnswerOfASubstitutionIsTrueAndFinished) {
         typed += c == 'G' ? std::string(group) : c == 'U' ? u : std::string(1, c);
       }
       check(typed);
+    }
+  }
+  // k·v·(G + p)(G + q) typed in G, for a letter v of the group: v is a common factor.
+  for (const auto& [group, factor] : {std::pair{"x+y", "y"}, {"a-b", "a"}, {"2x+1", "x"},
+                                      {"m+2n", "nn"}}) {
+    const std::string g = std::string("(") + group + ")";
+    for (const int k : {1, -2}) {
+      for (int p = -3; p <= 3; ++p) {
+        for (int q = p; q <= 3; ++q) {
+          const auto times_factor = [&](int c, bool first) {
+            const std::string sign = c < 0 ? "-" : first ? "" : "+";
+            return sign + (std::abs(c) == 1 ? std::string() : std::to_string(std::abs(c))) + factor;
+          };
+          std::string typed = times_factor(k, true) + g + "^2";
+          if (k * (p + q) != 0) typed += times_factor(k * (p + q), false) + g;
+          if (k * p * q != 0) typed += times_factor(k * p * q, false);
+          if (p + q == 0 && p * q == 0) continue;
+          check(typed);
+        }
+      }
     }
   }
   EXPECT_GT(answered_count, 700);
