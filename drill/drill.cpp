@@ -131,18 +131,24 @@ void answer_with_common_factor(WorkingState& state, Screen& screen);
 // taken, one within that is not.
 constexpr int kDeepestSubstitution = 2;
 
-// `factor` times `part`: the numbers multiplied, the powers of the letters added.
-void join_factor(CommonFactor& factor, const CommonFactor& part) {
-  factor.number *= part.number;
-  if (part.letters.empty()) return;
+// `factor` times `part`: the numbers multiplied, the powers of the letters added; false when
+// the product of the numbers is no exact 32-bit value (5 times 16777215).
+[[nodiscard]] bool join_factor(CommonFactor& factor, const CommonFactor& part) {
+  // Exact in a double: each number has 24 bits at most.
+  const double number = static_cast<double>(factor.number) * static_cast<double>(part.number);
+  factor.number = static_cast<float>(number);
+  if (static_cast<double>(factor.number) != number) return false;
+  if (part.letters.empty()) return true;
   for (std::size_t i = 0; i < factor.letters.powers.size(); ++i) {
     factor.letters.powers[i] = static_cast<std::uint8_t>(factor.letters.powers[i] + part.letters.powers[i]);
   }
+  return true;
 }
 
 // Moves the whole common factor of a sum (with the sign of its first term) and its common
-// letters into `factor`; a single term goes there whole.
-void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
+// letters into `factor`; a single term goes there whole. False when the numbers' product is no
+// exact 32-bit value.
+[[nodiscard]] bool take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
   float number = 1;
   if (terms.size() == 1) {
     number = std::fabs(terms.front().number);
@@ -167,8 +173,8 @@ void take_out_of_factor(std::vector<Term>& terms, CommonFactor& factor) {
     if (!letters_common) continue;
     for (std::size_t i = 0; i < common.powers.size(); ++i) t.letters.powers[i] -= common.powers[i];
   }
-  join_factor(factor, {number, letters_common ? common : Monomial{}});
   if (terms.size() == 1) terms.clear();
+  return join_factor(factor, {number, letters_common ? common : Monomial{}});
 }
 
 // True when a quadratic with whole coefficients certainly has no factorisation: no common
@@ -319,10 +325,10 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
     const std::size_t first_bracket = finished.size();
     const CommonFactor part_factor = append_product_form(taken, *part, finished);
     const std::size_t end_bracket = finished.size();
-    join_factor(factor, part_factor);
+    if (!join_factor(factor, part_factor)) return Failure{FailureReason::beyond_the_rules};
     for (int again = 1; again < times; ++again) {
       for (std::size_t b = first_bracket; b < end_bracket; ++b) finished.push_back(finished[b]);
-      join_factor(factor, part_factor);
+      if (!join_factor(factor, part_factor)) return Failure{FailureReason::beyond_the_rules};
     }
   }
   state.common_factor = factor;
@@ -455,7 +461,7 @@ Outcome work_substitution(WorkingState& state, GroupReading&& reading, CommonFac
   // The other letters of the expression's common factor stay as they are.
   inner_factor.letters.power(new_letter) = 0;
   CommonFactor& factor = outside;
-  join_factor(factor, inner_factor);
+  if (!join_factor(factor, inner_factor)) return Failure{FailureReason::beyond_the_rules};
   // Bit i for the i-th sum, of the first 64, that has no factorisation for certain. A sum with
   // none in the new letter has none once a group of degree 1 is put back for it: that is a
   // change of letters that can be undone (the group's letters are none of the others of the
@@ -480,7 +486,7 @@ Outcome work_substitution(WorkingState& state, GroupReading&& reading, CommonFac
   std::size_t kept = 0;
   std::uint64_t kept_finished = 0;
   for (std::size_t i = 0; i < factors.size(); ++i) {
-    take_out_of_factor(factors[i], factor);
+    if (!take_out_of_factor(factors[i], factor)) return Failure{FailureReason::beyond_the_rules};
     if (factors[i].empty()) continue;
     if (i < 64 && kept < 64 && (finished >> i & 1) != 0) kept_finished |= std::uint64_t{1} << kept;
     if (kept != i) factors[kept] = std::move(factors[i]);

@@ -415,6 +415,8 @@ TEST(Letters, WhatIsNotTakenSaysWhy) {
       {"xx+3y", "２次の項と次数のちがう項があるので，使える公式がありません。\nこの式は扱えません。\n"},
       // Put back, the group's fifth power is of degree 10, beyond what the reader takes.
       {"-(aa-2)^7-(aa-2)^2y", "B を aa-2 にもどします。\nこの式は扱えません。\n"},
+      // Put back, the common number would be 5·16777215, beyond the numbers kept exactly.
+      {"-(5-16777215z^3)^2+25", "A を 5-16777215z^3 にもどします。\nこの式は扱えません。\n"},
       {"xxx+x+1", "３次以上の項があるので，使える公式がありません。\nこの式は扱えません。\n"},
       {"x^3y^3-1", "３次以上の項があるので，使える公式がありません。\nこの式は扱えません。\n"},
       {"x^3-2", "    数の絶対値が何かの３乗ではないので、因数分解はできません。\n"},
