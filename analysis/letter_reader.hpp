@@ -23,7 +23,8 @@ struct LetterReading {
   std::string letter_order;
   // Why the line was refused, as printed; empty when it was read.
   std::string_view refusal;
-  // True when the line needs more than x and its square: another letter, or a higher power.
+  // True when the line needs more than x and its square: another letter, a higher power, or a
+  // power of two digits (x^10, x^09), which the reader of x would take for no power at all.
   bool beyond_x = false;
 };
 

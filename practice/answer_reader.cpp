@@ -239,9 +239,8 @@ class AnswerParser {
   // Takes a power after a factor: true with its exponent, or false with no power there or
   // with the error set for a power that is not 2 to 9.
   bool power(int& exponent) {
-    const bool written = symbols_.current() == '^' || Symbols::raised_digit(symbols_.current()) >= 0;
-    if (!written) return false;
     exponent = read_power(symbols_);
+    if (exponent == 1) return false;  // none written
     return exponent >= 2 || fail(kBadPower);
   }
 
