@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdint>
-#include <numeric>
 #include <span>
 #include <utility>
 
@@ -120,6 +117,8 @@ std::optional<char> cubed_letter(const Term& term, std::string_view letter_order
   return cubed;
 }
 
+}  // namespace
+
 std::optional<CubeTerms> as_cube_terms(const std::vector<Term>& terms,
                                        std::string_view letter_order) {
   if (terms.size() != 2) return std::nullopt;
@@ -133,12 +132,7 @@ std::optional<CubeTerms> as_cube_terms(const std::vector<Term>& terms,
   return cubes;
 }
 
-// True when the whole number is the cube of a whole number.
-bool is_whole_cube(std::int64_t value) {
-  const std::int64_t magnitude = value < 0 ? -value : value;
-  const auto root = static_cast<std::int64_t>(std::llround(std::cbrt(static_cast<double>(magnitude))));
-  return root * root * root == magnitude;
-}
+namespace {
 
 std::vector<Term> divided_by(std::vector<Term> terms, float number, const Monomial& letters) {
   if (number == 1 && letters.empty()) return terms;
@@ -180,16 +174,6 @@ float whole_common_factor_of(const std::vector<Term>& terms) {
 }
 
 }  // namespace
-
-bool cubes_without_factors(const std::vector<Term>& terms, std::string_view letter_order) {
-  const auto cubes = as_cube_terms(terms, letter_order);
-  if (!cubes || !is_whole(cubes->first.number) || !is_whole(cubes->second.number)) return false;
-  const auto first = static_cast<std::int64_t>(cubes->first.number);
-  const auto second = static_cast<std::int64_t>(cubes->second.number);
-  // A factor would be of degree 1, am + bn: a³ would divide A and b³ B, and with no common
-  // factor A = ±a³ and B = ±b³.
-  return std::gcd(first, second) == 1 && !(is_whole_cube(first) && is_whole_cube(second));
-}
 
 LetterFactors take_letters_apart(std::vector<Term> terms, std::string_view letter_order) {
   LetterFactors factors;

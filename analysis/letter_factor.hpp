@@ -51,9 +51,9 @@ std::optional<LetterQuadratic> as_quadratic(const std::vector<Term>& terms,
 std::optional<LetterQuadratic> as_square_beside_even_power(const std::vector<Term>& terms,
                                                            std::string_view letter_order);
 
-// True for two cubes A·m³ + B·n³ (n³ = 1 for a number alone) with whole numbers without a
-// common factor, not both of them cubes: such a sum has no factorisation over the whole numbers.
-bool cubes_without_factors(const std::vector<Term>& terms, std::string_view letter_order);
+// The two terms as the formulas for cubes take them; nothing for other terms.
+std::optional<CubeTerms> as_cube_terms(const std::vector<Term>& terms,
+                                       std::string_view letter_order);
 
 // Takes an expression of other letters apart, what is left as a quadratic when as_quadratic or
 // as_square_beside_even_power takes it; `letter_order` has its letters as typed. The terms are

@@ -263,9 +263,11 @@ Outcome take_on_factors(WorkingState& state, std::vector<std::vector<Term>> fact
             ? as_fourth_powers(*f, letter_of_one_letter_sum(*f, state.letter_order),
                                state.letter_order)
             : std::nullopt;
+    const auto cubes =
+        whole && !quadratic && !fourth_powers ? as_cube_terms(*f, state.letter_order) : std::nullopt;
     if (known || linear || (quadratic && certainly_finished(*quadratic)) ||
         (fourth_powers && fourth_powers_without_factors(*fourth_powers)) ||
-        (whole && !quadratic && cubes_without_factors(*f, state.letter_order))) {
+        (cubes && cubes_without_factors(cubes->first, cubes->second))) {
       finished.push_back(std::move(*f));
       if (any_taken_on && parts_written) {
         append_bracket_form(written, finished.back(), state.letter_order);

@@ -1,8 +1,11 @@
 #include "rules/cubes.hpp"
 
+#include <cstdint>
+#include <numeric>
 #include <string>
 
 #include "dialogue/expression_text.hpp"
+#include "dialogue/number_text.hpp"
 #include "rules/cube_root.hpp"
 #include "rules/failure_reason.hpp"
 
@@ -31,6 +34,15 @@ Outcome apply_cubes(const Term& first, const Term& second, const Letters& letter
       .second = {},
       .rest = {},
                        .factors = {}};
+}
+
+bool cubes_without_factors(const Term& first, const Term& second) {
+  if (!is_whole(first.number) || !is_whole(second.number)) return false;
+  const auto a = static_cast<std::int64_t>(first.number);
+  const auto b = static_cast<std::int64_t>(second.number);
+  // A factor would be of degree 1, am + bn: a³ would divide A and b³ B, and with no common
+  // factor A = ±a³ and B = ±b³.
+  return std::gcd(a, b) == 1 && !(exact_cube_root(first.number) && exact_cube_root(second.number));
 }
 
 Coefficients quadratic_of_cubes(const Bracket& bracket) {

@@ -15,6 +15,10 @@ inline constexpr std::string_view kDifferenceOfCubes = "aaa-bbb=(a-b)(aa+ab+bb)"
 Outcome apply_cubes(const Term& first, const Term& second, const Letters& letters,
                     Screen& screen);
 
+// True for A·m³ + B·n³ with whole numbers without a common factor, not both cubes: such a sum
+// has no factorisation over the whole numbers.
+bool cubes_without_factors(const Term& first, const Term& second);
+
 // The quadratic factor of an answer of two cubes whose linear factor is `bracket`.
 Coefficients quadratic_of_cubes(const Bracket& bracket);
 
