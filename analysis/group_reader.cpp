@@ -81,7 +81,8 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
     from = bracket.end;
   }
   outside.append(typed.substr(from));
-  LetterReading expression = read_letter_terms(outside);
+  // Like terms of the group (-2(x+y)-3(x+y)) are gathered, as multiplying out would gather them.
+  LetterReading expression = read_letter_terms(outside, LikeTerms::gathered);
   if (!expression.refusal.empty() || expression.terms.size() < 2 ||
       expression.letter_order.find(reading.letter) == std::string::npos) {
     return std::nullopt;
@@ -112,7 +113,11 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
     }
     line_order = std::move(order);
   }
-  const bool repeats = brackets.size() > 1 ||
+  // Counted in the terms read, where like terms are gathered: 3(a-1)-(a-1) is one term.
+  const auto in_letter = std::count_if(
+      expression.terms.begin(), expression.terms.end(),
+      [&](const Term& t) { return t.letters.power(reading.letter) != 0; });
+  const bool repeats = in_letter > 1 ||
                        std::any_of(expression.terms.begin(), expression.terms.end(),
                                    [&](const Term& t) { return t.letters.power(reading.letter) > 1; });
   if (!repeats) return std::nullopt;

@@ -29,7 +29,7 @@ struct GroupReading {
 // Reads a line whose every bracket holds the same sum of two terms or more, that appears more
 // than once or squared, whose letters outside the brackets are none of the group's (but as a
 // factor of every term to the same power), and that has two terms or more in the new letter and
-// those letters; nothing for any other line.
+// those letters, like terms gathered; nothing for any other line.
 std::optional<GroupReading> read_repeated_group(std::string_view typed);
 
 }  // namespace plindor

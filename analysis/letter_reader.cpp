@@ -1,6 +1,7 @@
 #include "analysis/letter_reader.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/number_literal.hpp"
 #include "analysis/symbols.hpp"
@@ -19,7 +20,7 @@ constexpr std::size_t kMostTerms = 4;
 
 }  // namespace
 
-LetterReading read_letter_terms(std::string_view typed) {
+LetterReading read_letter_terms(std::string_view typed, LikeTerms like_terms) {
   LetterReading reading;
   // A line read to its end has shown every letter it has to the loop below; a refused one is
   // looked at again for letters past where the loop stopped.
@@ -89,11 +90,29 @@ LetterReading read_letter_terms(std::string_view typed) {
       reading.terms.pop_back();  // a zero term is no term, as the reader of x has it
       continue;
     }
-    const bool like = std::any_of(reading.terms.begin(), reading.terms.end() - 1,
-                                  [&](const Term& t) { return t.letters == term.letters; });
-    if (like) return refuse(kLikeTerms);
+    const auto like = std::find_if(reading.terms.begin(), reading.terms.end() - 1,
+                                   [&](const Term& t) { return t.letters == term.letters; });
+    if (like != reading.terms.end() - 1) {
+      if (like_terms == LikeTerms::refused) return refuse(kLikeTerms);
+      // Floats add exactly in a double; the sum is kept when a float holds it exactly.
+      const double sum = static_cast<double>(like->number) + term.number;
+      if (std::fabs(sum) > 0x1p24 || static_cast<double>(static_cast<float>(sum)) != sum) {
+        return refuse(kNumberTooBig);
+      }
+      // A sum of 0 keeps its place until the end: a like term after it comes back to it.
+      like->number = static_cast<float>(sum);
+      reading.terms.pop_back();
+      continue;
+    }
     if (reading.terms.size() > kMostTerms) return refuse(kTooManyTerms);
     if (reading.letter_order.size() > kMostLetters) return refuse(kTooManyLetters);
+  }
+  if (like_terms == LikeTerms::gathered) {
+    std::erase_if(reading.terms, [](const Term& t) { return t.number == 0; });
+    std::erase_if(reading.letter_order, [&](char letter) {
+      return std::none_of(reading.terms.begin(), reading.terms.end(),
+                          [&](const Term& t) { return t.letters.power(letter) != 0; });
+    });
   }
   if (reading.letter_order.size() > kMostLetters) return refuse(kTooManyLetters);
   if (reading.terms.empty()) return refuse(kUnreadable);

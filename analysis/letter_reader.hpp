@@ -28,10 +28,19 @@ struct LetterReading {
   bool beyond_x = false;
 };
 
+// What the reader does with like terms.
+enum class LikeTerms {
+  refused,   // as a learner's line: a line with them is to be typed again
+  gathered,  // added as they come, each sum in the place of its first term: the expression a
+             // repeated group is read into, where -2(x+y)-3(x+y) makes like terms -2A-3A
+};
+
 // Reads a typed line of terms joined by signs, each an optional number times letters a to z
 // (upper case read as lower case, full-width as ASCII), written side by side or joined by "*",
 // each with a power as "^n" (n from 2 to 9) or "²" where it has one: aa-9, x*y, a^3b+abcc.
-LetterReading read_letter_terms(std::string_view typed);
+// Gathered, like terms that add to 0 leave no term and their letters no place in the order,
+// and a sum that is no exact number up to 2^24 refuses the line.
+LetterReading read_letter_terms(std::string_view typed, LikeTerms like_terms = LikeTerms::refused);
 
 // True when the line has nothing but x, digits, points and the signs "+" and "-" typed as
 // ASCII, never three x in a row: a line in which read_letter_terms finds nothing beyond x.

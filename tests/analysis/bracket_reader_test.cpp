@@ -55,6 +55,12 @@ TEST(GroupReader, TakesAGroupThatRepeatsOrIsSquared) {
       {"(a-b)^2-2(a-b)c+cc", "a-b", "dd-2dc+cc"},
       {"zz-(x+y)^2", "x+y", "zz-aa"},
       {"(x+1)^2+y", "x+1", "aa+y"},
+      // Like terms of the group gathered: a group that comes to one term, or to none, is no
+      // substitution.
+      {"(x+y)^2-2(x+y)-3(x+y)+6", "x+y", "aa-5a+6"},
+      {"2(x+y)-2(x+y)+(x+y)^2-1", "x+y", "aa-1"},
+      {"(a-1)^2+3(a-1)-(a-1)^2+5", nullptr, nullptr},
+      {"(x+y)^2-(x+y)^2+z+1", nullptr, nullptr},
       {"(x+1)(x+2)", nullptr, nullptr},    // two groups
       {"(x+1)+3", nullptr, nullptr},       // once, not squared
       {"-(9x+y)a+6a", nullptr, nullptr},   // once, not squared, with a letter outside

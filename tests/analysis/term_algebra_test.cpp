@@ -127,6 +127,33 @@ TEST(TermAlgebra, SubstitutesEveryPowerOfTheLetter) {
   }
 }
 
+TEST(LetterReader, GathersLikeTermsOnlyWhenAsked) {
+  const struct {
+    const char* typed;
+    const char* gathered;  // nullptr for a line refused
+    const char* letter_order;
+  } cases[] = {
+      {"aa-2a-3a+6", "aa-5a+6", "a"},
+      {"a-a+b+2a", "2a+b", "ab"},   // a comes to 0 and back, in its first place
+      {"a+b-a+1", "b+1", "b"},      // a letter whose terms come to 0 has no place
+      {"a-a", nullptr, nullptr},
+      {"16777216a+a", nullptr, nullptr},  // beyond 2^24
+      {"16777216a-0.5a", nullptr, nullptr},  // no float
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(read_letter_terms(c.typed).refusal, "error 同類項がある。");
+    const LetterReading reading = read_letter_terms(c.typed, LikeTerms::gathered);
+    if (c.gathered == nullptr) {
+      EXPECT_FALSE(reading.refusal.empty());
+    } else {
+      ASSERT_TRUE(reading.refusal.empty()) << reading.refusal;
+      EXPECT_EQ(typed_form(reading.terms, reading.letter_order), c.gathered);
+      EXPECT_EQ(reading.letter_order, c.letter_order);
+    }
+  }
+}
+
 TEST(LetterReader, LinesPlainlyInXAreThoseReadWithNothingBeyondX) {
   const struct {
     const char* typed;

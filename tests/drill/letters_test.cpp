@@ -213,6 +213,9 @@ TEST(Letters, Substitution) {
       {"(x-3)^2-2(x-3)-35", "(x-3)^2-2(x-3)-35 = (x+ 2)(x-10)"},
       {"(x+1)^2-(x+1)-12", "(x+1)^2-(x+1)-12 = (x+ 4)(x-3)"},
       {"(x+1)(x+1)-4", "(x+1)(x+1)-4 = (x+ 3)(x-1)"},
+      // Like terms of the group, gathered in the new letter.
+      {"(x+y)^2-2(x+y)-3(x+y)+6", "(x+y)^2-2(x+y)-3(x+y)+6 = (x+ y-2)(x+ y-3)"},
+      {"(a+b)^2+(a+b)^2-2", "(a+b)^2+(a+b)^2-2 =  2(a+ b+ 1)(a+ b-1)"},
       {"x⁴-1", "x⁴-1 = (xx+ 1)(x+ 1)(x-1)"},
       // A letter of the group as a factor of every term, taken out in the new letter's steps.
       {"y(x+y)^2+5y(x+y)+6y", "y(x+y)^2+5y(x+y)+6y = y(x+ y+ 3)(x+ y+ 2)"},
