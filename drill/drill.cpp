@@ -35,6 +35,7 @@
 #include "rules/grouping.hpp"
 #include "rules/integer_factorisation.hpp"
 #include "rules/perfect_square.hpp"
+#include "rules/square_root.hpp"
 #include "rules/sum_and_product.hpp"
 
 namespace plindor {
@@ -535,6 +536,41 @@ char letter_of_even_powers(const std::vector<Term>& terms, std::string_view lett
   return '\0';
 }
 
+// For two whole terms of opposite signs, a square number times two letters or more each
+// squared (xxyy), and a square number alone or times a power of one other letter to an even
+// power: the product of the squared letters (xy for 4xxyy-9), which a new letter stands for.
+// Both factors it gives (2xy+ 3, 2xy-3) are of degree 1 in each of those letters, so finished;
+// false for other terms, with nothing written to `root`.
+bool square_of_letters(const std::vector<Term>& terms, Monomial& root) {
+  if (terms.size() != 2 || (terms[0].number < 0) == (terms[1].number < 0)) return false;
+  const auto square_number = [](float number) {
+    const auto r = exact_square_root(std::fabs(static_cast<double>(number)));
+    return r && *r == std::floor(*r);
+  };
+  if (!square_number(terms[0].number) || !square_number(terms[1].number)) return false;
+  const auto letter_count = [](const Term& t) {
+    return std::count_if(t.letters.powers.begin(), t.letters.powers.end(),
+                         [](std::uint8_t power) { return power != 0; });
+  };
+  const bool first_squared = letter_count(terms[0]) >= 2;
+  const Term& squared = first_squared ? terms[0] : terms[1];
+  const Term& other = first_squared ? terms[1] : terms[0];
+  const bool letters_squared =
+      letter_count(squared) >= 2 &&
+      std::all_of(squared.letters.powers.begin(), squared.letters.powers.end(),
+                  [](std::uint8_t power) { return power == 0 || power == 2; });
+  if (!letters_squared || letter_count(other) > 1) return false;
+  for (std::size_t i = 0; i < other.letters.powers.size(); ++i) {
+    const std::uint8_t power = other.letters.powers[i];
+    if (power % 2 != 0 || (power != 0 && squared.letters.powers[i] != 0)) return false;
+  }
+  root = Monomial{};
+  for (std::size_t i = 0; i < squared.letters.powers.size(); ++i) {
+    root.powers[i] = squared.letters.powers[i] / 2;
+  }
+  return true;
+}
+
 // The steps on an expression of other letters: the number and the letters taken out, then
 // the rules on what is left when it is a quadratic in one letter or of degree 2 in two.
 Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& screen, int depth) {
@@ -557,6 +593,37 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
     screen.print("を", LineEnd::open);
     screen.print(letters, LineEnd::open);
     screen.print("で割った式で考えていきます。", LineEnd::ended);
+  }
+  Monomial root;
+  if (!factors.quadratic && depth < kDeepestSubstitution && all_whole(factors.rest) &&
+      square_of_letters(factors.rest, root)) {
+    // The product of the squared letters as a new letter, in the place of the first of them:
+    // AA-4 for xxyy-4.
+    const char letter = free_letter(reading.letter_order, state.outer_letters);
+    std::string group_order;
+    std::string expression_order;
+    for (const char c : reading.letter_order) {
+      if (root.power(c) == 0) {
+        expression_order += c;
+        continue;
+      }
+      if (group_order.empty()) expression_order += letter;
+      group_order += c;
+    }
+    std::vector<Term> square_terms = std::move(factors.rest);
+    for (Term& t : square_terms) {
+      if (t.letters.power(group_order.front()) == 0) continue;
+      t.letters = Monomial{};
+      t.letters.power(letter) = 2;
+    }
+    return work_substitution(state,
+                             {.group = {Term{1, root}},
+                              .group_order = std::move(group_order),
+                              .letter_order = {},
+                              .letter = letter,
+                              .terms = std::move(square_terms),
+                              .expression_order = std::move(expression_order)},
+                             factors.factor, screen, depth);
   }
   const char main = !factors.quadratic && all_whole(factors.rest)
                         ? letter_of_even_powers(factors.rest, reading.letter_order)

@@ -250,6 +250,12 @@ TEST(Letters, Substitution) {
       // A square beside an even power of another letter: a difference of squares, or finished.
       {"4xx-9y^6", "4xx-9y^6 = ( 2x+ 3y^3)( 2x-3y^3)"},
       {"x^8-y^8", "x^8-y^8 = (x^4+ y^4)(xx+ yy)(x+ y)(x-y)"},
+      // The square of a product of letters, written as a new letter.
+      {"xxyy-4", "xxyy-4 = (xy+ 2)(xy-2)"},
+      {"8aabb-18", "8aabb-18 =  2( 2ab+ 3)( 2ab-3)"},
+      {"x^3y^3-xy", "x^3y^3-xy = xy(xy+ 1)(xy-1)"},
+      {"xxyy-z^4", "xxyy-z^4 = (xy+ zz)(xy-zz)"},
+      {"9-xxyyzz", "9-xxyyzz = -(xyz+ 3)(xyz-3)"},
       {"2xx+2y^4", "2xx+2y^4 =  2(xx+y^4)"},
       // The common number with the sign of the square's coefficient, as for every quadratic.
       {"x^4-yy", "x^4-yy = -(y+ xx)(y-xx)"},
