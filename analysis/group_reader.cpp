@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "analysis/bracket_reader.hpp"
 #include "analysis/letter_reader.hpp"
 #include "analysis/symbols.hpp"
+#include "dialogue/expression_text.hpp"
 
 namespace plindor {
 namespace {
@@ -14,6 +16,40 @@ bool same_terms(const std::vector<Term>& a, const std::vector<Term>& b) {
   return a.size() == b.size() && std::all_of(a.begin(), a.end(), [&](const Term& t) {
            return std::find(b.begin(), b.end(), t) != b.end();
          });
+}
+
+std::vector<Term> negated(std::vector<Term> terms) {
+  for (Term& t : terms) t.number = -t.number;
+  return terms;
+}
+
+// A bracket's terms as the new letter or its negative (y-x for the group x-y), and beside it
+// the bracket's number when the group is the terms with letters alone ((x+y+2) for x+y);
+// nothing for other terms.
+std::optional<std::vector<Term>> bracket_in_letter(const std::vector<Term>& terms,
+                                                   const std::vector<Term>& group, char letter) {
+  std::vector<Term> in_letter(1);
+  in_letter.front().letters.power(letter) = 1;
+  if (same_terms(terms, group)) {
+    in_letter.front().number = 1;
+    return in_letter;
+  }
+  if (same_terms(negated(terms), group)) {
+    in_letter.front().number = -1;
+    return in_letter;
+  }
+  std::vector<Term> with_letters;
+  for (const Term& t : terms) {
+    (t.letters.empty() ? in_letter : with_letters).push_back(t);
+  }
+  if (same_terms(with_letters, group)) {
+    in_letter.front().number = 1;
+  } else if (same_terms(negated(std::move(with_letters)), group)) {
+    in_letter.front().number = -1;
+  } else {
+    return std::nullopt;
+  }
+  return in_letter;
 }
 
 }  // namespace
@@ -61,28 +97,68 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
   if (brackets.empty()) return std::nullopt;
   LetterReading group = read_letter_terms(brackets.front().inside);
   if (!group.refusal.empty() || group.terms.size() < 2) return std::nullopt;
+  // The brackets whose terms are not the first's, with their terms: each must be the group, its
+  // negative (y-x beside x-y), or either beside a number ((x+y)(x+y+2)-8).
+  std::vector<std::pair<std::size_t, std::vector<Term>>> differing;
   for (std::size_t i = 1; i < brackets.size(); ++i) {
     // The same text reads as the same terms.
     if (brackets[i].inside == brackets.front().inside) continue;
     // A bracket the reader refuses (m-3-3 has like terms) holds no group, whatever it read first.
-    const LetterReading other = read_letter_terms(brackets[i].inside);
-    if (!other.refusal.empty() || !same_terms(other.terms, group.terms)) return std::nullopt;
+    LetterReading other = read_letter_terms(brackets[i].inside);
+    if (!other.refusal.empty()) return std::nullopt;
+    if (!same_terms(other.terms, group.terms)) differing.emplace_back(i, std::move(other.terms));
   }
   if (line_order.size() > kMostLetters) return std::nullopt;
-  reading.group = std::move(group.terms);
-  reading.group_order = std::move(group.letter_order);
   while ((seen >> (reading.letter - 'a') & 1) != 0) ++reading.letter;
-  // The line with each bracket, and the blanks before what follows it, as the new letter.
-  std::string outside;
-  std::size_t from = 0;
-  for (const Bracketed& bracket : brackets) {
-    outside.append(typed.substr(from, bracket.start - from));
-    outside += static_cast<char>(reading.letter - 'a' + 'A');
-    from = bracket.end;
+  // The line with each bracket as the new letter.
+  LetterReading expression;
+  if (differing.empty()) {
+    reading.group = std::move(group.terms);
+    // Each bracket, and the blanks before what follows it, as the letter.
+    std::string outside;
+    std::size_t from = 0;
+    for (const Bracketed& bracket : brackets) {
+      outside.append(typed.substr(from, bracket.start - from));
+      outside += static_cast<char>(reading.letter - 'a' + 'A');
+      from = bracket.end;
+    }
+    outside.append(typed.substr(from));
+    // Like terms of the group (-2(x+y)-3(x+y)) are gathered, as multiplying out would gather
+    // them.
+    expression = read_letter_terms(outside, LikeTerms::gathered);
+  } else {
+    const bool negatives_only = std::all_of(differing.begin(), differing.end(), [&](const auto& d) {
+      return same_terms(negated(d.second), group.terms);
+    });
+    std::vector<Term> first_terms = group.terms;
+    if (!negatives_only) {
+      std::erase_if(group.terms, [](const Term& t) { return t.letters.empty(); });
+      if (group.terms.size() < 2) return std::nullopt;
+    }
+    // Each bracket as ±letter + number, written in brackets and multiplied out with the rest.
+    const std::string letter_text(1, reading.letter);
+    std::string line;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < brackets.size(); ++i) {
+      const auto found = std::find_if(differing.begin(), differing.end(),
+                                      [&](const auto& d) { return d.first == i; });
+      const std::vector<Term>& terms = found == differing.end() ? first_terms : found->second;
+      const auto as_letter = bracket_in_letter(terms, group.terms, reading.letter);
+      if (!as_letter) return std::nullopt;
+      line.append(typed.substr(from, brackets[i].start - from));
+      line += '(';
+      line += typed_form(*as_letter, letter_text);
+      line += ')';
+      from = brackets[i].end;
+    }
+    line.append(typed.substr(from));
+    auto expanded = expand_brackets(line);
+    if (!expanded || expanded->terms.size() > kMostTermsOfLetters) return std::nullopt;
+    expression.terms = std::move(expanded->terms);
+    expression.letter_order = std::move(expanded->letter_order);
+    reading.group = std::move(group.terms);
   }
-  outside.append(typed.substr(from));
-  // Like terms of the group (-2(x+y)-3(x+y)) are gathered, as multiplying out would gather them.
-  LetterReading expression = read_letter_terms(outside, LikeTerms::gathered);
+  reading.group_order = std::move(group.letter_order);
   if (!expression.refusal.empty() || expression.terms.size() < 2 ||
       expression.letter_order.find(reading.letter) == std::string::npos) {
     return std::nullopt;

@@ -15,8 +15,6 @@ constexpr std::string_view kTooManyTerms = "error 項が５つ以上ある。";
 constexpr std::string_view kTooManyLetters = "error 文字が５つ以上ある。";
 constexpr std::string_view kPowerTooHigh = "error 指数が９より大きい。";
 
-// The most terms an expression here may have.
-constexpr std::size_t kMostTerms = 4;
 
 }  // namespace
 
@@ -32,7 +30,8 @@ LetterReading read_letter_terms(std::string_view typed, LikeTerms like_terms) {
     reading.refusal = why;
     return reading;
   };
-  reading.terms.reserve(kMostTerms + 1);
+  reading.terms.reserve(kMostTermsOfLetters + 1);
+  bool any_gathered = false;
   Symbols symbols(typed);
   for (;;) {
     float sign = 1;
@@ -101,13 +100,14 @@ LetterReading read_letter_terms(std::string_view typed, LikeTerms like_terms) {
       }
       // A sum of 0 keeps its place until the end: a like term after it comes back to it.
       like->number = static_cast<float>(sum);
+      any_gathered = true;
       reading.terms.pop_back();
       continue;
     }
-    if (reading.terms.size() > kMostTerms) return refuse(kTooManyTerms);
+    if (reading.terms.size() > kMostTermsOfLetters) return refuse(kTooManyTerms);
     if (reading.letter_order.size() > kMostLetters) return refuse(kTooManyLetters);
   }
-  if (like_terms == LikeTerms::gathered) {
+  if (any_gathered) {
     std::erase_if(reading.terms, [](const Term& t) { return t.number == 0; });
     std::erase_if(reading.letter_order, [&](char letter) {
       return std::none_of(reading.terms.begin(), reading.terms.end(),

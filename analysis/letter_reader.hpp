@@ -9,8 +9,9 @@
 
 namespace plindor {
 
-// The most letters an expression here may have.
+// The most letters an expression here may have, and the most terms.
 inline constexpr std::size_t kMostLetters = 4;
+inline constexpr std::size_t kMostTermsOfLetters = 4;
 // The highest power of a letter, read and written: an answer with a higher one could not be
 // typed back.
 inline constexpr int kHighestPower = 9;

@@ -595,8 +595,8 @@ Outcome work_letter_steps(WorkingState& state, LetterReading reading, Screen& sc
     screen.print("で割った式で考えていきます。", LineEnd::ended);
   }
   Monomial root;
-  if (!factors.quadratic && depth < kDeepestSubstitution && all_whole(factors.rest) &&
-      square_of_letters(factors.rest, root)) {
+  if (!factors.quadratic && depth < kDeepestSubstitution && factors.rest.size() == 2 &&
+      all_whole(factors.rest) && square_of_letters(factors.rest, root)) {
     // The product of the squared letters as a new letter, in the place of the first of them:
     // AA-4 for xxyy-4.
     const char letter = free_letter(reading.letter_order, state.outer_letters);

@@ -61,6 +61,14 @@ TEST(GroupReader, TakesAGroupThatRepeatsOrIsSquared) {
       {"2(x+y)-2(x+y)+(x+y)^2-1", "x+y", "aa-1"},
       {"(a-1)^2+3(a-1)-(a-1)^2+5", nullptr, nullptr},
       {"(x+y)^2-(x+y)^2+z+1", nullptr, nullptr},
+      // The group's negative, and the group beside a number: the letter times -1, or beside it.
+      {"(x-y)^2+3(y-x)+2", "x-y", "aa-3a+2"},
+      {"(x-3)^2-2(3-x)-35", "x-3", "aa+2a-35"},
+      {"(x+y)(x+y+2)-8", "x+y", "aa+2a-8"},
+      {"(x+y+1)(x+y-3)+4", "x+y", "aa-2a+1"},
+      {"(x+y)(x-y)", nullptr, nullptr},     // not the group's negative
+      {"(x+y+1)(x-y+1)", nullptr, nullptr},
+      {"(x+y+z)(x+y)+1", nullptr, nullptr},
       {"(x+1)(x+2)", nullptr, nullptr},    // two groups
       {"(x+1)+3", nullptr, nullptr},       // once, not squared
       {"-(9x+y)a+6a", nullptr, nullptr},   // once, not squared, with a letter outside

@@ -213,6 +213,10 @@ TEST(Letters, Substitution) {
       {"(x-3)^2-2(x-3)-35", "(x-3)^2-2(x-3)-35 = (x+ 2)(x-10)"},
       {"(x+1)^2-(x+1)-12", "(x+1)^2-(x+1)-12 = (x+ 4)(x-3)"},
       {"(x+1)(x+1)-4", "(x+1)(x+1)-4 = (x+ 3)(x-1)"},
+      // The group's negative, and the group beside a number, in the same letter.
+      {"(x-y)^2+3(y-x)+2", "(x-y)^2+3(y-x)+2 = (x-y-1)(x-y-2)"},
+      {"(x+y)(x+y+2)-8", "(x+y)(x+y+2)-8 = (x+ y+ 4)(x+ y-2)"},
+      {"(x+y+1)(x+y-3)+4", "(x+y+1)(x+y-3)+4 = (x+ y-1)^2"},
       // Like terms of the group, gathered in the new letter.
       {"(x+y)^2-2(x+y)-3(x+y)+6", "(x+y)^2-2(x+y)-3(x+y)+6 = (x+ y-2)(x+ y-3)"},
       {"(a+b)^2+(a+b)^2-2", "(a+b)^2+(a+b)^2-2 =  2(a+ b+ 1)(a+ b-1)"},
@@ -782,6 +786,23 @@ TEST(Letters, EveryAnswerOfASubstitutionIsTrueAndFinished) {
         typed += c == 'G' ? std::string(group) : c == 'U' ? u : std::string(1, c);
       }
       check(typed);
+    }
+  }
+  // (G + r)(G + s) typed with the group reversed in its middle term (3(y-x) beside (x-y)^2),
+  // and typed as (G)(G + r + s) + rs.
+  const auto signed_number = [](int c) { return (c < 0 ? "" : "+") + std::to_string(c); };
+  for (const auto& [group, reversed] :
+       {std::pair{"x-y", "y-x"}, {"a-1", "1-a"}, {"2x-3", "3-2x"}, {"x+y", "-x-y"}}) {
+    for (int r = -3; r <= 3; ++r) {
+      for (int s = r; s <= 3; ++s) {
+        if (r + s == 0 || r * s == 0) continue;
+        check(std::string("(") + group + ")^2" + signed_number(-(r + s)) + "(" + reversed + ")" +
+              signed_number(r * s));
+        if (std::string_view(group) == "x+y") {
+          check(std::string("(") + group + ")(" + group + signed_number(r + s) + ")" +
+                signed_number(r * s));
+        }
+      }
     }
   }
   // k·v·(G + p)(G + q) typed in G, for a letter v of the group: v is a common factor.
