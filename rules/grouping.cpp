@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "analysis/term_algebra.hpp"
 #include "dialogue/expression_text.hpp"
+#include "rules/square_root.hpp"
 
 namespace plindor {
 namespace {
@@ -59,6 +61,89 @@ std::string factor_times_bracket(const Term& factor, const std::vector<Term>& br
     text = typed_form({factor}, letter_order);
   }
   return text + "(" + typed_form(bracket, letter_order) + ")";
+}
+
+int degree(const Term& term) {
+  return std::accumulate(term.letters.powers.begin(), term.letters.powers.end(), 0);
+}
+
+// P² - Q² for two terms, each a square number times letters to even powers, the first
+// positive: P + Q and P - Q, P and Q taken positive; nothing for other terms.
+std::optional<std::array<std::vector<Term>, 2>> difference_of_squares_pair(const Term& a,
+                                                                           const Term& b) {
+  if ((a.number < 0) == (b.number < 0)) return std::nullopt;
+  const Term& square = a.number > 0 ? a : b;
+  const Term& subtracted = a.number > 0 ? b : a;
+  const auto root_of = [](const Term& t) -> std::optional<Term> {
+    const auto root = exact_square_root(std::fabs(static_cast<double>(t.number)));
+    if (!root || *root != std::floor(*root)) return std::nullopt;
+    Term r{static_cast<float>(*root), t.letters};
+    for (std::uint8_t& power : r.letters.powers) {
+      if (power % 2 != 0) return std::nullopt;
+      power = static_cast<std::uint8_t>(power / 2);
+    }
+    return r;
+  };
+  const auto p = root_of(square);
+  const auto q = root_of(subtracted);
+  if (!p || !q) return std::nullopt;
+  Term minus_q = *q;
+  minus_q.number = -minus_q.number;
+  return std::array<std::vector<Term>, 2>{std::vector<Term>{*p, *q}, std::vector<Term>{*p, minus_q}};
+}
+
+// The four terms as P² - Q² beside f·(P ± Q), in a pairing of the first term with the second,
+// third or fourth: (P ± Q)(P ∓ Q + f), the grouped line written as the pairs are typed
+// ("(x+y)(x-y)+(x+y)" for xx-yy+x+y); nothing when no pairing is so.
+std::optional<Factorisation> group_beside_difference_of_squares(const std::vector<Term>& terms,
+                                                               std::string_view letter_order,
+                                                               Screen& screen) {
+  for (const std::size_t partner : {1, 2, 3}) {
+    std::array<std::size_t, 2> others{};
+    for (std::size_t i = 1, k = 0; i < 4; ++i) {
+      if (i != partner) others[k++] = i;
+    }
+    const std::array<std::array<std::size_t, 2>, 2> pairs{{{0, partner}, others}};
+    for (std::size_t squares = 0; squares < 2; ++squares) {
+      const auto& [s, t] = pairs[squares];
+      const auto sums = difference_of_squares_pair(terms[s], terms[t]);
+      if (!sums) continue;
+      const auto& [u, v] = pairs[1 - squares];
+      Pair other = take_out(terms[u], terms[v]);
+      for (std::size_t common = 0; common < 2; ++common) {
+        const std::vector<Term>& bracket = (*sums)[common];
+        const std::array<Term, 2> as_pair{bracket[0], bracket[1]};
+        if (same_bracket(other.bracket, as_pair, -1)) {
+          other.factor.number = -other.factor.number;
+        } else if (!same_bracket(other.bracket, as_pair, 1)) {
+          continue;
+        }
+        std::vector<Term> rest = (*sums)[1 - common];
+        rest.push_back(other.factor);
+        auto gathered_rest = gathered(rest);
+        if (!gathered_rest) return std::nullopt;
+        // Highest degree first, as the learner types a sum: x^3+x-2, not x-2+x^3.
+        std::stable_sort(gathered_rest->begin(), gathered_rest->end(),
+                         [](const Term& s, const Term& t) { return degree(s) > degree(t); });
+        const std::string squares_text = "(" + typed_form(bracket, letter_order) + ")(" +
+                                         typed_form((*sums)[1 - common], letter_order) + ")";
+        const std::string other_text = factor_times_bracket(other.factor, bracket, letter_order);
+        std::string grouped = squares == 0 ? squares_text : other_text;
+        const std::string later = squares == 0 ? other_text : squares_text;
+        if (later.front() != '-') grouped += '+';
+        screen.pause("項を２つずつ組にして，共通因数をくくり出します。", LineEnd::ended);
+        screen.print("    " + grouped + later, LineEnd::ended);
+        screen.print("    共通因数 " + typed_form(bracket, letter_order) + " をくくり出します。",
+                     LineEnd::ended);
+        return Factorisation{.kind = AnswerKind::polynomial_factors,
+                             .first = {},
+                             .second = {},
+                             .rest = {},
+                             .factors = {bracket, std::move(*gathered_rest)}};
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -123,7 +208,7 @@ std::optional<Factorisation> apply_grouping(const std::vector<Term>& terms,
     if (!chosen || finished) chosen = std::array<Pair, 2>{first, second};
     if (finished) break;
   }
-  if (!chosen) return std::nullopt;
+  if (!chosen) return group_beside_difference_of_squares(terms, letter_order, screen);
   const auto& [first, second] = *chosen;
   const std::vector<Term> sum{first.factor, second.factor};
   const std::vector<Term> bracket(first.bracket.begin(), first.bracket.end());

@@ -169,8 +169,24 @@ TEST(Letters, FourTerms) {
       {"3x^4-2x^3-6x+4", "3x^4-2x^3-6x+4 = (x^3-2)( 3x-2)"},
       {"2xxy^3-y^4-6xx+3y", "2xxy^3-y^4-6xx+3y = (y^3-3)( 2xx-y)"},
       {"2x^4+2x^3-16x-16", "2x^4+2x^3-16x-16 =  2(x-2)(xx+ 2x+ 4)(x+ 1)"},
+      // A difference of squares beside a pair with one of its brackets.
+      {"xx-yy+x+y", "xx-yy+x+y = (x+ y)(x-y+ 1)"},
+      {"aa-bb-a-b", "aa-bb-a-b = (a+ b)(a-b-1)"},
+      {"x+y+xx-yy", "x+y+xx-yy = (x+ y)(x-y+ 1)"},
+      {"4xx-9yy+2x+3y", "4xx-9yy+2x+3y = ( 2x+ 3y)( 2x-3y+ 1)"},
+      {"xx-yy+xz-yz", "xx-yy+xz-yz = (x-y)(x+ y+ z)"},
+      {"(x-1)^2-(y+1)^2", "(x-1)^2-(y+1)^2 = (x+ y)(x-y-2)"},
   };
   expect_answer_lines(cases);
+  EXPECT_EQ(testing::run_pass_on("aa-bb-a-b", kLetters).screen,
+            "数の共通因数を調べます。ありませんでした。\n"
+            "項の数を調べます。\n"
+            "    項の数は 4 です。組にして共通因数をくくり出すか，平方の形にまとめるかを考えます。\n"
+            "項を２つずつ組にして，共通因数をくくり出します。\n"
+            "    (a+b)(a-b)-(a+b)\n"
+            "    共通因数 a+b をくくり出します。\n"
+            "## 答え ##\n"
+            "aa-bb-a-b = (a+ b)(a-b-1)\n");
   EXPECT_EQ(testing::run_pass_on("xy-x-y+1", kLetters).screen,
             "数の共通因数を調べます。ありませんでした。\n"
             "項の数を調べます。\n"
@@ -642,7 +658,8 @@ TEST(Letters, EveryAnswerIsTrueAndFinished) {
 }
 
 // Every k·(a·m + b·n)(c·p + d·q), k·(a·m² + b·n²)(c·m + d·n) of four terms (n, q letters or 1)
-// and k·(±(a·m + b·n)² ∓ (c·p)²) of four terms: each is answered, multiplied out to the problem and finished.
+// and k·(±(a·m + b·n)² ∓ (c·p)²) of four terms, and a difference of squares beside a multiple of
+// one of its brackets: each is answered, multiplied out to the problem and finished.
 TEST(Letters, EveryAnswerOfFourTermsIsTrueAndFinished) {
   int answered_count = 0;
   const std::array<char, 4> letter_sets[] = {
@@ -678,6 +695,22 @@ TEST(Letters, EveryAnswerOfFourTermsIsTrueAndFinished) {
                             plus(square, term(-c * c, p, 2))));
               }
             }
+          }
+        }
+      }
+    }
+  }
+  // (a·m + b·n)(a·m - b·n + f) for a number or a letter term f: a difference of squares beside
+  // f times one of its brackets.
+  for (const auto& [m, n] : {std::pair{'x', 'y'}, {'a', 'b'}}) {
+    for (int a = 1; a <= 3; ++a) {
+      for (int b = -3; b <= 3; ++b) {
+        if (b == 0 || std::gcd(a, b) != 1) continue;
+        for (int f = -3; f <= 3; ++f) {
+          for (const char letter : {'\0', 'z'}) {
+            if (f == 0) continue;
+            check(times(plus(term(a, m, 1), term(b, n, 1)),
+                        plus(plus(term(a, m, 1), term(-b, n, 1)), term(f, letter, 1))));
           }
         }
       }
