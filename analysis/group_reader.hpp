@@ -29,7 +29,9 @@ struct GroupReading {
 // Reads a line whose every bracket holds the same sum of two terms or more, that appears more
 // than once or squared, whose letters outside the brackets are none of the group's (but as a
 // factor of every term to the same power), and that has two terms or more in the new letter and
-// those letters, like terms gathered; nothing for any other line.
+// those letters, like terms gathered; nothing for any other line. A bracket may hold the sum's
+// negative ((x-y)^2+3(y-x)+2 is aa-3a+2), and, when its terms with letters are two or more, the
+// brackets may hold them beside different numbers ((x+y)(x+y+2)-8 is aa+2a-8 in the group x+y).
 std::optional<GroupReading> read_repeated_group(std::string_view typed);
 
 }  // namespace plindor

@@ -63,6 +63,24 @@ std::string factor_times_bracket(const Term& factor, const std::vector<Term>& br
   return text + "(" + typed_form(bracket, letter_order) + ")";
 }
 
+// Prints the grouping: the pairs as the grouped line writes them, joined by the second's sign,
+// and the common bracket taken out; the answer is the two factors it leaves.
+Factorisation written_grouping(std::string grouped, const std::string& later,
+                               const std::vector<Term>& bracket,
+                               std::vector<std::vector<Term>> factors,
+                               std::string_view letter_order, Screen& screen) {
+  if (later.front() != '-') grouped += '+';
+  screen.pause("項を２つずつ組にして，共通因数をくくり出します。", LineEnd::ended);
+  screen.print("    " + grouped + later, LineEnd::ended);
+  screen.print("    共通因数 " + typed_form(bracket, letter_order) + " をくくり出します。",
+               LineEnd::ended);
+  return Factorisation{.kind = AnswerKind::polynomial_factors,
+                       .first = {},
+                       .second = {},
+                       .rest = {},
+                       .factors = std::move(factors)};
+}
+
 int degree(const Term& term) {
   return std::accumulate(term.letters.powers.begin(), term.letters.powers.end(), 0);
 }
@@ -125,21 +143,12 @@ std::optional<Factorisation> group_beside_difference_of_squares(const std::vecto
         // Highest degree first, as the learner types a sum: x^3+x-2, not x-2+x^3.
         std::stable_sort(gathered_rest->begin(), gathered_rest->end(),
                          [](const Term& s, const Term& t) { return degree(s) > degree(t); });
-        const std::string squares_text = "(" + typed_form(bracket, letter_order) + ")(" +
-                                         typed_form((*sums)[1 - common], letter_order) + ")";
-        const std::string other_text = factor_times_bracket(other.factor, bracket, letter_order);
-        std::string grouped = squares == 0 ? squares_text : other_text;
-        const std::string later = squares == 0 ? other_text : squares_text;
-        if (later.front() != '-') grouped += '+';
-        screen.pause("項を２つずつ組にして，共通因数をくくり出します。", LineEnd::ended);
-        screen.print("    " + grouped + later, LineEnd::ended);
-        screen.print("    共通因数 " + typed_form(bracket, letter_order) + " をくくり出します。",
-                     LineEnd::ended);
-        return Factorisation{.kind = AnswerKind::polynomial_factors,
-                             .first = {},
-                             .second = {},
-                             .rest = {},
-                             .factors = {bracket, std::move(*gathered_rest)}};
+        std::string squares_text = "(" + typed_form(bracket, letter_order) + ")(" +
+                                   typed_form((*sums)[1 - common], letter_order) + ")";
+        std::string other_text = factor_times_bracket(other.factor, bracket, letter_order);
+        if (squares != 0) std::swap(squares_text, other_text);
+        return written_grouping(squares_text, other_text, bracket,
+                                {bracket, std::move(*gathered_rest)}, letter_order, screen);
       }
     }
   }
@@ -212,18 +221,9 @@ std::optional<Factorisation> apply_grouping(const std::vector<Term>& terms,
   const auto& [first, second] = *chosen;
   const std::vector<Term> sum{first.factor, second.factor};
   const std::vector<Term> bracket(first.bracket.begin(), first.bracket.end());
-  screen.pause("項を２つずつ組にして，共通因数をくくり出します。", LineEnd::ended);
-  std::string grouped = factor_times_bracket(first.factor, bracket, letter_order);
-  const std::string later = factor_times_bracket(second.factor, bracket, letter_order);
-  if (later.front() != '-') grouped += '+';
-  screen.print("    " + grouped + later, LineEnd::ended);
-  screen.print("    共通因数 " + typed_form(bracket, letter_order) + " をくくり出します。",
-               LineEnd::ended);
-  return Factorisation{.kind = AnswerKind::polynomial_factors,
-                       .first = {},
-                       .second = {},
-                       .rest = {},
-                       .factors = {sum, bracket}};
+  return written_grouping(factor_times_bracket(first.factor, bracket, letter_order),
+                          factor_times_bracket(second.factor, bracket, letter_order), bracket,
+                          {sum, bracket}, letter_order, screen);
 }
 
 }  // namespace plindor
