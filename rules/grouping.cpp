@@ -85,13 +85,18 @@ int degree(const Term& term) {
   return std::accumulate(term.letters.powers.begin(), term.letters.powers.end(), 0);
 }
 
-// P² - Q² for two terms, each a square number times letters to even powers, the first
-// positive: P + Q and P - Q, P and Q taken positive; nothing for other terms.
-std::optional<std::array<std::vector<Term>, 2>> difference_of_squares_pair(const Term& a,
-                                                                           const Term& b) {
-  if ((a.number < 0) == (b.number < 0)) return std::nullopt;
-  const Term& square = a.number > 0 ? a : b;
-  const Term& subtracted = a.number > 0 ? b : a;
+// A pair of terms as f·(P² - Q²), f their common factor (as take_out has it) and P² - Q² what is
+// left, each of P² and Q² a square number times letters to even powers: f, P + Q and P - Q, P
+// and Q taken positive; nothing for other terms.
+struct SquaresPair {
+  Term factor;
+  std::array<std::vector<Term>, 2> sums;
+};
+
+std::optional<SquaresPair> difference_of_squares_pair(const Term& a, const Term& b) {
+  const Pair pair = take_out(a, b);
+  const auto& [u, v] = pair.bracket;
+  if ((u.number < 0) == (v.number < 0)) return std::nullopt;
   const auto root_of = [](const Term& t) -> std::optional<Term> {
     const auto root = exact_square_root(std::fabs(static_cast<double>(t.number)));
     if (!root || *root != std::floor(*root)) return std::nullopt;
@@ -102,16 +107,16 @@ std::optional<std::array<std::vector<Term>, 2>> difference_of_squares_pair(const
     }
     return r;
   };
-  const auto p = root_of(square);
-  const auto q = root_of(subtracted);
+  const auto p = root_of(u.number > 0 ? u : v);
+  const auto q = root_of(u.number > 0 ? v : u);
   if (!p || !q) return std::nullopt;
   Term minus_q = *q;
   minus_q.number = -minus_q.number;
-  return std::array<std::vector<Term>, 2>{std::vector<Term>{*p, *q}, std::vector<Term>{*p, minus_q}};
+  return SquaresPair{pair.factor, {std::vector<Term>{*p, *q}, std::vector<Term>{*p, minus_q}}};
 }
 
-// The four terms as P² - Q² beside f·(P ± Q), in a pairing of the first term with the second,
-// third or fourth: (P ± Q)(P ∓ Q + f), the grouped line written as the pairs are typed
+// The four terms as f·(P² - Q²) beside g·(P ± Q), in a pairing of the first term with the second,
+// third or fourth: (P ± Q)(f·(P ∓ Q) + g), the grouped line written as the pairs are typed
 // ("(x+y)(x-y)+(x+y)" for xx-yy+x+y); nothing when no pairing is so.
 std::optional<Factorisation> group_beside_difference_of_squares(const std::vector<Term>& terms,
                                                                std::string_view letter_order,
@@ -124,31 +129,34 @@ std::optional<Factorisation> group_beside_difference_of_squares(const std::vecto
     const std::array<std::array<std::size_t, 2>, 2> pairs{{{0, partner}, others}};
     for (std::size_t squares = 0; squares < 2; ++squares) {
       const auto& [s, t] = pairs[squares];
-      const auto sums = difference_of_squares_pair(terms[s], terms[t]);
-      if (!sums) continue;
+      const auto squares_pair = difference_of_squares_pair(terms[s], terms[t]);
+      if (!squares_pair) continue;
       const auto& [u, v] = pairs[1 - squares];
       Pair other = take_out(terms[u], terms[v]);
       for (std::size_t common = 0; common < 2; ++common) {
-        const std::vector<Term>& bracket = (*sums)[common];
+        const std::vector<Term>& bracket = squares_pair->sums[common];
+        const std::vector<Term>& left = squares_pair->sums[1 - common];
         const std::array<Term, 2> as_pair{bracket[0], bracket[1]};
         if (same_bracket(other.bracket, as_pair, -1)) {
           other.factor.number = -other.factor.number;
         } else if (!same_bracket(other.bracket, as_pair, 1)) {
           continue;
         }
-        std::vector<Term> rest = (*sums)[1 - common];
-        rest.push_back(other.factor);
-        auto gathered_rest = gathered(rest);
-        if (!gathered_rest) return std::nullopt;
+        auto rest = product({squares_pair->factor}, left);
+        if (!rest) return std::nullopt;
+        rest->push_back(other.factor);
+        rest = gathered(*rest);
+        if (!rest) return std::nullopt;
         // Highest degree first, as the learner types a sum: x^3+x-2, not x-2+x^3.
-        std::stable_sort(gathered_rest->begin(), gathered_rest->end(),
-                         [](const Term& s, const Term& t) { return degree(s) > degree(t); });
-        std::string squares_text = "(" + typed_form(bracket, letter_order) + ")(" +
-                                   typed_form((*sums)[1 - common], letter_order) + ")";
+        std::stable_sort(rest->begin(), rest->end(),
+                         [](const Term& x, const Term& y) { return degree(x) > degree(y); });
+        std::string squares_text =
+            factor_times_bracket(squares_pair->factor, bracket, letter_order) + "(" +
+            typed_form(left, letter_order) + ")";
         std::string other_text = factor_times_bracket(other.factor, bracket, letter_order);
         if (squares != 0) std::swap(squares_text, other_text);
-        return written_grouping(squares_text, other_text, bracket,
-                                {bracket, std::move(*gathered_rest)}, letter_order, screen);
+        return written_grouping(squares_text, other_text, bracket, {bracket, std::move(*rest)},
+                                letter_order, screen);
       }
     }
   }

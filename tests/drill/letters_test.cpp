@@ -176,6 +176,8 @@ TEST(Letters, FourTerms) {
       {"4xx-9yy+2x+3y", "4xx-9yy+2x+3y = ( 2x+ 3y)( 2x-3y+ 1)"},
       {"xx-yy+xz-yz", "xx-yy+xz-yz = (x-y)(x+ y+ z)"},
       {"(x-1)^2-(y+1)^2", "(x-1)^2-(y+1)^2 = (x+ y)(x-y-2)"},
+      {"2xx-2yy+x+y", "2xx-2yy+x+y = (x+ y)( 2x-2y+ 1)"},  // the pair's own common factor
+      {"x^3-xyy+xx+xy", "x^3-xyy+xx+xy = x(x+ y)(x-y+ 1)"},
   };
   expect_answer_lines(cases);
   EXPECT_EQ(testing::run_pass_on("aa-bb-a-b", kLetters).screen,
@@ -700,17 +702,19 @@ TEST(Letters, EveryAnswerOfFourTermsIsTrueAndFinished) {
       }
     }
   }
-  // (a·m + b·n)(a·m - b·n + f) for a number or a letter term f: a difference of squares beside
-  // f times one of its brackets.
+  // (a·m + b·n)(k·(a·m - b·n) + f) for a number or a letter term f: a difference of squares
+  // beside f times one of its brackets.
   for (const auto& [m, n] : {std::pair{'x', 'y'}, {'a', 'b'}}) {
     for (int a = 1; a <= 3; ++a) {
       for (int b = -3; b <= 3; ++b) {
         if (b == 0 || std::gcd(a, b) != 1) continue;
-        for (int f = -3; f <= 3; ++f) {
-          for (const char letter : {'\0', 'z'}) {
-            if (f == 0) continue;
-            check(times(plus(term(a, m, 1), term(b, n, 1)),
-                        plus(plus(term(a, m, 1), term(-b, n, 1)), term(f, letter, 1))));
+        for (const int k : {1, 2, -3}) {
+          for (int f = -3; f <= 3; ++f) {
+            for (const char letter : {'\0', 'z'}) {
+              if (f == 0) continue;
+              const LetterPolynomial other = times(term(k, '\0', 0), plus(term(a, m, 1), term(-b, n, 1)));
+              check(times(plus(term(a, m, 1), term(b, n, 1)), plus(other, term(f, letter, 1))));
+            }
           }
         }
       }
