@@ -1,6 +1,7 @@
 #include "drill/drill.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -543,27 +544,27 @@ char letter_of_even_powers(const std::vector<Term>& terms, std::string_view lett
 // false for other terms, with nothing written to `root`.
 bool square_of_letters(const std::vector<Term>& terms, Monomial& root) {
   if (terms.size() != 2 || (terms[0].number < 0) == (terms[1].number < 0)) return false;
+  // True for two letters or more, each squared: eight powers at a time, each 0 or 2.
+  const auto letters_squared = [](const Term& t) {
+    constexpr std::uint64_t kTwos = 0x0202020202020202ULL;
+    const auto w = t.letters.words();
+    if (((w[0] | w[1] | w[2] | w[3]) & ~kTwos) != 0) return false;
+    return std::popcount(w[0]) + std::popcount(w[1]) + std::popcount(w[2]) + std::popcount(w[3]) >= 2;
+  };
+  const bool first_squared = letters_squared(terms[0]);
+  if (!first_squared && !letters_squared(terms[1])) return false;
+  const Term& squared = first_squared ? terms[0] : terms[1];
+  const Term& other = first_squared ? terms[1] : terms[0];
+  for (std::size_t i = 0, letters = 0; i < other.letters.powers.size(); ++i) {
+    const std::uint8_t power = other.letters.powers[i];
+    if (power == 0) continue;
+    if (++letters > 1 || power % 2 != 0 || squared.letters.powers[i] != 0) return false;
+  }
   const auto square_number = [](float number) {
     const auto r = exact_square_root(std::fabs(static_cast<double>(number)));
     return r && *r == std::floor(*r);
   };
   if (!square_number(terms[0].number) || !square_number(terms[1].number)) return false;
-  const auto letter_count = [](const Term& t) {
-    return std::count_if(t.letters.powers.begin(), t.letters.powers.end(),
-                         [](std::uint8_t power) { return power != 0; });
-  };
-  const bool first_squared = letter_count(terms[0]) >= 2;
-  const Term& squared = first_squared ? terms[0] : terms[1];
-  const Term& other = first_squared ? terms[1] : terms[0];
-  const bool letters_squared =
-      letter_count(squared) >= 2 &&
-      std::all_of(squared.letters.powers.begin(), squared.letters.powers.end(),
-                  [](std::uint8_t power) { return power == 0 || power == 2; });
-  if (!letters_squared || letter_count(other) > 1) return false;
-  for (std::size_t i = 0; i < other.letters.powers.size(); ++i) {
-    const std::uint8_t power = other.letters.powers[i];
-    if (power % 2 != 0 || (power != 0 && squared.letters.powers[i] != 0)) return false;
-  }
   root = Monomial{};
   for (std::size_t i = 0; i < squared.letters.powers.size(); ++i) {
     root.powers[i] = squared.letters.powers[i] / 2;

@@ -85,26 +85,28 @@ int degree(const Term& term) {
   return std::accumulate(term.letters.powers.begin(), term.letters.powers.end(), 0);
 }
 
-// A pair of terms as f·(P² - Q²), f their common factor (as take_out has it) and P² - Q² what is
-// left, each of P² and Q² a square number times letters to even powers: f, P + Q and P - Q, P
+// A pair of terms with its common factor taken out as f·(P² - Q²), P² - Q² what is left, each of P² and Q² a square number times letters to even powers: f, P + Q and P - Q, P
 // and Q taken positive; nothing for other terms.
 struct SquaresPair {
   Term factor;
-  std::array<std::vector<Term>, 2> sums;
+  std::array<std::array<Term, 2>, 2> sums;
 };
 
-std::optional<SquaresPair> difference_of_squares_pair(const Term& a, const Term& b) {
-  const Pair pair = take_out(a, b);
+std::optional<SquaresPair> difference_of_squares_pair(const Pair& pair) {
   const auto& [u, v] = pair.bracket;
   if ((u.number < 0) == (v.number < 0)) return std::nullopt;
+  // Eight powers at a time: no power with its lowest bit set.
+  const auto even = [](const Term& t) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    const auto w = t.letters.words();
+    return ((w[0] | w[1] | w[2] | w[3]) & kOnes) == 0;
+  };
+  if (!even(u) || !even(v)) return std::nullopt;
   const auto root_of = [](const Term& t) -> std::optional<Term> {
     const auto root = exact_square_root(std::fabs(static_cast<double>(t.number)));
     if (!root || *root != std::floor(*root)) return std::nullopt;
     Term r{static_cast<float>(*root), t.letters};
-    for (std::uint8_t& power : r.letters.powers) {
-      if (power % 2 != 0) return std::nullopt;
-      power = static_cast<std::uint8_t>(power / 2);
-    }
+    for (std::uint8_t& power : r.letters.powers) power = static_cast<std::uint8_t>(power / 2);
     return r;
   };
   const auto p = root_of(u.number > 0 ? u : v);
@@ -112,36 +114,31 @@ std::optional<SquaresPair> difference_of_squares_pair(const Term& a, const Term&
   if (!p || !q) return std::nullopt;
   Term minus_q = *q;
   minus_q.number = -minus_q.number;
-  return SquaresPair{pair.factor, {std::vector<Term>{*p, *q}, std::vector<Term>{*p, minus_q}}};
+  return SquaresPair{pair.factor, {{{*p, *q}, {*p, minus_q}}}};
 }
 
-// The four terms as f·(P² - Q²) beside g·(P ± Q), in a pairing of the first term with the second,
-// third or fourth: (P ± Q)(f·(P ∓ Q) + g), the grouped line written as the pairs are typed
-// ("(x+y)(x-y)+(x+y)" for xx-yy+x+y); nothing when no pairing is so.
-std::optional<Factorisation> group_beside_difference_of_squares(const std::vector<Term>& terms,
-                                                               std::string_view letter_order,
-                                                               Screen& screen) {
-  for (const std::size_t partner : {1, 2, 3}) {
-    std::array<std::size_t, 2> others{};
-    for (std::size_t i = 1, k = 0; i < 4; ++i) {
-      if (i != partner) others[k++] = i;
-    }
-    const std::array<std::array<std::size_t, 2>, 2> pairs{{{0, partner}, others}};
+// The two pairs of a pairing of four terms, each with its common factor taken out.
+using Pairing = std::array<Pair, 2>;
+
+// A pairing as f·(P² - Q²) beside g·(P ± Q): (P ± Q)(f·(P ∓ Q) + g), the grouped line written as
+// the pairs are typed ("(x+y)(x-y)+(x+y)" for xx-yy+x+y); nothing when no pairing is so.
+std::optional<Factorisation> group_beside_difference_of_squares(
+    const std::array<Pairing, 3>& pairings, std::string_view letter_order, Screen& screen) {
+  for (const Pairing& pairing : pairings) {
     for (std::size_t squares = 0; squares < 2; ++squares) {
-      const auto& [s, t] = pairs[squares];
-      const auto squares_pair = difference_of_squares_pair(terms[s], terms[t]);
+      const auto squares_pair = difference_of_squares_pair(pairing[squares]);
       if (!squares_pair) continue;
-      const auto& [u, v] = pairs[1 - squares];
-      Pair other = take_out(terms[u], terms[v]);
+      Pair other = pairing[1 - squares];
       for (std::size_t common = 0; common < 2; ++common) {
-        const std::vector<Term>& bracket = squares_pair->sums[common];
-        const std::vector<Term>& left = squares_pair->sums[1 - common];
-        const std::array<Term, 2> as_pair{bracket[0], bracket[1]};
-        if (same_bracket(other.bracket, as_pair, -1)) {
+        const std::array<Term, 2>& common_pair = squares_pair->sums[common];
+        if (same_bracket(other.bracket, common_pair, -1)) {
           other.factor.number = -other.factor.number;
-        } else if (!same_bracket(other.bracket, as_pair, 1)) {
+        } else if (!same_bracket(other.bracket, common_pair, 1)) {
           continue;
         }
+        const std::vector<Term> bracket(common_pair.begin(), common_pair.end());
+        const std::vector<Term> left(squares_pair->sums[1 - common].begin(),
+                                     squares_pair->sums[1 - common].end());
         auto rest = product({squares_pair->factor}, left);
         if (!rest) return std::nullopt;
         rest->push_back(other.factor);
@@ -205,15 +202,18 @@ std::optional<Factorisation> apply_grouping(const std::vector<Term>& terms,
   if (terms.size() != 4) return std::nullopt;
   // The pairings whose pairs leave the same bracket; the first whose factors are both of degree
   // 1 is taken, so that nothing is left to factorise, else the first of them.
-  std::optional<std::array<Pair, 2>> chosen;
-  // The second term of the first pair; the other two make the second pair, in typed order.
-  for (const std::size_t partner : {1, 2, 3}) {
-    std::vector<std::size_t> others;
-    for (std::size_t i = 1; i < 4; ++i) {
-      if (i != partner) others.push_back(i);
-    }
-    const Pair first = take_out(terms[0], terms[partner]);
-    Pair second = take_out(terms[others[0]], terms[others[1]]);
+  // The first term with the second, third or fourth; the other two make the second pair, in
+  // typed order. Each is kept for the pairs beside a difference of squares, which are looked for
+  // when no pairing leaves the same bracket twice, that is once all three are made.
+  std::array<Pairing, 3> pairings;
+  std::optional<Pairing> chosen;
+  for (std::size_t partner = 1; partner <= 3; ++partner) {
+    const std::size_t third = partner == 1 ? 2 : 1;
+    const std::size_t fourth = partner == 3 ? 2 : 3;
+    const Pairing& pairing = pairings[partner - 1] = {take_out(terms[0], terms[partner]),
+                                                      take_out(terms[third], terms[fourth])};
+    const Pair& first = pairing[0];
+    Pair second = pairing[1];
     if (same_bracket(second.bracket, first.bracket, -1)) {
       second.factor.number = -second.factor.number;
     } else if (!same_bracket(second.bracket, first.bracket, 1)) {
@@ -222,10 +222,10 @@ std::optional<Factorisation> apply_grouping(const std::vector<Term>& terms,
     const std::vector<Term> sum{first.factor, second.factor};
     const std::vector<Term> bracket(first.bracket.begin(), first.bracket.end());
     const bool finished = is_linear_factor(sum) && is_linear_factor(bracket);
-    if (!chosen || finished) chosen = std::array<Pair, 2>{first, second};
+    if (!chosen || finished) chosen = Pairing{first, second};
     if (finished) break;
   }
-  if (!chosen) return group_beside_difference_of_squares(terms, letter_order, screen);
+  if (!chosen) return group_beside_difference_of_squares(pairings, letter_order, screen);
   const auto& [first, second] = *chosen;
   const std::vector<Term> sum{first.factor, second.factor};
   const std::vector<Term> bracket(first.bracket.begin(), first.bracket.end());
