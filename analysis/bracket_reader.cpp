@@ -40,10 +40,7 @@ class BracketReader {
       auto term = read_product();
       if (!term) return std::nullopt;
       for (Term& t : *term) t.number *= sign;
-      total.insert(total.end(), term->begin(), term->end());
-      const auto sum = gathered(total);
-      if (!sum || sum->size() > kMostTerms) return std::nullopt;
-      total = *sum;
+      if (!add_gathered(total, *term) || total.size() > kMostTerms) return std::nullopt;
       const char next = symbols_.current();
       if (next == Symbols::kEnd || (inside && next == ')')) break;
       if (!is_sign(next)) return std::nullopt;
@@ -59,10 +56,11 @@ class BracketReader {
 
   std::optional<Sum> read_product() {
     Sum product_so_far{Term{1, {}}};
+    // True while the product so far is that 1: a bracket then becomes the product as it is.
+    bool unit = true;
     bool any = false;
     bool after_star = false;
     for (;;) {
-      std::optional<Sum> factor;
       const char c = symbols_.current();
       if (is_digit(c) || c == '.') {
         // A number comes first in a product, or after "*", as the reader of a line has it: x2
@@ -75,7 +73,7 @@ class BracketReader {
         }
         const NumberLiteral literal = read_number_literal(digits);
         if (literal.kind != LiteralKind::exact) return std::nullopt;
-        factor = Sum{Term{literal.value, {}}};
+        if (!multiply_by_term(product_so_far, Term{literal.value, {}})) return std::nullopt;
       } else if (is_letter(c)) {
         const char letter = lower(c);
         symbols_.advance();
@@ -84,7 +82,7 @@ class BracketReader {
         if (letter_order_.find(letter) == std::string::npos) letter_order_ += letter;
         Term t{1, {}};
         t.letters.power(letter) = static_cast<std::uint8_t>(power);
-        factor = Sum{t};
+        if (!multiply_by_term(product_so_far, t)) return std::nullopt;
       } else if (c == '(') {
         if (inside_) return std::nullopt;
         inside_ = true;
@@ -96,11 +94,21 @@ class BracketReader {
         symbols_.advance();
         const int power = read_power();
         if (power == 0) return std::nullopt;
-        factor = Sum{Term{1, {}}};
-        for (int i = 0; i < power && factor; ++i) {
+        // The bracket to its power: the sum itself, gathered as it is, times itself.
+        std::optional<Sum> factor = *inner;
+        for (int i = 1; i < power && factor; ++i) {
           if (factor->size() * inner->size() > kMostProducts) return std::nullopt;
           factor = product(*factor, *inner);
           if (factor && factor->size() > kMostTerms) return std::nullopt;
+        }
+        if (!factor) return std::nullopt;
+        if (unit) {
+          product_so_far = std::move(*factor);
+        } else {
+          if (product_so_far.size() * factor->size() > kMostProducts) return std::nullopt;
+          auto next = product(product_so_far, *factor);
+          if (!next || next->size() > kMostTerms) return std::nullopt;
+          product_so_far = std::move(*next);
         }
       } else if (c == '*' && any) {
         symbols_.advance();
@@ -109,10 +117,7 @@ class BracketReader {
       } else {
         break;
       }
-      if (!factor || product_so_far.size() * factor->size() > kMostProducts) return std::nullopt;
-      auto next = product(product_so_far, *factor);
-      if (!next || next->size() > kMostTerms) return std::nullopt;
-      product_so_far = *next;
+      unit = false;
       any = true;
       after_star = false;
     }

@@ -137,6 +137,39 @@ std::optional<std::vector<Term>> product(const std::vector<Term>& a, const std::
   return gather(wide);
 }
 
+bool add_gathered(std::vector<Term>& sum, const std::vector<Term>& addend) {
+  for (const Term& t : addend) {
+    const auto like = std::find_if(sum.begin(), sum.end(),
+                                   [&](const Term& s) { return s.letters == t.letters; });
+    if (like == sum.end()) {
+      if (!fits({t.number, t.letters})) return false;
+      sum.push_back(t);
+      continue;
+    }
+    WideTerm total{like->number, like->letters};
+    if (!add_exactly(total.number, t.number) || !fits(total)) return false;
+    // The addend has no like terms of its own: no later term comes back to this place.
+    if (total.number == 0) {
+      sum.erase(like);
+    } else {
+      like->number = static_cast<float>(total.number);
+    }
+  }
+  return true;
+}
+
+bool multiply_by_term(std::vector<Term>& sum, const Term& term) {
+  // Distinct terms times one term stay distinct: nothing to gather but zeros.
+  for (Term& t : sum) {
+    WideTerm p{t.number, t.letters};
+    if (!multiply(p, term) || (p.number != 0 && !fits(p))) return false;
+    t.number = static_cast<float>(p.number);
+    t.letters = p.letters;
+  }
+  if (term.number == 0) sum.clear();
+  return true;
+}
+
 std::optional<std::vector<Term>> substituted(std::vector<Term> terms, char letter,
                                              const std::vector<Term>& group) {
   // The working sums keep their room from call to call: a substitution puts back several

@@ -16,6 +16,13 @@ std::optional<std::vector<Term>> gathered(const std::vector<Term>& terms);
 // The product of two sums, multiplied out and gathered.
 std::optional<std::vector<Term>> product(const std::vector<Term>& a, const std::vector<Term>& b);
 
+// For sums gathered already (no like terms, no zero term): `sum` becomes what gathered gives of
+// it and `addend` together, or, for the second, what product gives of it and the one term; false,
+// with `sum` left as it may be, where those give nothing. In place, for a sum read a term at a
+// time.
+bool add_gathered(std::vector<Term>& sum, const std::vector<Term>& addend);
+bool multiply_by_term(std::vector<Term>& sum, const Term& term);
+
 // The sum with every power of `letter` replaced by that power of `group`, gathered, in the room
 // of `terms`.
 std::optional<std::vector<Term>> substituted(std::vector<Term> terms, char letter,
