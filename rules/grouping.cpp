@@ -28,18 +28,27 @@ Pair take_out(const Term& first, const Term& second) {
   const auto b = static_cast<std::int64_t>(second.number);
   Pair pair;
   pair.factor.number = static_cast<float>((a < 0 ? -1 : 1) * std::gcd(a, b));
-  for (std::size_t i = 0; i < pair.factor.letters.powers.size(); ++i) {
-    pair.factor.letters.powers[i] = std::min(first.letters.powers[i], second.letters.powers[i]);
-  }
-  const std::array<const Term*, 2> terms{&first, &second};
-  for (std::size_t k = 0; k < 2; ++k) {
-    Term& divided = pair.bracket[k];
-    divided = {terms[k]->number / pair.factor.number, terms[k]->letters};
-    for (std::size_t i = 0; i < divided.letters.powers.size(); ++i) {
-      divided.letters.powers[i] =
-          static_cast<std::uint8_t>(divided.letters.powers[i] - pair.factor.letters.powers[i]);
-    }
-  }
+  const auto x = first.letters.words();
+  const auto y = second.letters.words();
+  // Eight powers at a time. A byte's p >= q from its top bits, or, where those are equal, from
+  // (p | 0x80) - (q & 0x7f), which keeps its top bit exactly when p's low bits are no fewer and
+  // borrows from no other byte.
+  constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+  const auto lower = [&](std::size_t i) {
+    const std::uint64_t low_at_least = (x[i] | kTopBits) - (y[i] & ~kTopBits);
+    const std::uint64_t at_least = ((x[i] & ~y[i]) | (~(x[i] ^ y[i]) & low_at_least)) & kTopBits;
+    const std::uint64_t take_second = (at_least >> 7) * 0xFF;
+    return (y[i] & take_second) | (x[i] & ~take_second);
+  };
+  const std::array<std::uint64_t, 4> common{lower(0), lower(1), lower(2), lower(3)};
+  pair.factor.letters.set_words(common);
+  // Each power less the common one, which is no greater: no byte borrows.
+  pair.bracket[0] = {first.number / pair.factor.number, {}};
+  pair.bracket[0].letters.set_words(
+      {x[0] - common[0], x[1] - common[1], x[2] - common[2], x[3] - common[3]});
+  pair.bracket[1] = {second.number / pair.factor.number, {}};
+  pair.bracket[1].letters.set_words(
+      {y[0] - common[0], y[1] - common[1], y[2] - common[2], y[3] - common[3]});
   return pair;
 }
 
