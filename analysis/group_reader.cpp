@@ -152,8 +152,14 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
       from = brackets[i].end;
     }
     line.append(typed.substr(from));
+    // Held to the terms and powers the reader of letters takes of a line: the new letter's
+    // expression is worked and written as one.
     auto expanded = expand_brackets(line);
-    if (!expanded || expanded->terms.size() > kMostTermsOfLetters) return std::nullopt;
+    if (!expanded || expanded->terms.size() > kMostTermsOfLetters ||
+        std::any_of(expanded->terms.begin(), expanded->terms.end(),
+                    [](const Term& t) { return t.letters.has_power_above(kHighestPower); })) {
+      return std::nullopt;
+    }
     expression.terms = std::move(expanded->terms);
     expression.letter_order = std::move(expanded->letter_order);
     reading.group = std::move(group.terms);

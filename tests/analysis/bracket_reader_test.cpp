@@ -69,6 +69,9 @@ TEST(GroupReader, TakesAGroupThatRepeatsOrIsSquared) {
       {"(x+y)(x-y)", nullptr, nullptr},     // not the group's negative
       {"(x+y+1)(x-y+1)", nullptr, nullptr},
       {"(x+y+z)(x+y)+1", nullptr, nullptr},
+      // Beside a number, held to the powers the reader of letters takes: z^10 is beyond them.
+      {"(x+y+1)(x+y)zzzzz^5", "x+y", "aaz^9+az^9"},
+      {"(x+y+1)(x+y)zzzzzz^5", nullptr, nullptr},
       {"(x+1)(x+2)", nullptr, nullptr},    // two groups
       {"(x+1)+3", nullptr, nullptr},       // once, not squared
       {"-(9x+y)a+6a", nullptr, nullptr},   // once, not squared, with a letter outside
