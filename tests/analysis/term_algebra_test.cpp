@@ -127,6 +127,46 @@ TEST(TermAlgebra, SubstitutesEveryPowerOfTheLetter) {
   }
 }
 
+TEST(TermAlgebra, InPlaceTheSumsAreThoseGatheredAndMultipliedOut) {
+  const struct {
+    const char* sum;
+    const char* addend;
+    const char* added;  // "nothing" where the sums cannot be added exactly
+  } additions[] = {
+      {"x+2y", "-x+y", "3y"},  // x comes to 0 and leaves no term
+      {"xx-1", "2x+1", "xx+2x"},
+      {"16777215x", "x", "16777216x"},
+      {"16777216x", "x", "nothing"},  // beyond 2^24
+  };
+  for (const auto& c : additions) {
+    SCOPED_TRACE(std::string(c.sum) + " plus " + c.addend);
+    std::vector<Term> sum = terms_of(c.sum);
+    std::vector<Term> both = sum;
+    for (const Term& t : terms_of(c.addend)) both.push_back(t);
+    const bool added = add_gathered(sum, terms_of(c.addend));
+    EXPECT_EQ(added ? text(sum) : "nothing", c.added);
+    EXPECT_EQ(text(gathered(both)), c.added);
+  }
+  const struct {
+    const char* sum;
+    const char* term;
+    const char* product;
+  } products[] = {
+      {"x+1", "2y", "2xy+2y"},
+      {"x+1", "0", ""},
+      {"4096x+1", "4096", "16777216x+4096"},
+      {"4097x+1", "4096", "nothing"},  // 4097·4096 is beyond 2^24
+  };
+  for (const auto& c : products) {
+    SCOPED_TRACE(std::string(c.sum) + " times " + c.term);
+    std::vector<Term> sum = terms_of(c.sum);
+    const Term term = terms_of(c.term).empty() ? Term{0, {}} : terms_of(c.term).front();
+    const bool multiplied = multiply_by_term(sum, term);
+    EXPECT_EQ(multiplied ? text(sum) : "nothing", c.product);
+    EXPECT_EQ(text(product(terms_of(c.sum), {term})), c.product);
+  }
+}
+
 TEST(LetterReader, GathersLikeTermsOnlyWhenAsked) {
   const struct {
     const char* typed;
