@@ -384,6 +384,27 @@ bool finished_in_new_letter(const std::vector<Term>& sum, char letter,
   return quadratic && certainly_finished(*quadratic);
 }
 
+// True when a term of the sum is a letter times 1 or -1.
+bool letter_times_one(const std::vector<Term>& sum) {
+  return std::any_of(sum.begin(), sum.end(), [](const Term& t) {
+    return (t.number == 1 || t.number == -1) &&
+           std::count_if(t.letters.powers.begin(), t.letters.powers.end(),
+                         [](std::uint8_t power) { return power != 0; }) == 1 &&
+           std::count(t.letters.powers.begin(), t.letters.powers.end(), std::uint8_t{1}) == 1;
+  });
+}
+
+// True when the pass on `state` ended on a quadratic with whole coefficients, no common factor
+// but its sign, and no factorisation over the whole numbers.
+bool no_factorisation(const WorkingState& state) {
+  const Coefficients& c = state.coefficients;
+  return state.terms >= 2 && c[0].number != 0 &&
+         std::all_of(c.begin(), c.end(), [](const Coefficient& k) { return is_whole(k.number); }) &&
+         std::gcd(std::gcd(static_cast<std::int64_t>(c[0].number), static_cast<std::int64_t>(c[1].number)),
+                  static_cast<std::int64_t>(c[2].number)) == 1 &&
+         !has_integer_factorisation(c);
+}
+
 // True when no letter of the sum has a power above the highest the reader takes: a group put
 // back to a power ((aa-2)^5) can pass it.
 bool within_highest_power(const std::vector<Term>& sum) {
@@ -444,6 +465,12 @@ Outcome work_substitution(WorkingState& state, GroupReading&& reading, CommonFac
         std::get<Failure>(inner.outcome).reason != FailureReason::beyond_the_rules) {
       LineText line;
       screen.print(line.add(capital).add(" の式では因数分解できません。").text(), LineEnd::ended);
+      // A group of degree 1 with a letter times 1 or -1 (x+y, x-3, y-2x) is a change of letters
+      // that the whole numbers can undo, so a quadratic in the new letter with no factorisation
+      // over them gives an expression with none: the verdict is the drill's own.
+      if (of_degree_1(group) && letter_times_one(group) && no_factorisation(inner)) {
+        return inner.outcome;
+      }
     }
     return failure;
   }

@@ -139,8 +139,8 @@ TEST(ProblemFile, ALetterLineThatCannotBeSet) {
       {"x^4+x+1", true, "x^4+x+1 is beyond what the practice judges in other letters"},
       {"2x^5+2x^4+3x+3", true, "2x^5+2x^4+3x+3 is beyond what the practice judges in other letters"},
       {"x^3+x+1", true, "x^3+x+1 is beyond what the practice judges in other letters"},
-      {"(x+y)^2+(x+y)+1", true,
-       "(x+y)^2+(x+y)+1 is beyond what the practice judges in other letters"},
+      {"(2x+1)^2+(2x+1)+2", true,
+       "(2x+1)^2+(2x+1)+2 is beyond what the practice judges in other letters"},
       {"(x+y)(x+y+z)+2z", true,
        "(x+y)(x+y+z)+2z is beyond what the practice judges in other letters"},
       {"0.5aa-2", true, "0.5aa-2 has a coefficient that is not a whole number"},
@@ -194,6 +194,12 @@ TEST(ProblemFile, SubstitutionsGroupingsAndHigherPowersAreSetWithOtherLettersOn)
       {"a^3+8b^3", "ab", "a^3+8b^3", ProblemKind::cubes},
       {"-x^3+8", "x", "-x^3+8", ProblemKind::cubes},
       {"x^4-x", "x", "x^4-x", ProblemKind::cubes},
+      {"(x-y)^2+3(y-x)+2", "xy", "xx-2xy+yy-3x+3y+2", ProblemKind::substitution},
+      {"(x+y)(x+y+2)-8", "xy", "xx+2xy+yy+2x+2y-8", ProblemKind::substitution},
+      {"xx-yy+x+y", "xy", "xx-yy+x+y", ProblemKind::grouping},
+      {"xxyy-4", "xy", "xxyy-4", ProblemKind::substitution},
+      // A quadratic with no factorisation in a group x+y: a change of letters, so none either.
+      {"(x+y)^2+(x+y)+1", "xy", "xx+2xy+yy+x+y+1", ProblemKind::no_factorisation},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
