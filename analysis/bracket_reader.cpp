@@ -112,6 +112,10 @@ class BracketReader {
         if (!factor) return false;
         if (unit) {
           product_so_far = std::move(*factor);
+        } else if (product_so_far.size() == 1) {
+          // One term times the bracket, in the bracket's own order, as the product has it.
+          if (!multiply_by_term(*factor, product_so_far.front())) return false;
+          product_so_far = std::move(*factor);
         } else {
           if (product_so_far.size() * factor->size() > kMostProducts) return false;
           auto next = product(product_so_far, *factor);
