@@ -394,15 +394,13 @@ bool letter_times_one(const std::vector<Term>& sum) {
   });
 }
 
-// True when the pass on `state` ended on a quadratic with whole coefficients, no common factor
-// but its sign, and no factorisation over the whole numbers.
+// True when the pass on `state` ended on a quadratic with whole coefficients that certainly has
+// no factorisation (its common factor, the sign of its square's, taken out).
 bool no_factorisation(const WorkingState& state) {
   const Coefficients& c = state.coefficients;
-  return state.terms >= 2 && c[0].number != 0 &&
+  return state.terms >= 2 && c[0].number > 0 &&
          std::all_of(c.begin(), c.end(), [](const Coefficient& k) { return is_whole(k.number); }) &&
-         std::gcd(std::gcd(static_cast<std::int64_t>(c[0].number), static_cast<std::int64_t>(c[1].number)),
-                  static_cast<std::int64_t>(c[2].number)) == 1 &&
-         !has_integer_factorisation(c);
+         certainly_finished({.letters = state.letters, .coefficients = c});
 }
 
 // True when no letter of the sum has a power above the highest the reader takes: a group put
