@@ -56,11 +56,14 @@ std::optional<std::vector<Term>> bracket_in_letter(const std::vector<Term>& term
 
 std::optional<GroupReading> read_repeated_group(std::string_view typed) {
   if (!has_opening_bracket(typed)) return std::nullopt;
+  constexpr std::size_t kSame = static_cast<std::size_t>(-1);
   // Each bracket's inside and where the bracket stands in the line; room for the few of a line.
   struct Bracketed {
     std::string_view inside;
     std::size_t start;
     std::size_t end;
+    // Where its terms are kept among those that are not the first's; kSame for the first's.
+    std::size_t differing = kSame;
   };
   std::vector<Bracketed> brackets;
   brackets.reserve(4);
@@ -97,16 +100,19 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
   if (brackets.empty()) return std::nullopt;
   LetterReading group = read_letter_terms(brackets.front().inside);
   if (!group.refusal.empty() || group.terms.size() < 2) return std::nullopt;
-  // The brackets whose terms are not the first's, with their terms: each must be the group, its
-  // negative (y-x beside x-y), or either beside a number ((x+y)(x+y+2)-8).
-  std::vector<std::pair<std::size_t, std::vector<Term>>> differing;
+  // The terms of the brackets that are not the first's: each must be the group, its negative
+  // (y-x beside x-y), or either beside a number ((x+y)(x+y+2)-8).
+  std::vector<std::vector<Term>> differing;
   for (std::size_t i = 1; i < brackets.size(); ++i) {
     // The same text reads as the same terms.
     if (brackets[i].inside == brackets.front().inside) continue;
     // A bracket the reader refuses (m-3-3 has like terms) holds no group, whatever it read first.
     LetterReading other = read_letter_terms(brackets[i].inside);
     if (!other.refusal.empty()) return std::nullopt;
-    if (!same_terms(other.terms, group.terms)) differing.emplace_back(i, std::move(other.terms));
+    if (!same_terms(other.terms, group.terms)) {
+      brackets[i].differing = differing.size();
+      differing.push_back(std::move(other.terms));
+    }
   }
   if (line_order.size() > kMostLetters) return std::nullopt;
   while ((seen >> (reading.letter - 'a') & 1) != 0) ++reading.letter;
@@ -127,9 +133,10 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
     // them.
     expression = read_letter_terms(outside, LikeTerms::gathered);
   } else {
-    const bool negatives_only = std::all_of(differing.begin(), differing.end(), [&](const auto& d) {
-      return same_terms(negated(d.second), group.terms);
-    });
+    const bool negatives_only =
+        std::all_of(differing.begin(), differing.end(), [&](const std::vector<Term>& terms) {
+          return same_terms(negated(terms), group.terms);
+        });
     std::vector<Term> first_terms = group.terms;
     if (!negatives_only) {
       std::erase_if(group.terms, [](const Term& t) { return t.letters.empty(); });
@@ -139,17 +146,16 @@ std::optional<GroupReading> read_repeated_group(std::string_view typed) {
     const std::string letter_text(1, reading.letter);
     std::string line;
     std::size_t from = 0;
-    for (std::size_t i = 0; i < brackets.size(); ++i) {
-      const auto found = std::find_if(differing.begin(), differing.end(),
-                                      [&](const auto& d) { return d.first == i; });
-      const std::vector<Term>& terms = found == differing.end() ? first_terms : found->second;
+    for (const Bracketed& bracket : brackets) {
+      const std::vector<Term>& terms =
+          bracket.differing == kSame ? first_terms : differing[bracket.differing];
       const auto as_letter = bracket_in_letter(terms, group.terms, reading.letter);
       if (!as_letter) return std::nullopt;
-      line.append(typed.substr(from, brackets[i].start - from));
+      line.append(typed.substr(from, bracket.start - from));
       line += '(';
       line += typed_form(*as_letter, letter_text);
       line += ')';
-      from = brackets[i].end;
+      from = bracket.end;
     }
     line.append(typed.substr(from));
     // Held to the terms and powers the reader of letters takes of a line: the new letter's
