@@ -1,10 +1,10 @@
 #include "analysis/letter_reader.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "analysis/number_literal.hpp"
 #include "analysis/symbols.hpp"
+#include "analysis/term_algebra.hpp"
 
 namespace plindor {
 namespace {
@@ -14,7 +14,6 @@ constexpr std::string_view kLikeTerms = "error 同類項がある。";
 constexpr std::string_view kTooManyTerms = "error 項が５つ以上ある。";
 constexpr std::string_view kTooManyLetters = "error 文字が５つ以上ある。";
 constexpr std::string_view kPowerTooHigh = "error 指数が９より大きい。";
-
 
 }  // namespace
 
@@ -93,13 +92,10 @@ LetterReading read_letter_terms(std::string_view typed, LikeTerms like_terms) {
                                    [&](const Term& t) { return t.letters == term.letters; });
     if (like != reading.terms.end() - 1) {
       if (like_terms == LikeTerms::refused) return refuse(kLikeTerms);
-      // Floats add exactly in a double; the sum is kept when a float holds it exactly.
-      const double sum = static_cast<double>(like->number) + term.number;
-      if (std::fabs(sum) > 0x1p24 || static_cast<double>(static_cast<float>(sum)) != sum) {
-        return refuse(kNumberTooBig);
-      }
+      const auto sum = exact_sum(like->number, term.number);
+      if (!sum) return refuse(kNumberTooBig);
       // A sum of 0 keeps its place until the end: a like term after it comes back to it.
-      like->number = static_cast<float>(sum);
+      like->number = *sum;
       any_gathered = true;
       reading.terms.pop_back();
       continue;

@@ -137,6 +137,12 @@ std::optional<std::vector<Term>> product(const std::vector<Term>& a, const std::
   return gather(wide);
 }
 
+std::optional<float> exact_sum(float a, float b) {
+  double total = a;
+  if (!add_exactly(total, b) || !fits({total, {}})) return std::nullopt;
+  return static_cast<float>(total);
+}
+
 bool add_gathered(std::vector<Term>& sum, const std::vector<Term>& addend) {
   for (const Term& t : addend) {
     const auto like = std::find_if(sum.begin(), sum.end(),
@@ -146,13 +152,13 @@ bool add_gathered(std::vector<Term>& sum, const std::vector<Term>& addend) {
       sum.push_back(t);
       continue;
     }
-    WideTerm total{like->number, like->letters};
-    if (!add_exactly(total.number, t.number) || !fits(total)) return false;
+    const auto total = exact_sum(like->number, t.number);
+    if (!total) return false;
     // The addend has no like terms of its own: no later term comes back to this place.
-    if (total.number == 0) {
+    if (*total == 0) {
       sum.erase(like);
     } else {
-      like->number = static_cast<float>(total.number);
+      like->number = *total;
     }
   }
   return true;

@@ -16,6 +16,10 @@ std::optional<std::vector<Term>> gathered(const std::vector<Term>& terms);
 // The product of two sums, multiplied out and gathered.
 std::optional<std::vector<Term>> product(const std::vector<Term>& a, const std::vector<Term>& b);
 
+// The sum of two numbers when it is an exact 32-bit value of at most 2^24: nothing for
+// 16777216 + 2^-30, which a double rounds to 16777216.
+std::optional<float> exact_sum(float a, float b);
+
 // For sums gathered already (no like terms, no zero term): `sum` becomes what gathered gives of
 // it and `addend` together, or, for the second, what product gives of it and the one term; false,
 // with `sum` left as it may be, where those give nothing. In place, for a sum read a term at a

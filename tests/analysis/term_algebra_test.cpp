@@ -179,6 +179,8 @@ TEST(LetterReader, GathersLikeTermsOnlyWhenAsked) {
       {"a-a", nullptr, nullptr},
       {"16777216a+a", nullptr, nullptr},  // beyond 2^24
       {"16777216a-0.5a", nullptr, nullptr},  // no float
+      // 16777216 + 2^-30 is no double: the sum would lose the small term.
+      {"16777216a+0.000000000931322574615478515625a", nullptr, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
