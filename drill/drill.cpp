@@ -585,11 +585,11 @@ bool square_of_letters(const std::vector<Term>& terms, Monomial& root) {
     if (power == 0) continue;
     if (++letters > 1 || power % 2 != 0 || squared.letters.powers[i] != 0) return false;
   }
-  const auto square_number = [](float number) {
-    const auto r = exact_square_root(std::fabs(static_cast<double>(number)));
-    return r && *r == std::floor(*r);
-  };
-  if (!square_number(terms[0].number) || !square_number(terms[1].number)) return false;
+  // Whole numbers, whose exact roots are whole.
+  if (!exact_square_root(std::fabs(terms[0].number)) ||
+      !exact_square_root(std::fabs(terms[1].number))) {
+    return false;
+  }
   root = Monomial{};
   for (std::size_t i = 0; i < squared.letters.powers.size(); ++i) {
     root.powers[i] = squared.letters.powers[i] / 2;

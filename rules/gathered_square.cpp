@@ -12,19 +12,6 @@
 namespace plindor {
 namespace {
 
-// The root of a square monomial of degree 2 or 0: a single letter, or none.
-std::optional<Monomial> root_of(const Monomial& letters) {
-  Monomial root;
-  int degree = 0;
-  for (std::size_t i = 0; i < letters.powers.size(); ++i) {
-    if (letters.powers[i] % 2 != 0) return std::nullopt;
-    root.powers[i] = static_cast<std::uint8_t>(letters.powers[i] / 2);
-    degree += root.powers[i];
-  }
-  if (degree > 1) return std::nullopt;
-  return root;
-}
-
 Monomial product(const Monomial& a, const Monomial& b) {
   Monomial p;
   for (std::size_t i = 0; i < p.powers.size(); ++i) {
@@ -33,16 +20,16 @@ Monomial product(const Monomial& a, const Monomial& b) {
   return p;
 }
 
-// The root r·k of a term sign·(r·k)², r > 0, with the sign; nothing when it is no such square.
-struct SignedRoot {
-  float sign;
-  Term root;
-};
-std::optional<SignedRoot> signed_root(const Term& term) {
-  const auto letters = root_of(term.letters);
-  const auto number = exact_square_root(std::fabs(term.number));
-  if (!letters || !number) return std::nullopt;
-  return SignedRoot{term.number < 0 ? -1.0f : 1.0f, Term{static_cast<float>(*number), *letters}};
+// The root of a term that is a number or a letter squared, with its sign (signed_root, the
+// root of degree 1 at most); nothing for other terms.
+std::optional<SignedRoot> root_of_degree_1(const Term& term) {
+  auto root = signed_root(term);
+  int degree = 0;
+  if (root) {
+    for (const std::uint8_t power : root->root.letters.powers) degree += power;
+  }
+  if (degree > 1) return std::nullopt;
+  return root;
 }
 
 // Three terms as sign·(P)², P = first + second with the first's number positive, in typed order.
@@ -92,7 +79,7 @@ std::optional<Factorisation> apply_gathered_square(const std::vector<Term>& term
                                                    std::string_view letter_order, Screen& screen) {
   if (terms.size() != 4) return std::nullopt;
   std::array<std::optional<SignedRoot>, 4> roots;
-  for (std::size_t i = 0; i < 4; ++i) roots[i] = signed_root(terms[i]);
+  for (std::size_t i = 0; i < 4; ++i) roots[i] = root_of_degree_1(terms[i]);
   for (std::size_t alone = 0; alone < 4; ++alone) {
     const auto& other = roots[alone];
     if (!other) continue;

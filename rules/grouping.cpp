@@ -104,26 +104,13 @@ struct SquaresPair {
 std::optional<SquaresPair> difference_of_squares_pair(const Pair& pair) {
   const auto& [u, v] = pair.bracket;
   if ((u.number < 0) == (v.number < 0)) return std::nullopt;
-  // Eight powers at a time: no power with its lowest bit set.
-  const auto even = [](const Term& t) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    const auto w = t.letters.words();
-    return ((w[0] | w[1] | w[2] | w[3]) & kOnes) == 0;
-  };
-  if (!even(u) || !even(v)) return std::nullopt;
-  const auto root_of = [](const Term& t) -> std::optional<Term> {
-    const auto root = exact_square_root(std::fabs(static_cast<double>(t.number)));
-    if (!root || *root != std::floor(*root)) return std::nullopt;
-    Term r{static_cast<float>(*root), t.letters};
-    for (std::uint8_t& power : r.letters.powers) power = static_cast<std::uint8_t>(power / 2);
-    return r;
-  };
-  const auto p = root_of(u.number > 0 ? u : v);
-  const auto q = root_of(u.number > 0 ? v : u);
+  // The numbers are whole: their exact roots are whole.
+  const auto p = signed_root(u.number > 0 ? u : v);
+  const auto q = signed_root(u.number > 0 ? v : u);
   if (!p || !q) return std::nullopt;
-  Term minus_q = *q;
+  Term minus_q = q->root;
   minus_q.number = -minus_q.number;
-  return SquaresPair{pair.factor, {{{*p, *q}, {*p, minus_q}}}};
+  return SquaresPair{pair.factor, {{{p->root, q->root}, {p->root, minus_q}}}};
 }
 
 // The two pairs of a pairing of four terms, each with its common factor taken out.

@@ -70,5 +70,36 @@ TEST(ExactSquareRoot, EveryBinaryFractionRootIsAnswered) {
   EXPECT_EQ(answered, 4 * (3 * 2048 + 71 * 33));
 }
 
+TEST(SignedRoot, ATermsRootWithItsSign) {
+  const auto term = [](float number, int power_of_x, int power_of_y) {
+    Term t{number, {}};
+    t.letters.power('x') = static_cast<std::uint8_t>(power_of_x);
+    t.letters.power('y') = static_cast<std::uint8_t>(power_of_y);
+    return t;
+  };
+  const struct {
+    Term term;
+    bool square;
+    float sign;
+    Term root;
+  } cases[] = {
+      {term(-4, 2, 4), true, -1, term(2, 1, 2)},
+      {term(2.25F, 2, 0), true, 1, term(1.5F, 1, 0)},
+      {term(9, 0, 0), true, 1, term(3, 0, 0)},
+      // Powers past 127 halved as the others: no bit crosses from one power into the next.
+      {term(1, 200, 130), true, 1, term(1, 100, 65)},
+      {term(1, 3, 0), false, 0, {}},
+      {term(2, 2, 0), false, 0, {}},
+      {term(4, 2, 129), false, 0, {}},
+  };
+  for (const auto& c : cases) {
+    const auto root = signed_root(c.term);
+    ASSERT_EQ(root.has_value(), c.square);
+    if (!root) continue;
+    EXPECT_EQ(root->sign, c.sign);
+    EXPECT_EQ(root->root, c.root);
+  }
+}
+
 }  // namespace
 }  // namespace plindor
