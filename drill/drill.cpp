@@ -583,17 +583,12 @@ bool square_of_letters(const std::vector<Term>& terms, Monomial& root) {
   for (std::size_t i = 0, letters = 0; i < other.letters.powers.size(); ++i) {
     const std::uint8_t power = other.letters.powers[i];
     if (power == 0) continue;
-    if (++letters > 1 || power % 2 != 0 || squared.letters.powers[i] != 0) return false;
+    if (++letters > 1 || squared.letters.powers[i] != 0) return false;
   }
-  // Whole numbers, whose exact roots are whole.
-  if (!exact_square_root(std::fabs(terms[0].number)) ||
-      !exact_square_root(std::fabs(terms[1].number))) {
-    return false;
-  }
-  root = Monomial{};
-  for (std::size_t i = 0; i < squared.letters.powers.size(); ++i) {
-    root.powers[i] = squared.letters.powers[i] / 2;
-  }
+  // Whole numbers, whose exact roots are whole; the other's power is even.
+  const auto squared_root = signed_root(squared);
+  if (!squared_root || !signed_root(other)) return false;
+  root = squared_root->root.letters;
   return true;
 }
 
